@@ -1,0 +1,71 @@
+// Time of one whole calculation run: clearing the slices, preparing the
+// coefficients and integrating 3 x 1000 slices.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "dichte.h"
+#include "spannungen.h"
+#include "zustand.h"
+
+namespace {
+
+using namespace quarvel;
+
+void lauf(Berechnungszustand& z) {
+  felder_loeschen(z);
+  berechnung_vorbereiten(z);
+  spannungen_berechnen(z);
+}
+
+void BM_Vorgabesatz(benchmark::State& state) {
+  auto z = std::make_unique<Berechnungszustand>();
+  for (auto _ : state) {
+    lauf(*z);
+    benchmark::DoNotOptimize(z->sigmav[z->i_ende]);
+  }
+}
+BENCHMARK(BM_Vorgabesatz);
+
+// Discharge state, circular silo with a section below the hopper and a heap,
+// density from an exponential curve fitted to measured pairs.
+void BM_Entleeren_angepasst(benchmark::State& state) {
+  auto z = std::make_unique<Berechnungszustand>();
+  vorgabewerte_setzen(*z);
+  z->vorgaben_laden = false;
+  const double sigma[] = {1000, 5000, 10000, 20000, 50000, 100000};
+  const double rho[] = {1200, 1290, 1350, 1420, 1490, 1510};
+  z->anzahl_wertepaare_kopie = 6;
+  z->anpassart_kopie = 2;
+  for (int k = 1; k <= 6; ++k) {
+    z->werte_sigma_kopie[k] = sigma[k - 1];
+    z->werte_rhob_kopie[k] = rho[k - 1];
+  }
+  anpassung_berechnen(*z);
+  z->rhokonst = z->rhofunkt = false;
+  z->anpassart = 2;
+  z->anzahl_wertepaare = 6;
+  z->werte_sigma = z->werte_sigma_kopie;
+  z->werte_rhob = z->werte_rhob_kopie;
+  z->fit_rhomin = z->fit_rhomin_kopie;
+  z->fit_rhomax = z->fit_rhomax_kopie;
+  z->fit_sigma0 = z->fit_sigma0_kopie;
+  z->fuellen = false;
+  z->entleeren = true;
+  z->kreis = 1;
+  z->vertunten = true;
+  z->h_unten = 1.0;
+  z->kegelja = true;
+  z->boeschwinkel = grad_zu_rad(30.0);
+  z->theta = grad_zu_rad(15.0);
+  z->phix_trichter = grad_zu_rad(20.0);
+  z->fuellhoehe = 20.0;
+  geometrie_ableiten(*z);
+  for (auto _ : state) {
+    lauf(*z);
+    benchmark::DoNotOptimize(z->sigmav[z->i_ende]);
+  }
+}
+BENCHMARK(BM_Entleeren_angepasst);
+
+}  // namespace

@@ -1,0 +1,197 @@
+#include "dichte.h"
+
+#include <cmath>
+
+namespace quarvel {
+
+namespace {
+
+struct Kurve {
+  bool rhokonst = false;
+  bool rhofunkt = false;
+  double rhomin = 0.0, rhomax = 0.0, rho_lin = 0.0, sigma0 = 0.0;
+  std::int32_t anpassart = 0;
+  std::int32_t n = 0;
+  const Paarfeld* x = nullptr;
+  const Paarfeld* y = nullptr;
+  double fit_b = 0.0, fit_m = 0.0, fit_rhomin = 0.0, fit_rhomax = 0.0, fit_sigma0 = 0.0;
+};
+
+// Density rising from rmin at zero stress towards rmax. A characteristic
+// stress of 0 (an unfitted curve) would give 0/0 at zero stress: rmin then.
+double saettigung(double s, double rmin, double rmax, double s0) {
+  if (s0 == 0.0) return rmin;
+  return rmin + (rmax - rmin) * (1.0 - std::exp(-s / s0));
+}
+
+double interpolation(double s, std::int32_t n, const Paarfeld& x, const Paarfeld& y) {
+  // The pairs are the curve: at least two are needed; fewer cannot occur after
+  // a take-over but may stand in a file.
+  if (n > max_wertepaare) n = max_wertepaare;
+  if (n <= 0) return 0.0;
+  if (n == 1) return y[1];
+  int i = 1;
+  while (i <= n && !(s < x[i])) ++i;
+  if (i == 1) i = 2;           // extrapolate below the first pair
+  if (i == n + 1) i = n;       // extrapolate above the last pair
+  const double dx = x[i] - x[i - 1];
+  if (dx == 0.0) return y[i];  // two pairs at one SIGMA: no slope to follow
+  return y[i - 1] + (s - x[i - 1]) * (y[i] - y[i - 1]) / dx;
+}
+
+double auswerten(const Kurve& k, double s) {
+  if (!(s >= 0.0)) s = 0.0;
+  if (k.rhokonst) return k.rhomin;
+  if (k.rhofunkt) {
+    if (k.sigma0 < 1e-5) return k.rhomin + k.rho_lin * s;
+    return k.rhomin + k.rho_lin * s + (k.rhomax - k.rhomin) * (1.0 - std::exp(-s / k.sigma0));
+  }
+  switch (k.anpassart) {
+    case 0: return k.fit_m * s + k.fit_b;
+    case 1: return k.fit_m * std::log(s < 1.0 ? 1.0 : s) + k.fit_b;
+    case 2: return saettigung(s, k.fit_rhomin, k.fit_rhomax, k.fit_sigma0);
+    case 3: return interpolation(s, k.n, *k.x, *k.y);
+    default: return 0.0;
+  }
+}
+
+const Paarfeld& spalte(const Berechnungszustand& z, int nr) {
+  switch (nr) {
+    case 1: return z.werte_sigma_kopie;
+    case 2: return z.werte_rhob_kopie;
+    case 3: return z.werte_ln_sigma;
+    default: return z.werte_y;
+  }
+}
+
+int paare_kopie(const Berechnungszustand& z) {
+  const int n = z.anzahl_wertepaare_kopie;
+  return n < 0 ? 0 : (n > max_wertepaare ? max_wertepaare : n);
+}
+
+}  // namespace
+
+double rhob_sigma(const Berechnungszustand& z, double sigma) {
+  Kurve k;
+  k.rhokonst = z.rhokonst;
+  k.rhofunkt = z.rhofunkt;
+  k.rhomin = z.rhomin;
+  k.rhomax = z.rhomax;
+  k.rho_lin = z.rho_lin;
+  k.sigma0 = z.sigma0;
+  k.anpassart = z.anpassart;
+  k.n = z.anzahl_wertepaare;
+  k.x = &z.werte_sigma;
+  k.y = &z.werte_rhob;
+  k.fit_b = z.fit_b;
+  k.fit_m = z.fit_m;
+  k.fit_rhomin = z.fit_rhomin;
+  k.fit_rhomax = z.fit_rhomax;
+  k.fit_sigma0 = z.fit_sigma0;
+  return auswerten(k, sigma);
+}
+
+double rhob_sigma_kopie(const Berechnungszustand& z, double sigma) {
+  Kurve k;
+  k.anpassart = z.anpassart_kopie;
+  k.n = z.anzahl_wertepaare_kopie;
+  k.x = &z.werte_sigma_kopie;
+  k.y = &z.werte_rhob_kopie;
+  k.fit_b = z.fit_b_kopie;
+  k.fit_m = z.fit_m_kopie;
+  k.fit_rhomin = z.fit_rhomin_kopie;
+  k.fit_rhomax = z.fit_rhomax_kopie;
+  k.fit_sigma0 = z.fit_sigma0_kopie;
+  return auswerten(k, sigma);
+}
+
+bool regression(Berechnungszustand& z, int spalte_a, int spalte_b) {
+  const int n = paare_kopie(z);
+  const Paarfeld& xa = spalte(z, spalte_a);
+  const Paarfeld& yb = spalte(z, spalte_b);
+  int j = 0;
+  double sx = 0.0, sy = 0.0, sxy = 0.0, sxx = 0.0;
+  for (int k = 1; k <= n; ++k) {
+    if (xa[k] == 0.0) continue;
+    ++j;
+    sx += xa[k];
+    sy += yb[k];
+    sxy += xa[k] * yb[k];
+    sxx += xa[k] * xa[k];
+  }
+  double m = 0.0;
+  double b = 0.0;
+  bool bestimmt = true;
+  if (n < 2) {
+    // A single pair: the line through the origin.
+    bestimmt = sx != 0.0;
+    m = bestimmt ? sy / sx : 0.0;
+  } else {
+    const double nenner = j > 0 ? sxx - sx * sx / j : 0.0;
+    if (j < 2 || nenner == 0.0) {
+      bestimmt = false;
+      b = j > 0 ? sy / j : 0.0;
+    } else {
+      m = (sxy - sx * sy / j) / nenner;
+      b = (sy - sx * m) / j;
+    }
+  }
+  z.fit_m_kopie = m;
+  z.fit_b_kopie = b;
+  double summe = 0.0;
+  for (int k = 1; k <= n; ++k) {
+    const double r = z.werte_y[k] - (m * z.werte_sigma_kopie[k] + b);
+    summe += r * r;
+  }
+  z.fit_fehler = n > 0 ? summe / n : 0.0;
+  return bestimmt;
+}
+
+Anpassung anpassung_berechnen(Berechnungszustand& z) {
+  const int n = paare_kopie(z);
+  if (n < 2) return Anpassung::zu_wenige_paare;
+  for (int k = 1; k <= n; ++k) {
+    const double s = z.werte_sigma_kopie[k];
+    z.werte_ln_sigma[k] = s > 0.0 ? std::log(s) : 0.0;
+  }
+
+  switch (z.anpassart_kopie) {
+    case 0:
+      return regression(z, 1, 2) ? Anpassung::ok : Anpassung::nicht_bestimmt;
+    case 1:
+      for (int k = 1; k <= n; ++k) {
+        if (!(z.werte_sigma_kopie[k] > 0.0)) return Anpassung::logarithmus_undefiniert;
+      }
+      return regression(z, 3, 2) ? Anpassung::ok : Anpassung::nicht_bestimmt;
+    case 2: break;
+    default: return Anpassung::ok;  // interpolation: the pairs are the curve
+  }
+
+  // Exponential curve: for a trial RHOMAX R the pairs lie on a straight line
+  // ln((R - RHOB)/R) = -SIGMA/SIGMA0 + ln((R - RHOMIN)/R). R grows from just
+  // above the last RHOB until the residual of that line stops falling.
+  double r = 1.001 * z.werte_rhob_kopie[n];
+  if (!(r > 0.0)) return Anpassung::logarithmus_undefiniert;
+  for (int k = 1; k <= n; ++k) {
+    if (!(z.werte_rhob_kopie[k] < r)) return Anpassung::logarithmus_undefiniert;
+  }
+
+  double vorher = 1e9;
+  z.fit_rhomax_kopie = r;
+  for (int schritt = 1;; ++schritt) {
+    for (int k = 1; k <= n; ++k) z.werte_y[k] = std::log((r - z.werte_rhob_kopie[k]) / r);
+    if (!regression(z, 1, 4)) return Anpassung::nicht_bestimmt;
+    z.fit_sigma0_kopie = -1.0 / z.fit_m_kopie;
+    z.fit_rhomin_kopie = r - std::exp(z.fit_b_kopie) * r;
+    r *= 1.001;
+    z.fit_rhomax_kopie = r;
+    if (z.fit_fehler > vorher) return Anpassung::ok;
+    vorher = z.fit_fehler;
+    // Pairs that are straight or curve upwards never reach a minimum: the
+    // curve of the last pass is kept (its RHOMAX is the bound) and the caller
+    // learns that the data do not level off.
+    if (schritt >= max_rhomax_schritte) return Anpassung::keine_saettigung;
+  }
+}
+
+}  // namespace quarvel

@@ -1,0 +1,43 @@
+// Bulk density models: constant, exponential function of stress, and curves
+// fitted to measured (SIGMA, RHOB) pairs.
+#pragma once
+
+#include "zustand.h"
+
+namespace quarvel {
+
+// RHOB [kg/m3] at the stress sigma [Pa] from the state's density model.
+// A negative (or NaN) stress counts as 0.
+double rhob_sigma(const Berechnungszustand& z, double sigma);
+// RHOB on the curve of the value-pair editor's working copy (fitted kinds only).
+double rhob_sigma_kopie(const Berechnungszustand& z, double sigma);
+
+// Least-squares line of work column b over work column a (1 SIGMA, 2 RHOB,
+// 3 ln SIGMA, 4 transformed RHOB of the exponential fit); rows whose column-a
+// value is 0 are left out. Stores fit_m_kopie, fit_b_kopie and fit_fehler.
+// Returns false when the line is not determined (fewer than two distinct x),
+// and then stores slope 0 through the mean of y.
+bool regression(Berechnungszustand& z, int spalte_a, int spalte_b);
+
+enum class Anpassung {
+  ok,
+  zu_wenige_paare,       // fewer than two pairs
+  logarithmus_undefiniert,  // a SIGMA <= 0 for the logarithmic curve, or a RHOB
+                            // not below the starting RHOMAX of the exponential fit
+  nicht_bestimmt,        // the pairs do not determine a line (equal SIGMA)
+  keine_saettigung,      // exponential: the residual kept falling up to the
+                         // search bound; the pairs do not level off
+};
+
+// Fits the curve of kind anpassart_kopie to the working-copy pairs
+// 1..anzahl_wertepaare_kopie (sorted by ascending SIGMA, no zeros).
+// Nothing but the work columns is changed unless the result is ok or
+// keine_saettigung (see the definition for what is stored then).
+Anpassung anpassung_berechnen(Berechnungszustand& z);
+
+// Upper bound of the passes of the exponential fit's RHOMAX search: R grows by
+// 0.1 % a pass, so this lets RHOMAX reach about 1000 times the largest
+// measured RHOB, far beyond any real bulk solid.
+inline constexpr int max_rhomax_schritte = 6920;
+
+}  // namespace quarvel

@@ -1,0 +1,150 @@
+#include "trichter.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace quarvel {
+
+namespace {
+
+constexpr double pi = std::numbers::pi;
+
+double quadrat(double x) { return x * x; }
+
+// Friction of the two vertical end walls of a wedge hopper, spread over its
+// length; conical hoppers have none.
+double stirnwand_term(const Berechnungszustand& z) {
+  const double m = z.kreis;
+  if (m != 0.0) return 0.0;
+  return 2.0 * (1.0 - m) * z.lambda * std::tan(z.phix_stirnwand) / z.laenge;
+}
+
+bool koeffizienten_endlich(const Berechnungszustand& z) {
+  return std::isfinite(z.trichter_n) && std::isfinite(z.trichter_koeff) &&
+         std::isfinite(z.stirnwand_k);
+}
+
+}  // namespace
+
+void trichter_fuellen(Berechnungszustand& z) {
+  const double m = z.kreis;
+  const double ex = z.phix_trichter;
+  const double e = z.phie;
+  const double t = z.theta;
+  const double mu = std::tan(ex);
+  const double c = std::tan(pi / 2.0 - t);
+
+  if (z.kreis == 0 && z.laenge == 0.0) {
+    als_ungueltig_markieren(z, Rechenfehler::querschnitt_null);
+    z.stirnwand_k = 0.0;
+  } else {
+    z.stirnwand_k = stirnwand_term(z);
+  }
+
+  const double sx = quadrat(std::sin(ex));
+  const double se = quadrat(std::sin(e));
+  const double w = std::sqrt((1.0 - sx) * (se - sx));
+  const double kw = ((1.0 - sx) - w) / (w + 1.0 + sx);  // wall stress ratio
+
+  const double nenner_a = c * (c * mu + 1.0);
+  const double a = ((c - mu) - (mu * mu + 1.0 - quadrat(c - mu)) * mu * kw) / nenner_a;
+
+  // Above the limit angle the wall stress ratio itself is used for the Mohr
+  // transformation.
+  const double tg = pi / 2.0 - std::asin(std::sin(ex) / std::sin(e));
+  const double lam = t < tg ? a : kw;
+
+  z.trichter_koeff = (1.0 + lam) / 2.0 - std::cos(2.0 * t) * (1.0 - lam) / 2.0 + mu * kw * std::sin(2.0 * t);
+  z.trichter_n = (m + 1.0) * mu * kw * c;
+
+  if ((t < tg && nenner_a == 0.0) || !koeffizienten_endlich(z)) {
+    als_ungueltig_markieren(z, Rechenfehler::trichter_entartet);
+  }
+}
+
+void trichter_entleeren(Berechnungszustand& z) {
+  const double m = z.kreis;
+  const double ex = z.phix_trichter;
+  const double e = z.phie;
+  const double t = z.theta;
+  const double mu = std::tan(ex);
+  const double sin_e = std::sin(e);
+
+  if (z.kreis == 0 && z.laenge == 0.0) {
+    als_ungueltig_markieren(z, Rechenfehler::querschnitt_null);
+    z.stirnwand_k = 0.0;
+  } else {
+    z.stirnwand_k = stirnwand_term(z);
+  }
+
+  const double beta = (ex + std::asin(std::sin(ex) / sin_e)) / 2.0;
+  const double x = std::pow(2.0, m) * sin_e / (1.0 - sin_e) * (std::sin(2.0 * beta + t) / std::sin(t) + 1.0);
+  const double bt = beta + t;
+  double y = 0.0;
+  if (z.kreis == 1) {
+    y = (2.0 * (1.0 - std::cos(bt)) * std::sin(t) + std::sin(beta) * quadrat(std::sin(bt))) /
+        ((1.0 - sin_e) * std::pow(std::sin(bt), 3));
+  } else {
+    y = (bt * std::sin(t) + std::sin(beta) * std::sin(bt)) / ((1.0 - sin_e) * quadrat(std::sin(bt)));
+  }
+  const double f = (1.0 + sin_e * std::cos(2.0 * beta)) * y / (x - 1.0);
+
+  double s = 0.0;
+  if (z.kreis == 1) {
+    s = ((mu + std::tan(t)) * f / std::sin(t) - 0.5) * ((pi / 12.0) / std::tan(t)) / (pi / 4.0);
+  } else {
+    s = ((mu + std::tan(t)) * f / std::sin(t) - 1.0) * 0.25 / std::tan(t);
+  }
+
+  z.trichter_koeff = f / (2.0 * std::sin(t)) / s;
+  z.trichter_n = (m + 1.0) * ((mu / std::tan(t) + 1.0) * z.trichter_koeff - 1.0);
+
+  if (x == 1.0 || s == 0.0 || !koeffizienten_endlich(z)) {
+    als_ungueltig_markieren(z, Rechenfehler::trichter_entartet);
+  }
+
+  if (!fliessart_pruefen(z, z.kreis, t, e, ex).definiert) {
+    als_ungueltig_markieren(z, Rechenfehler::fliessart_undefiniert);
+  }
+}
+
+Fliessart fliessart_berechnen(int kreis, double theta, double phie, double phix) {
+  const double t_grad = rad_zu_grad(theta);
+  const double e_grad = rad_zu_grad(phie);
+  const double ex_grad = rad_zu_grad(phix);
+  Fliessart ergebnis;
+  if (kreis == 1) {
+    const double arg = (1.0 - std::sin(phie)) / (2.0 * std::sin(phie));
+    if (!(arg >= -1.0 && arg <= 1.0)) {
+      // Below PHIE = arcsin(1/3) the conical boundary has no solution: report
+      // no limit angle and no mass flow rather than a number that is not one.
+      ergebnis.theta_grenz = 0.0;
+      ergebnis.massenfluss = false;
+      ergebnis.definiert = false;
+      return ergebnis;
+    }
+    ergebnis.theta_grenz =
+        90.0 - 0.5 * (rad_zu_grad(std::acos(arg)) + ex_grad +
+                      rad_zu_grad(std::asin(std::sin(phix) / std::sin(phie))));
+    ergebnis.theta_grenz -= 2.0;  // safety margin
+  } else {
+    const double e_exp = 10.8 * phie / pi;  // 0.06 * PHIE in degrees
+    ergebnis.theta_grenz = (std::atan((50.0 - e_grad) / 7.73) / 15.07 + 60.5) *
+                           (1.0 - ex_grad / (0.131 * std::exp(e_exp) + 42.3));
+  }
+  if (!std::isfinite(ergebnis.theta_grenz)) {
+    ergebnis.theta_grenz = 0.0;
+    ergebnis.definiert = false;
+  }
+  ergebnis.massenfluss = ergebnis.definiert && t_grad < ergebnis.theta_grenz && (e_grad - ex_grad > 3.0);
+  return ergebnis;
+}
+
+Fliessart fliessart_pruefen(Berechnungszustand& z, int kreis, double theta, double phie, double phix) {
+  const Fliessart fa = fliessart_berechnen(kreis, theta, phie, phix);
+  z.theta_grenz = fa.theta_grenz;
+  z.massenfluss = fa.massenfluss;
+  return fa;
+}
+
+}  // namespace quarvel

@@ -1,0 +1,33 @@
+// Hopper coefficients of the slice equation and the flow-mode check.
+//
+// In the hopper the vertical stress gradient is g*rho - (trichter_n/h +
+// stirnwand_k) * SIGMAV, h the distance from the (virtual) apex, and the wall
+// normal stress is trichter_koeff * SIGMAV. Filling after Motzkus; discharge
+// after Arnold and McLean on Jenike's radial stress field, valid only while the
+// hopper gives mass flow.
+#pragma once
+
+#include "zustand.h"
+
+namespace quarvel {
+
+// Filling-state coefficients (Motzkus).
+void trichter_fuellen(Berechnungszustand& z);
+// Discharge-state coefficients (Arnold and McLean), then the flow-mode check.
+void trichter_entleeren(Berechnungszustand& z);
+
+struct Fliessart {
+  double theta_grenz = 0.0;  // limit hopper angle [deg]
+  bool massenfluss = false;
+  bool definiert = true;     // false: the conical limit does not exist (PHIE < arcsin 1/3)
+};
+
+// Mass-flow limit of a conical (kreis = 1) or wedge-shaped (kreis = 0) hopper
+// of wall angle theta for PHIE phie and hopper PHIX phix, all in radians.
+Fliessart fliessart_berechnen(int kreis, double theta, double phie, double phix);
+// The same, stored into theta_grenz and massenfluss of the state. The result
+// validity is left alone: the silo sketch runs this check on entries that are
+// not yet taken over.
+Fliessart fliessart_pruefen(Berechnungszustand& z, int kreis, double theta, double phie, double phix);
+
+}  // namespace quarvel

@@ -1,0 +1,169 @@
+// The calculation state: parameters of the bulk solid and the silo, the
+// working geometry derived from them, the hopper coefficients, the slice
+// arrays filled by the integration, and the totals and flags it reports.
+//
+// Units: lengths m, areas m2, stresses Pa, densities kg/m3, masses kg.
+// Angles are held in radians (entered, shown and stored in files in degrees).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace quarvel {
+
+inline constexpr double g_erde = 9.81;  // gravitational acceleration [m/s2]
+
+// Slice arrays hold indices 0..5001: index 0 is the filling surface, then
+// three sections of n_schicht slices each (above the hopper, hopper, below).
+inline constexpr int feldlaenge = 5002;
+inline constexpr int n_schicht_standard = 1000;
+// 3 * n_schicht + 1 must fit into the slice arrays.
+inline constexpr int n_schicht_max = (feldlaenge - 1) / 3;  // 1667
+inline constexpr int max_wertepaare = 50;
+
+using Schichtfeld = std::array<long double, feldlaenge>;
+// Value pairs are addressed 1..50; slot 0 is unused and stays 0.
+using Paarfeld = std::array<double, max_wertepaare + 1>;
+
+// Why a calculation is not valid. The engine never raises a message; the
+// windows, the printouts and the batch command turn this into text.
+enum class Rechenfehler : std::uint8_t {
+  keiner = 0,
+  schichtzahl_ungueltig,   // n_schicht outside 1..n_schicht_max: nothing computed
+  wertepaare_fehlen,       // fitted density without at least two usable pairs
+  querschnitt_null,        // a filled section with cross-section (or hopper width) 0
+  trichter_entartet,       // a divisor of the hopper coefficients is 0 (X = 1, S = 0, ...)
+  fliessart_undefiniert,   // conical flow check below PHIE = arcsin(1/3)
+  nicht_endlich,           // any other overflow: a stress or mass was not finite
+};
+
+struct Berechnungszustand {
+  // --- Bulk solid -------------------------------------------------------
+  bool rhokonst = false;   // RHOB = rhomin
+  bool rhofunkt = false;   // RHOB = exponential function of stress
+  double rhomin = 0.0;     // RHOMIN, also the constant density [kg/m3]
+  double rhomax = 0.0;     // RHOMAX [kg/m3]
+  double rho_lin = 0.0;    // linear term [kg/m3 per Pa]; always 0
+  double sigma0 = 0.0;     // SIGMA0 [Pa]
+  std::int32_t anpassart = 0;  // 0 linear, 1 logarithmic, 2 exponential, 3 interpolation
+  std::int32_t anzahl_wertepaare = 0;
+  Paarfeld werte_sigma{};  // SIGMA [Pa], ascending
+  Paarfeld werte_rhob{};   // RHOB [kg/m3]
+  double fit_b = 0.0, fit_m = 0.0;
+  double fit_rhomin = 0.0, fit_rhomax = 0.0, fit_sigma0 = 0.0;
+  double phie = 0.0;            // PHIE [rad]
+  double phix_schaft = 0.0;     // PHIX of the vertical section above the hopper [rad]
+  double phix_trichter = 0.0;   // PHIX of the inclined hopper walls [rad]
+  double phix_stirnwand = 0.0;  // PHIX of the vertical end walls of a wedge hopper [rad]
+  double phix_unten = 0.0;      // PHIX of the vertical section below the hopper [rad]
+  std::uint8_t lambda_wahl = 0; // 0: 1.2(1 - sin PHIE), 1: 0.4, 2: entered value
+  double lambda = 0.0;          // K
+
+  // --- Silo and operating state -----------------------------------------
+  std::uint8_t kreis = 0;     // 1 circular, 0 rectangular; used as a number
+  double durchmesser = 0.0;   // diameter or width of the section above the hopper
+  double laenge = 0.0;        // length of the rectangular cross-section
+  bool schaftja = false;
+  double h_schaft = 0.0;
+  bool trichterja = false;
+  double theta = 0.0;         // hopper wall inclination against the vertical [rad]
+  double auslauf = 0.0;       // outlet diameter or width
+  bool vertunten = false;
+  double h_unten = 0.0;
+  bool kegelja = false;       // heap on the surface
+  double boeschwinkel = 0.0;  // angle of repose [rad]
+  double auflast = 0.0;       // vertical stress on the horizontal surface [Pa]
+  double fuellhoehe = 0.0;    // from the outlet to the top of the heap
+  bool fuellen = false;
+  bool entleeren = false;     // always !fuellen
+
+  // --- Derived working geometry -----------------------------------------
+  double flaeche = 0.0, umfang = 0.0;
+  double tan_theta = 0.0;
+  double h_spitze_auslauf = 0.0;  // hopper apex to outlet plane
+  double h_spitze_oben = 0.0;     // hopper apex to hopper top
+  double flaeche_unten = 0.0, umfang_unten = 0.0;
+  double h_kegel = 0.0;
+  double d_oberflaeche = 0.0;     // surface width at the foot of the heap
+  double fuellhoehe_uk = 0.0;     // fuellhoehe - h_kegel
+  double hf_schaft = 0.0, hf_trichter = 0.0, hf_unten = 0.0;
+
+  // --- Hopper coefficients ----------------------------------------------
+  double trichter_n = 0.0;
+  double stirnwand_k = 0.0;
+  double trichter_koeff = 0.0;    // SIGMAW / SIGMAV at the inclined walls
+  bool massenfluss = false;
+  double theta_grenz = 0.0;       // limit hopper angle [deg], margin subtracted
+
+  // --- Slices -----------------------------------------------------------
+  std::int32_t n_schicht = 0;
+  std::int32_t n_schaft = 0, n_trichter = 0, n_unten = 0, n_gesamt = 0;
+  std::int32_t i_anfang = 0, i_ende = 0;
+  Schichtfeld sigmav{};
+  Schichtfeld sigmaw{};
+  Schichtfeld dz{};
+  Schichtfeld rhob{};
+  Schichtfeld h_trichter_z{};
+
+  // --- Results ----------------------------------------------------------
+  double masse = 0.0;
+  bool sigma_zu_gross = false;
+  double hoehe_z = 0.0;
+  // False when the last calculation met a degenerate case; the arrays then
+  // hold only finite numbers, but they are not a stress profile to rely on.
+  bool ergebnis_gueltig = true;
+  Rechenfehler rechenfehler = Rechenfehler::keiner;
+
+  // --- Working copy of the value-pair editor ----------------------------
+  Paarfeld werte_sigma_kopie{};
+  Paarfeld werte_rhob_kopie{};
+  Paarfeld werte_ln_sigma{};
+  Paarfeld werte_y{};
+  std::int32_t anpassart_kopie = 0;
+  std::int32_t anzahl_wertepaare_kopie = 0;
+  double fit_b_kopie = 0.0, fit_m_kopie = 0.0;
+  double fit_rhomin_kopie = 0.0, fit_rhomax_kopie = 0.0, fit_sigma0_kopie = 0.0;
+  double fit_fehler = 0.0;
+  bool fit_gueltig = false;
+
+  // --- Status owned by the windows and file commands --------------------
+  std::string parameterdatei;
+  std::string ergebnisdatei;
+  bool geaendert = false;
+  bool vorgaben_laden = true;  // the default set is still to be applied
+  std::uint8_t meldungsnr = 0;
+  bool nur_ansehen = false;
+  bool zugestimmt = false;
+  int sprache = 0;             // 0 German, 1 English
+};
+
+inline constexpr double grad_zu_rad(double grad) { return grad * 3.14159265358979323846 / 180.0; }
+inline constexpr double rad_zu_grad(double rad) { return rad * 180.0 / 3.14159265358979323846; }
+
+// Loads the default parameter set and derives the working geometry.
+void vorgabewerte_setzen(Berechnungszustand& z);
+// Recomputes the derived working geometry from the parameters (with the heap
+// rule when kegelja).
+void geometrie_ableiten(Berechnungszustand& z);
+// Steps 1 to 3 of the derivation: cross-section and hopper apex distances.
+// The parameter reader applies just these after reading a file.
+void querschnitt_ableiten(Berechnungszustand& z);
+// Filled heights of the three sections from fuellhoehe (heap included).
+void fuellhoehen_ableiten(Berechnungszustand& z);
+// Zeroes the slice arrays for the indices 0..3*n_schicht. A slice count
+// outside 1..n_schicht_max touches no array.
+void felder_loeschen(Berechnungszustand& z);
+// Defaults if pending, hopper coefficients, slice counts; resets the validity.
+void berechnung_vorbereiten(Berechnungszustand& z);
+void schichten_festlegen(Berechnungszustand& z);
+
+inline bool schichtzahl_gueltig(std::int32_t n) { return n >= 1 && n <= n_schicht_max; }
+
+// Marks the result as not valid, keeping the first reason found.
+inline void als_ungueltig_markieren(Berechnungszustand& z, Rechenfehler grund) {
+  if (z.ergebnis_gueltig) z.rechenfehler = grund;
+  z.ergebnis_gueltig = false;
+}
+
+}  // namespace quarvel

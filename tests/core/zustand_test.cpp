@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "zustand.h"
+
+namespace quarvel {
+namespace {
+
+TEST(Vorgabesatz, GeometrieUndSchichtindizes) {
+  auto z = std::make_unique<Berechnungszustand>();
+  berechnung_vorbereiten(*z);  // the default set is pending at start
+
+  const double t = std::tan(grad_zu_rad(30.0));
+  EXPECT_DOUBLE_EQ(z->flaeche, 36.0);
+  EXPECT_DOUBLE_EQ(z->umfang, 24.0);
+  EXPECT_NEAR(z->h_spitze_auslauf, 1.0 / (2 * t), 1e-12);
+  EXPECT_NEAR(z->h_spitze_oben, 6.0 / (2 * t), 1e-12);
+  EXPECT_DOUBLE_EQ(z->fuellhoehe_uk, 9.0);
+  EXPECT_NEAR(z->hf_schaft, 9.0 - 5.0 / (2 * t), 1e-12);
+  EXPECT_NEAR(z->hf_trichter, 5.0 / (2 * t), 1e-12);
+  EXPECT_EQ(z->hf_unten, 0.0);
+  EXPECT_DOUBLE_EQ(z->lambda, 0.4);
+  EXPECT_EQ(z->i_anfang, 1);
+  EXPECT_EQ(z->i_ende, 2000);
+  EXPECT_EQ(z->n_gesamt, 3000);
+  EXPECT_TRUE(z->ergebnis_gueltig);
+}
+
+struct Abschnitte {
+  bool schaft, trichter, unten;
+  int i_anfang, i_ende;
+};
+
+class Schichtindizes : public testing::TestWithParam<Abschnitte> {};
+
+TEST_P(Schichtindizes, JedeKombination) {
+  const Abschnitte a = GetParam();
+  auto z = std::make_unique<Berechnungszustand>();
+  z->n_schicht = 1000;
+  z->schaftja = a.schaft;
+  z->trichterja = a.trichter;
+  z->vertunten = a.unten;
+  schichten_festlegen(*z);
+  EXPECT_EQ(z->i_anfang, a.i_anfang);
+  EXPECT_EQ(z->i_ende, a.i_ende);
+  EXPECT_EQ(z->n_schaft, 1000);
+  EXPECT_EQ(z->n_trichter, 1000);
+  EXPECT_EQ(z->n_unten, 1000);
+}
+
+INSTANTIATE_TEST_SUITE_P(Alle, Schichtindizes,
+                         testing::Values(Abschnitte{true, true, true, 1, 3000},
+                                         Abschnitte{true, true, false, 1, 2000},
+                                         Abschnitte{true, false, false, 1, 1000},
+                                         Abschnitte{false, true, false, 1001, 2000},
+                                         Abschnitte{false, true, true, 1001, 3000},
+                                         Abschnitte{false, false, true, 2001, 3000},
+                                         Abschnitte{true, false, true, 1, 3000}));
+
+TEST(Geometrie, OhneTrichterKeineSpitzenabstaende) {
+  auto z = std::make_unique<Berechnungszustand>();
+  vorgabewerte_setzen(*z);
+  z->trichterja = false;
+  z->vertunten = true;
+  z->h_unten = 2.0;
+  geometrie_ableiten(*z);
+  EXPECT_EQ(z->h_spitze_auslauf, 0.0);
+  EXPECT_EQ(z->h_spitze_oben, 0.0);
+  // The section below starts directly under the section above.
+  EXPECT_DOUBLE_EQ(z->hf_schaft, 7.0);
+  EXPECT_DOUBLE_EQ(z->hf_unten, 2.0);
+}
+
+TEST(Geometrie, FuellhoeheUnterDemUnterenAbschnitt) {
+  auto z = std::make_unique<Berechnungszustand>();
+  vorgabewerte_setzen(*z);
+  z->vertunten = true;
+  z->h_unten = 3.0;
+  z->fuellhoehe = 2.0;
+  geometrie_ableiten(*z);
+  EXPECT_EQ(z->hf_schaft, 0.0);
+  EXPECT_EQ(z->hf_trichter, 0.0);
+  EXPECT_DOUBLE_EQ(z->hf_unten, 2.0);
+}
+
+TEST(Geometrie, KreisUndRechteck) {
+  auto z = std::make_unique<Berechnungszustand>();
+  z->kreis = 1;
+  z->durchmesser = 2.0;
+  geometrie_ableiten(*z);
+  EXPECT_DOUBLE_EQ(z->flaeche, M_PI);
+  EXPECT_DOUBLE_EQ(z->umfang, 2 * M_PI);
+  z->kreis = 0;
+  z->laenge = 3.0;
+  geometrie_ableiten(*z);
+  EXPECT_DOUBLE_EQ(z->flaeche, 6.0);
+  EXPECT_DOUBLE_EQ(z->umfang, 10.0);
+}
+
+TEST(Geometrie, OberflaecheImTrichter) {
+  auto z = std::make_unique<Berechnungszustand>();
+  vorgabewerte_setzen(*z);
+  z->fuellhoehe = 2.0;  // the hopper top lies at 5/(2 tan 30) = 4.33 m
+  geometrie_ableiten(*z);
+  EXPECT_NEAR(z->d_oberflaeche, 2 * std::tan(grad_zu_rad(30.0)) * 2.0 + 1.0, 1e-12);
+  EXPECT_EQ(z->hf_schaft, 0.0);
+  EXPECT_DOUBLE_EQ(z->hf_trichter, 2.0);
+}
+
+TEST(Geometrie, KAusDerWahl) {
+  auto z = std::make_unique<Berechnungszustand>();
+  vorgabewerte_setzen(*z);
+  z->lambda_wahl = 0;
+  geometrie_ableiten(*z);
+  EXPECT_NEAR(z->lambda, 1.2 * (1 - std::sin(grad_zu_rad(40.0))), 1e-15);
+  z->lambda_wahl = 2;
+  z->lambda = 0.55;
+  geometrie_ableiten(*z);
+  EXPECT_EQ(z->lambda, 0.55);
+}
+
+// A slice count the arrays cannot hold is refused before an array is touched.
+TEST(Schichtzahl, AusserhalbWirdAbgewiesen) {
+  for (int n : {0, -5, n_schicht_max + 1, 1000000}) {
+    auto z = std::make_unique<Berechnungszustand>();
+    vorgabewerte_setzen(*z);
+    z->vorgaben_laden = false;
+    z->sigmav[feldlaenge - 1] = 7.0L;
+    z->n_schicht = n;
+    felder_loeschen(*z);
+    berechnung_vorbereiten(*z);
+    EXPECT_FALSE(z->ergebnis_gueltig) << n;
+    EXPECT_EQ(z->rechenfehler, Rechenfehler::schichtzahl_ungueltig);
+    EXPECT_EQ(z->n_gesamt, 0);
+    EXPECT_EQ(z->sigmav[feldlaenge - 1], 7.0L);
+  }
+  auto z = std::make_unique<Berechnungszustand>();
+  vorgabewerte_setzen(*z);
+  z->vorgaben_laden = false;
+  z->n_schicht = n_schicht_max;
+  felder_loeschen(*z);
+  berechnung_vorbereiten(*z);
+  EXPECT_TRUE(z->ergebnis_gueltig);
+  EXPECT_EQ(z->n_gesamt, feldlaenge - 1);
+}
+
+}  // namespace
+}  // namespace quarvel
