@@ -128,6 +128,155 @@ inline constexpr Textpaar ausdruck_fuellmenge{"Füllmenge", "Contents"};
 inline constexpr Textpaar ausdruck_vertikalspannung_auslauf{"Vertikalspannung am Auslauf",
                                                             "Vertical stress at the outlet"};
 
+// --- Parameter form: captions ----------------------------------------------
+inline constexpr Textpaar parameter_titel{"Parameter", "Parameters"};
+// Caption while a parameter file is current and the parameters are changed:
+// this text, the path, "]", four blanks and caption_geaendert.
+inline constexpr Textpaar parameter_titel_datei{"Parameter      [Aktuelle Parameterdatei: ",
+                                                "Parameter      [parameter file: "};
+// Cancel button of the parameter form, the density editor and the start-up dialog.
+inline constexpr Textpaar abbruch{"ABBRUCH", "CANCEL"};
+// Bulk density group (its caption is hinweis_rhob).
+inline constexpr Textpaar parameter_rho_konstant{"konstant", "constant"};
+inline constexpr Textpaar parameter_rho_funktion{"Funktion", "Function"};
+inline constexpr Textpaar parameter_rho_anpassung{"Anpassung", "Curve fit"};
+inline constexpr Textpaar parameter_werte{"Werte", "Data"};  // opens the value-pairs editor
+inline constexpr Textpaar parameter_innere_reibung{"Innere Reibung", "Internal friction"};
+inline constexpr Textpaar parameter_k_lambda{"K (LAMBDA)", "Ratio K"};
+inline constexpr Textpaar parameter_k_wert{"Wert:", "Value:"};  // K entered directly
+inline constexpr Textpaar parameter_spannungszustand{"Spannungszustand", "Stress state"};
+inline constexpr Textpaar parameter_siloquerschnitt{"Siloquerschnitt", "Silo cross-section"};
+inline constexpr Textpaar parameter_kreis{"Kreis", "circular"};
+inline constexpr Textpaar parameter_rechteck{"Rechteck", "rectangular"};
+inline constexpr Textpaar parameter_auflast_oberflaeche{"Auflast/Oberfläche", "Load on top surface"};
+inline constexpr Textpaar parameter_keine{"keine", "no"};  // horizontal surface without load
+inline constexpr Textpaar parameter_schuettkegel{"Schüttkegel", "Heap"};
+inline constexpr Textpaar parameter_boeschungswinkel{"Böschungs- winkel [°]:", "Angle of repose [°]"};
+inline constexpr Textpaar parameter_druckspannung{"Druckspang.", "vert. stress"};  // load on the surface
+inline constexpr Textpaar parameter_fuellhoehe{"Füllhöhe", "Filling height"};
+inline constexpr Textpaar parameter_fuellhoehe_mit_kegel{"ab Silounterkante inkl. Schüttkegel [m]",
+                                                         "meas. from outlet incl. heap [m]"};
+inline constexpr Textpaar parameter_fuellhoehe_ohne_kegel{"ab Silounterkante ohne Schüttkegel [m]",
+                                                          "meas. from outlet excl. heap [m]"};
+inline constexpr Textpaar parameter_siloschaft{"Siloschaft", "Vertical section"};
+inline constexpr Textpaar parameter_ja{"Ja", "Yes"};                  // vertical section and hopper present
+inline constexpr Textpaar parameter_hoehe{"Höhe [m]", "Height [m]"};  // both vertical sections
+inline constexpr Textpaar parameter_schaft_ok_trichter{"Schaft/OK Trichter", "Vert. sect./Trans."};
+inline constexpr Textpaar parameter_durchmesser_breite{"Durchmesser/ Breite [m]", "Diameter/ Width [m]"};
+inline constexpr Textpaar parameter_laenge{"Länge [m]", "Length [m]"};
+inline constexpr Textpaar parameter_trichter{"Trichter", "Hopper"};
+inline constexpr Textpaar parameter_wandneigung{"Wandneigung geg. die Vertikale [°]",
+                                                "Wall slope against vertical [°]"};
+inline constexpr Textpaar parameter_auslaufbreite{"Auslaufbreite/ -durchmesser [m]", "Outlet width/ diameter [m]"};
+inline constexpr Textpaar parameter_phix_stirnwaende{"PHIX [°] Stirnwände", "PHIX [°] at end walls"};
+inline constexpr Textpaar parameter_unter_trichter{"Unter Trichter", "Below hopper"};
+inline constexpr Textpaar parameter_vertikalteil{"Vertikalteil", "Vert. section"};
+inline constexpr Textpaar parameter_berechnet{"Berechnet:", "Calculated:"};
+inline constexpr Textpaar parameter_silohoehe{"Silohöhe [m]", "Silo height [m]"};
+inline constexpr Textpaar parameter_trichterhoehe{"Trichterhöhe [m]", "Hopper height [m]"};
+inline constexpr Textpaar parameter_schuettgutvolumen{"Schüttgutvolumen [m3]", "Bulk solid volume [m3]"};
+inline constexpr Textpaar parameter_silovolumen{"Silovolumen [m3]", "Silo volume [m3]"};
+// Flow-mode mark beside the sketch.
+inline constexpr Textpaar parameter_massenfluss{"MF", "MF"};
+inline constexpr Textpaar parameter_kernfluss{"KF", "FF"};
+
+// --- Parameter form: hints --------------------------------------------------
+inline constexpr Textpaar parameter_hinweis_rho_konstant{
+    "Schüttgutdichte RHOB unabhängig von der Spannung SIGMA. Benutzt wird Wert RHOMIN.",
+    "Bulk density RHOB independent of stress SIGMA. RHOB will be set equal to RHOMIN."};
+inline constexpr Textpaar parameter_hinweis_rho_funktion{
+    "Angepasste Glg.: RHOB = RHOMIN + (RHOMAX-RHOMIN)*[1-exp(-SIGMA/SIGMA0)]",
+    "Curve fit: RHOB = RHOMIN + (RHOMAX-RHOMIN)*[1-exp(-SIGMA/SIGMA0)]"};
+// The fields and labels of RHOMAX and SIGMA0.
+inline constexpr Textpaar parameter_hinweis_rho_angepasst{
+    "Angepasster Wert für Glg.: RHOB = RHOMIN + (RHOMAX-RHOMIN)*[1-exp(-SIGMA/SIGMA0)]",
+    "Value fitted to eq.: RHOB = RHOMIN + (RHOMAX-RHOMIN)*[1-exp(-SIGMA/SIGMA0)]"};
+inline constexpr Textpaar parameter_hinweis_phie{
+    "Effektiver Reibungswinkel. Maß für die innere Reibung des Schüttgutes beim stationären Fließen.",
+    "Effective angle of internal friction. Measure for the internal friction at stationäry flow."};
+inline constexpr Textpaar parameter_hinweis_k{"Horizontallastverhältnis",
+                                              "Stress ratio K = (wall normal stress)/(mean vertical stress)"};
+inline constexpr Textpaar parameter_hinweis_k_berechnung{"Berechnung: K = 1.2*(1-sin(PHIE))",
+                                                         "Calculation: K = 1.2*(1-sin(PHIE))"};
+inline constexpr Textpaar parameter_hinweis_k_schaetzwert{"Üblicher Schätzwert",
+                                                          "Estimated value which is often used."};
+inline constexpr Textpaar parameter_hinweis_spannungszustand{
+    "Zur Berechnung der Trichterspannungen: Füllzustand nach Motzkus, Entleerungszustand nach Jenike.",
+    "Calculation of the hopper stresses: Filling state due to Motzkus´ theory, discharge state due to Jenike´s theory"};
+inline constexpr Textpaar parameter_hinweis_schuettkegel{
+    "Konus bei Kreisquerschnitt, Obelisk bei Rechteckquerschnitt",
+    "Conical heap for circular silos, obelisk for rectangular silos"};
+inline constexpr Textpaar parameter_hinweis_boeschungswinkel{
+    "Der Böschungswinkel ist der Winkel der Schüttgutoberfläche gegen die Horizontale",
+    "The angle of repose is the slope of the bulk solid surface measured against the horizontal."};
+inline constexpr Textpaar parameter_hinweis_auflast{
+    "Von oben auf die horizontale Schüttgutoberfläche aufgeprägte Druckspannung",
+    "Vertical stress acting from the top on the bulk solid surface."};
+inline constexpr Textpaar parameter_hinweis_fuellhoehe_mit_kegel{
+    "Bei Schüttkegel ist dies die Füllhöhe bis zur Spitze des Schüttkegels",
+    "If the surface is not horizontal, this value is the filling height up to the top of the heap."};
+inline constexpr Textpaar parameter_hinweis_fuellhoehe_ohne_kegel{"Füllhöhe bis Unterkante Schüttkegel",
+                                                                  "Filling height up the lower edge of the heap"};
+inline constexpr Textpaar parameter_hinweis_phix_schaft{"Wandreibungswinkel im schaft",
+                                                        "Wall friction angle in the vertical section"};
+inline constexpr Textpaar parameter_hinweis_querschnitt{
+    "Querschnittsmaße für den Schaft bzw. die Trichteroberkante",
+    "Dimensions of the cross-section of the vertical section and the upper edge of the hopper."};
+inline constexpr Textpaar parameter_hinweis_fliessart{"Nur bei Entleerungszustand: MF = Massenfluss, KF = Kernfluss",
+                                                      "Only at discharge: MF = mass flow, FF = funnel flow."};
+inline constexpr Textpaar parameter_hinweis_phix_trichter{"Wandreibungswinkel der geneigten Trichterände",
+                                                          "Wall friction angle of inclined hopper walls"};
+inline constexpr Textpaar parameter_hinweis_phix_stirnwand{
+    "Wandreibungswinkel an den Stirnwänden des keilförmigen Trichters",
+    "Wall friction angle at vertical end walls of wedge-shaped hopper"};
+inline constexpr Textpaar parameter_hinweis_unter_trichter{"Bereich mit vertikalen Wänden unterhalb des Trichters",
+                                                           "Section below the hopper with vertical walls."};
+inline constexpr Textpaar parameter_hinweis_phix_unten{"Wandreibungswinkel im Vertikalteil unterhalb des Trichters.",
+                                                       "Wall friction angle in the vertical section beow the hopper."};
+inline constexpr Textpaar parameter_hinweis_schuettgutvolumen{
+    "Bei gegebener Füllhöhe vom Schüttgut eingenommenes Volumen.", "Volume of the bulk solid at given filling height."};
+inline constexpr Textpaar parameter_hinweis_silovolumen{"Vollständiges Siloinnenvolumen", "Total volume of the silo."};
+inline constexpr Textpaar parameter_hinweis_ok{"Änderungen übernehmen, Fenster schließen.",
+                                               "Close window and keep changes."};
+inline constexpr Textpaar parameter_hinweis_abbruch{"Änderungen verwerfen, Fenster schließen.",
+                                                    "Close window and discard changes."};
+
+// --- Density value-pairs editor ---------------------------------------------
+inline constexpr Textpaar dichte_titel{"Schüttgutdichte RHOB", "Bulk density RHOB"};
+inline constexpr Textpaar dichte_eingabe{"Eingabe von Wertepaaren: Spannung SIGMA und zugehörige Schüttgutdichte RHOB",
+                                         "Input of test points: Stress SIGMA and corresponding bulk density RHOB"};
+inline constexpr Textpaar dichte_testen{"Testen", "Check"};
+// The kinds of fitted curve, in the order of their numbers 0..3.
+inline constexpr Textpaar dichte_anpassung_linear{"RHOB = m*SIGMA + b (lin. Regression)",
+                                                  "RHOB = m*SIGMA + b (lin. Regression)"};
+inline constexpr Textpaar dichte_anpassung_logarithmisch{"RHOB = RHO1*LN(SIGMA/Pa) + RHO0",
+                                                         "RHOB = RHO1*LN(SIGMA/Pa) + RHO0"};
+// The exponent is negative: the density rises from RHOMIN towards RHOMAX.
+inline constexpr Textpaar dichte_anpassung_exponentiell{"RHOB = RHOMIN + (RHOMAX-RHOMIN)*(1-EXP(-SIGMA/SIGMA0))",
+                                                        "RHOB = RHOMIN + (RHOMAX-RHOMIN)*(1-EXP(-SIGMA/SIGMA0))"};
+inline constexpr Textpaar dichte_anpassung_interpolation{"Linear Interpolieren/Extrapolieren",
+                                                         "Interpolate/Extrapolate (linear)"};
+inline constexpr Textpaar dichte_art_der_anpassung{"Art der Anpassung", "Mode of approximation"};
+
+// --- Start-up dialog ----------------------------------------------------------
+// Caption: "QUARVEL  -  " and this text.
+inline constexpr Textpaar start_nutzungsbedingungen{"Nutzungsbedingungen", "LICENCE"};
+inline constexpr Textpaar start_zustimmen{"Ich stimme zu.", "I agree."};
+
+// --- Information windows: captions ------------------------------------------
+inline constexpr Textpaar info_schuettgutkennwerte_titel{"Woher bekomme ich Schüttgutkennwerte?",
+                                                         "How to obtain flow properties of bulk solids"};
+// Heading above the text info_schuettgutkennwerte_text, which continues it.
+inline constexpr Textpaar info_schuettgutkennwerte_kopf{"Schüttgutkennwerte", "Bulk solids flow properties"};
+inline constexpr Textpaar info_was_berechnet_titel{"Was dieses Programm berechnet", "What this program can do"};
+inline constexpr Textpaar info_methoden_titel{"Berechnungsmethoden", "Methods of the stress calculation"};
+inline constexpr Textpaar info_vorgabewerte_schuettgut_titel{"Vorgabewerte Schüttgut", "Bulk solid`s properties"};
+inline constexpr Textpaar info_vorgabewerte_silo_titel{"Vorgabewerte Silo", "Silo parameters"};
+inline constexpr Textpaar info_daten_titel{"Dateneingabe und -ausgabe", "Data input and output"};
+inline constexpr Textpaar info_buch_titel{"Buch", "Book"};
+inline constexpr Textpaar info_buch_flyer{"Flyer als pdf öffnen: Hier klicken.", "Click to open flyer (pdf)."};
+inline constexpr Textpaar info_buch_weitere_informationen{"Weitere Informationen: ", "More information:"};
+
 // Messages of the parameter checks, by code.
 inline constexpr Textpaar meldung_3{"Füllhöhe höher als Silooberkante.", "Filling height > silo height."};
 inline constexpr Textpaar meldung_6{"Ungültige Parameter zur Berechnung der Schüttgutdichte rhob!",
@@ -138,6 +287,64 @@ inline constexpr Textpaar meldung_13{"K muss größer Null sein.", "K must be gr
 inline constexpr Textpaar meldung_20{"Ungültiger Wert für Böschungswinkel.", "Invalid value of the angle of repose."};
 inline constexpr Textpaar meldung_21{"Fehlende Wertepaare für Dichte-Spannungs-Funktion.",
                                      "Missing data for density-stress-function."};
+
+// --- Long texts: the conditions of use and the help pages -------------------
+// Defined in tkonst_lang.cpp; paragraphs are separated by "\r\n".
+extern const Textpaar start_bedingungen;              // shown before the program runs
+extern const Textpaar info_schuettgutkennwerte_text;  // continues info_schuettgutkennwerte_kopf
+extern const Textpaar info_was_berechnet_text;
+extern const Textpaar info_methoden_text;
+extern const Textpaar info_vorgabewerte_schuettgut_text;
+extern const Textpaar info_vorgabewerte_silo_text;
+extern const Textpaar info_daten_text;
+
+// Every entry, for checks that must hold for all of them.
+// clang-format off
+inline constexpr const Textpaar* alle[] = {
+    &menue_datei, &menue_parameterdatei_oeffnen, &menue_parameterdatei_speichern, &menue_parameterdatei_speichern_unter,
+    &menue_ergebnisdatei_speichern, &menue_ergebnisdatei_speichern_unter, &menue_drucker_einrichten, &menue_drucken,
+    &menue_tabelle, &menue_diagramm, &menue_beenden, &menue_parameter, &menue_bearbeiten, &menue_ansehen,
+    &menue_informationen, &menue_was_berechnet, &menue_dateneingabe_ausgabe, &menue_vorgabewerte_schuettgut,
+    &menue_vorgabewerte_silo, &menue_berechnungsmethoden, &menue_schuettgutkennwerte, &menue_buch, &menue_ueber,
+    &copyright_hinweis, &caption_parameterdatei, &caption_geaendert, &spalte_position, &spalte_z, &spalte_rhob,
+    &spalte_sigmav, &spalte_sigmaw, &beschriftung_meldungen, &beschriftung_sigmav_auslauf, &beschriftung_fuellmenge,
+    &beschriftung_zustand, &status_fuellzustand, &status_entleerungszustand,
+    &meldung_messbereich, &meldung_kernfluss, &meldung_fehler,
+    &hinweis_hauptfenster, &hinweis_zustand, &hinweis_fuellmenge, &hinweis_sigmav_auslauf, &hinweis_position,
+    &hinweis_z, &hinweis_rhob, &hinweis_sigmav, &hinweis_sigmaw, &position_ok_fuellung, &position_uk_kegel,
+    &position_uk_schaft, &position_uk_trichter, &position_auslauf, &diagramm_ok_trichter, &diagramm_uk_trichter,
+    &diagramm_ok_silo, &diagramm_ok_fuellung, &diagramm_uk_schuettkegel, &ausdruck_parameterdatei, &ausdruck_zustand,
+    &ausdruck_fuellmenge, &ausdruck_vertikalspannung_auslauf,
+    &parameter_titel, &parameter_titel_datei,
+    &abbruch,
+    &parameter_rho_konstant, &parameter_rho_funktion, &parameter_rho_anpassung, &parameter_werte,
+    &parameter_innere_reibung, &parameter_k_lambda, &parameter_k_wert, &parameter_spannungszustand,
+    &parameter_siloquerschnitt, &parameter_kreis, &parameter_rechteck, &parameter_auflast_oberflaeche, &parameter_keine,
+    &parameter_schuettkegel, &parameter_boeschungswinkel, &parameter_druckspannung, &parameter_fuellhoehe,
+    &parameter_fuellhoehe_mit_kegel, &parameter_fuellhoehe_ohne_kegel, &parameter_siloschaft, &parameter_ja,
+    &parameter_hoehe, &parameter_schaft_ok_trichter, &parameter_durchmesser_breite, &parameter_laenge,
+    &parameter_trichter, &parameter_wandneigung, &parameter_auslaufbreite, &parameter_phix_stirnwaende,
+    &parameter_unter_trichter, &parameter_vertikalteil, &parameter_berechnet, &parameter_silohoehe,
+    &parameter_trichterhoehe, &parameter_schuettgutvolumen, &parameter_silovolumen, &parameter_massenfluss,
+    &parameter_kernfluss,
+    &parameter_hinweis_rho_konstant, &parameter_hinweis_rho_funktion, &parameter_hinweis_rho_angepasst,
+    &parameter_hinweis_phie, &parameter_hinweis_k, &parameter_hinweis_k_berechnung, &parameter_hinweis_k_schaetzwert,
+    &parameter_hinweis_spannungszustand, &parameter_hinweis_schuettkegel, &parameter_hinweis_boeschungswinkel,
+    &parameter_hinweis_auflast, &parameter_hinweis_fuellhoehe_mit_kegel, &parameter_hinweis_fuellhoehe_ohne_kegel,
+    &parameter_hinweis_phix_schaft, &parameter_hinweis_querschnitt, &parameter_hinweis_fliessart,
+    &parameter_hinweis_phix_trichter, &parameter_hinweis_phix_stirnwand, &parameter_hinweis_unter_trichter,
+    &parameter_hinweis_phix_unten, &parameter_hinweis_schuettgutvolumen, &parameter_hinweis_silovolumen,
+    &parameter_hinweis_ok, &parameter_hinweis_abbruch,
+    &dichte_titel, &dichte_eingabe, &dichte_testen, &dichte_anpassung_linear, &dichte_anpassung_logarithmisch,
+    &dichte_anpassung_exponentiell, &dichte_anpassung_interpolation, &dichte_art_der_anpassung,
+    &start_nutzungsbedingungen, &start_zustimmen,
+    &info_schuettgutkennwerte_titel, &info_schuettgutkennwerte_kopf, &info_was_berechnet_titel, &info_methoden_titel,
+    &info_vorgabewerte_schuettgut_titel, &info_vorgabewerte_silo_titel, &info_daten_titel, &info_buch_titel,
+    &info_buch_flyer, &info_buch_weitere_informationen,
+    &meldung_3, &meldung_6, &meldung_9, &meldung_10, &meldung_13, &meldung_20, &meldung_21,
+    &start_bedingungen, &info_schuettgutkennwerte_text, &info_was_berechnet_text, &info_methoden_text,
+    &info_vorgabewerte_schuettgut_text, &info_vorgabewerte_silo_text, &info_daten_text};
+// clang-format on
 
 }  // namespace tkonst
 }  // namespace quarvel
