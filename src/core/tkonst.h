@@ -62,6 +62,8 @@ inline constexpr Textpaar caption_parameterdatei{"Aktuelle Parameterdatei", "Act
 // Appended while the parameters are changed and not saved; also ends the
 // parameter form's caption.
 inline constexpr Textpaar caption_geaendert{"Geändert!", "Data modified!"};
+// The same entry where it is not part of a caption (the folder set-up message).
+inline constexpr const Textpaar& geaendert = caption_geaendert;
 
 inline constexpr Textpaar spalte_position{"Position", "Position"};
 inline constexpr Textpaar spalte_z{"z [m]", "z [m]"};
