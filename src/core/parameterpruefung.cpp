@@ -1,0 +1,416 @@
+#include "parameterpruefung.h"
+
+#include <charconv>
+#include <cmath>
+#include <memory>
+#include <numbers>
+#include <system_error>
+
+#include "kegel.h"
+#include "tkonst.h"
+#include "trichter.h"
+#include "zahlenformat.h"
+
+namespace quarvel {
+
+double feld_lesen(std::string_view feld) {
+  std::size_t i = feld.find_first_not_of(" \t");
+  if (i == std::string_view::npos) return 0.0;
+  bool negativ = false;
+  if (feld[i] == '+' || feld[i] == '-') {
+    negativ = feld[i] == '-';
+    ++i;
+  }
+  // A digit or the point must follow: from_chars would also take "inf" and
+  // "nan", which are no numbers a field may hold.
+  if (i == feld.size() || !((feld[i] >= '0' && feld[i] <= '9') || feld[i] == '.')) return 0.0;
+  double wert = 0.0;
+  const auto [ende, fehler] = std::from_chars(feld.data() + i, feld.data() + feld.size(), wert);
+  (void)ende;  // what follows the well-formed part is ignored
+  if (fehler != std::errc{} || !std::isfinite(wert) || wert == 0.0) return 0.0;
+  return negativ ? -wert : wert;
+}
+
+std::string formularzahl(double wert) {
+  std::string s = zahl_allgemein(wert);
+  // The form writes the exponent with at least two digits: E+8 -> E+08.
+  const std::size_t e = s.find('E');
+  if (e != std::string::npos && s.size() - e == 3) s.insert(e + 2, 1, '0');
+  return s;
+}
+
+namespace {
+
+double grad_feld(const std::string& feld) { return grad_zu_rad(feld_lesen(feld)); }
+
+// The silo as the entries describe it. h_s is 0 without the section above the
+// hopper, h_u 0 without the section below (or with a height not > 0), H_t 0
+// without hopper. t is read from the hopper field even without hopper: the
+// heap rule uses it as it stands.
+struct Silomasse {
+  bool kreis = false, trichter = false, schaft = false;
+  double d = 0, l = 0, a = 0, theta_grad = 0, t = 0, f = 0, h_s = 0, h_u = 0;
+  double h_t = 0;  // hopper height
+  double top = 0;  // height of the hopper top above the outlet
+  double h = 0;    // silo height
+};
+
+Silomasse masse_lesen(const Formulareintraege& e) {
+  Silomasse m;
+  m.kreis = e.querschnitt == querschnitt_kreis;
+  m.trichter = e.trichterja;
+  m.schaft = e.schaftja;
+  m.d = feld_lesen(e.durchmesser);
+  m.l = feld_lesen(e.laenge);
+  m.a = feld_lesen(e.auslauf);
+  m.theta_grad = feld_lesen(e.theta);
+  const double theta = grad_zu_rad(m.theta_grad);
+  // tan as sin/cos, exactly as the working geometry computes it.
+  m.t = std::sin(theta) / std::cos(theta);
+  m.f = feld_lesen(e.fuellhoehe);
+  m.h_s = m.schaft ? feld_lesen(e.h_schaft) : 0.0;
+  const double h_u = feld_lesen(e.h_unten);
+  m.h_u = (e.vertunten && h_u > 0.0) ? h_u : 0.0;
+  m.h_t = m.trichter ? m.d / (2.0 * m.t) - m.a / (2.0 * m.t) : 0.0;
+  m.top = m.h_u + m.h_t;
+  m.h = m.h_u + m.h_t + m.h_s;
+  return m;
+}
+
+// The cross-sections the entries allow. A silo needs a hopper or a section
+// above it: without either there is nothing to fill (the form never allows
+// it, but a parameter file can hold it).
+bool geometrie_moeglich(const Silomasse& m) {
+  if (!m.trichter && !m.schaft) return false;
+  if (m.trichter && !(m.t > 0.0 && m.d > 0.0 && m.d - m.a > 0.0)) return false;
+  if (m.schaft && !m.trichter && !(m.d > 0.0)) return false;
+  if (!m.kreis && !(m.l > 0.0)) return false;
+  return true;
+}
+
+// PHIE and the PHIX of every wall in (0, 89] degrees, the end walls of a
+// wedge hopper in [0, 89]; the hopper wall may not be rougher than the bulk
+// solid itself (PHIE >= PHIX hopper). The walls of absent sections are tested
+// too: their values are stored all the same.
+bool winkel_gueltig(const Formulareintraege& e) {
+  const double phie = feld_lesen(e.phie);
+  const double phix_trichter = feld_lesen(e.phix_trichter);
+  for (const double w : {feld_lesen(e.phix_schaft), phix_trichter, feld_lesen(e.phix_unten), phie}) {
+    if (!(w > 0.0 && w <= 89.0)) return false;
+  }
+  if (e.querschnitt == querschnitt_rechteck) {
+    const double stirn = feld_lesen(e.phix_stirnwand);
+    if (!(stirn >= 0.0 && stirn <= 89.0)) return false;
+  }
+  return phie >= phix_trichter;
+}
+
+bool boeschwinkel_gueltig(double grad) { return grad >= 0.0 && grad <= 89.0; }
+
+Kegel kegel_der_eintraege(const Silomasse& m, double phir_grad) {
+  return kegel_berechnen(m.kreis, m.d, m.l, m.a, m.t, m.h_u, m.top, m.f, std::tan(grad_zu_rad(phir_grad)));
+}
+
+// Volume of a hopper (cone or wedge frustum) of height h from the outlet a up
+// to the width w; k = 1 circular, 0 rectangular of length l.
+double trichtervolumen(double k, double l, double a, double w, double h) {
+  return h * k * std::numbers::pi * (w * w + w * a + a * a) / 12.0 + (1.0 - k) * l * h * (a + w) / 2.0;
+}
+
+Formularwerte formularwerte(const Silomasse& m, const Kegel& kg, bool kegel, double z0) {
+  const double k = m.kreis ? 1.0 : 0.0;
+  const double flaeche = (1.0 - k) * m.l * m.d + k * std::numbers::pi * m.d * m.d / 4.0;
+  const double flaeche_u = (1.0 - k) * m.l * m.a + k * std::numbers::pi * m.a * m.a / 4.0;
+  const double trichter_voll = trichtervolumen(k, m.l, m.a, m.d, m.h_t);
+
+  Formularwerte w;
+  w.trichterhoehe = m.h_t;
+  w.silohoehe = m.h;
+  w.silobrutvol = m.h_u * flaeche_u + m.h_s * flaeche + trichter_voll;
+  w.hoehe_ohne_kegel = z0;
+  if (z0 <= m.h_u) {
+    w.silonetvol = z0 * flaeche_u + kg.v_k;
+  } else {
+    w.silonetvol = m.h_u * flaeche_u + kg.v_k;
+    if (z0 < m.top) {
+      // The surface lies in the hopper: its width there is the heap's foot or
+      // the hopper width at z0.
+      const double breite = kegel ? kg.b : 2.0 * m.t * (z0 - m.h_u) + m.a;
+      w.silonetvol += trichtervolumen(k, m.l, m.a, breite, z0 - m.h_u);
+    } else {
+      w.silonetvol += trichter_voll + (z0 - m.top) * flaeche;
+    }
+  }
+  return w;
+}
+
+}  // namespace
+
+Liveergebnis live_pruefen(const Formulareintraege& e, Berechnungszustand& z) {
+  Liveergebnis r;
+  z.meldungsnr = 0;
+  const auto bad_data = [&](int code) {
+    r.meldungsnr = code;
+    r.bad_data = true;
+    r.berechnet.reset();
+    z.meldungsnr = static_cast<std::uint8_t>(code);
+    return r;
+  };
+
+  const Silomasse m = masse_lesen(e);
+  if (m.trichter && !(m.theta_grad > 0.0 && m.theta_grad < 90.0)) return bad_data(9);
+  if (!geometrie_moeglich(m) || !(m.f >= 0.01)) return bad_data(9);
+  if (!(m.h >= 0.01)) return bad_data(9);
+
+  const bool kegel = e.oberflaeche == oberflaeche_kegel;
+  Kegel kg{0.0, m.d, 0.0};
+  if (kegel) {
+    const double phir = feld_lesen(e.boeschwinkel);
+    if (!boeschwinkel_gueltig(phir)) return bad_data(20);
+    kg = kegel_der_eintraege(m, phir);
+  }
+  const double z0 = m.f - kg.h_k;
+  if (z0 < 0.0) return bad_data(9);
+  if (m.f > m.h) return bad_data(3);
+
+  r.berechnet = formularwerte(m, kg, kegel, z0);
+  if (e.k_wahl == k_formel) r.k_berechnet = 1.2 * (1.0 - std::sin(grad_feld(e.phie)));
+  int code = 0;
+  if (e.k_wahl == k_wert && feld_lesen(e.lambda) == 0.0) code = 13;
+
+  // A section above the hopper needs bulk solid in it to be drawn at all.
+  if (m.schaft && !(z0 > 0.0)) return bad_data(9);
+
+  if (!winkel_gueltig(e)) code = 10;
+  const double rhomin = feld_lesen(e.rhomin);
+  if (e.dichte == dichte_funktion) {
+    const double sigma0 = feld_lesen(e.sigma0);
+    if (sigma0 == 0.0 || feld_lesen(e.rhomax) < rhomin) code = 6;
+  }
+  if (e.dichte == dichte_anpassung && z.anzahl_wertepaare_kopie < 2) code = 21;
+  if ((e.dichte == dichte_konstant || e.dichte == dichte_funktion) && rhomin <= 0.0) code = 6;
+  r.meldungsnr = code;
+  z.meldungsnr = static_cast<std::uint8_t>(code);
+
+  // The mark describes the hopper being edited, so it follows the hopper box
+  // of the entries.
+  if (e.spannungszustand == zustand_entleeren && e.trichterja) {
+    const Fliessart fa = fliessart_pruefen(z, m.kreis ? 1 : 0, grad_zu_rad(m.theta_grad), grad_feld(e.phie),
+                                           grad_feld(e.phix_trichter));
+    r.fliessart = fa.massenfluss ? Fliessanzeige::massenfluss : Fliessanzeige::kernfluss;
+  }
+  return r;
+}
+
+namespace {
+
+// The take-over steps in their order of storing, stopping and deriving, on
+// the state passed in. A stop returns uebernommen = false with what was
+// stored up to it.
+Uebernahme uebernahme_schritte(const Formulareintraege& e, Berechnungszustand& z) {
+  const auto halt = [&](int code) {
+    z.meldungsnr = static_cast<std::uint8_t>(code);
+    return Uebernahme{code, false};
+  };
+  if (e.dichte == dichte_anpassung && z.anzahl_wertepaare_kopie < 2) return halt(21);
+
+  z.werte_sigma = z.werte_sigma_kopie;
+  z.werte_rhob = z.werte_rhob_kopie;
+  z.anzahl_wertepaare = z.anzahl_wertepaare_kopie;
+  z.anpassart = z.anpassart_kopie;
+  z.fit_b = z.fit_b_kopie;
+  z.fit_m = z.fit_m_kopie;
+  z.fit_rhomin = z.fit_rhomin_kopie;
+  z.fit_rhomax = z.fit_rhomax_kopie;
+  z.fit_sigma0 = z.fit_sigma0_kopie;
+
+  z.meldungsnr = 0;
+  z.n_schicht = n_schicht_standard;  // whatever a parameter file said
+
+  // entleeren stays the complement of fuellen whatever index the entries hold.
+  z.fuellen = e.spannungszustand == zustand_fuellen;
+  z.entleeren = !z.fuellen;
+  z.rhokonst = e.dichte == dichte_konstant;
+  z.rhofunkt = e.dichte == dichte_funktion;
+
+  z.rhomin = feld_lesen(e.rhomin);
+  z.rhomax = feld_lesen(e.rhomax);
+  z.sigma0 = feld_lesen(e.sigma0);
+  z.rho_lin = 0.0;
+  if (!z.rhokonst && (z.sigma0 == 0.0 || z.rhomax < z.rhomin)) z.meldungsnr = 6;
+
+  if (!winkel_gueltig(e)) z.meldungsnr = 10;
+  z.phie = grad_feld(e.phie);
+  z.phix_schaft = grad_feld(e.phix_schaft);
+  z.phix_trichter = grad_feld(e.phix_trichter);
+  z.phix_stirnwand = grad_feld(e.phix_stirnwand);
+  z.phix_unten = grad_feld(e.phix_unten);
+
+  const Silomasse m = masse_lesen(e);
+  z.trichterja = m.trichter;
+  z.schaftja = m.schaft;
+  z.h_schaft = m.h_s;
+  z.kreis = m.kreis ? 1 : 0;
+  z.durchmesser = m.d;
+  z.laenge = m.l;
+  z.fuellhoehe = m.f;
+  z.auslauf = m.a;
+  z.theta = grad_zu_rad(m.theta_grad);
+
+  // Cross-section, tan theta and the hopper apex distances.
+  querschnitt_ableiten(z);
+  z.d_oberflaeche = z.durchmesser;
+  if (!geometrie_moeglich(m)) return halt(9);
+
+  z.vertunten = m.h_u > 0.0;
+  z.h_unten = m.h_u;
+  const double k = z.kreis;
+  z.flaeche_unten = (1.0 - k) * z.laenge * z.auslauf + k * std::numbers::pi * z.auslauf * z.auslauf / 4.0;
+  z.umfang_unten = (z.laenge + z.auslauf) * 2.0 * (1.0 - k) + k * std::numbers::pi * z.auslauf;
+  const double top = z.h_unten + z.h_spitze_oben - z.h_spitze_auslauf;
+
+  if (e.oberflaeche == oberflaeche_kegel) {
+    z.kegelja = true;
+    const double phir = feld_lesen(e.boeschwinkel);
+    if (!boeschwinkel_gueltig(phir)) return halt(20);
+    z.boeschwinkel = grad_zu_rad(phir);
+    const Kegel kg = kegel_berechnen(z.kreis != 0, z.durchmesser, z.laenge, z.auslauf, z.tan_theta, z.h_unten, top,
+                                     z.fuellhoehe, std::tan(z.boeschwinkel));
+    z.h_kegel = kg.h_k;
+    z.d_oberflaeche = kg.b;
+  } else {
+    z.kegelja = false;
+    z.h_kegel = 0.0;
+    z.boeschwinkel = 0.0;
+  }
+  // With a heap the surcharge keeps the value it had.
+  if (e.oberflaeche == oberflaeche_keine) z.auflast = 0.0;
+  if (e.oberflaeche == oberflaeche_auflast) z.auflast = feld_lesen(e.auflast);
+
+  z.fuellhoehe_uk = z.fuellhoehe - z.h_kegel;
+  fuellhoehen_ableiten(z);
+  if (z.fuellhoehe_uk < 0.0) return halt(9);
+  if (z.fuellhoehe > m.h) return halt(3);
+
+  // Without heap a surface inside the hopper is as wide as the hopper there.
+  if (!z.kegelja && z.h_unten <= z.fuellhoehe_uk && z.fuellhoehe_uk < top) {
+    z.d_oberflaeche = 2.0 * z.tan_theta * (z.fuellhoehe_uk - z.h_unten) + z.auslauf;
+  }
+
+  switch (e.k_wahl) {
+    case k_formel:
+      z.lambda = 1.2 * (1.0 - std::sin(z.phie));
+      z.lambda_wahl = 0;
+      break;
+    case k_04:
+      z.lambda = 0.4;
+      z.lambda_wahl = 1;
+      break;
+    case k_wert:
+      z.lambda_wahl = 2;
+      z.lambda = feld_lesen(e.lambda);
+      if (z.lambda == 0.0) z.meldungsnr = 13;
+      break;
+    default:
+      break;  // no K chosen: K stays as it was
+  }
+  return {z.meldungsnr, true};
+}
+
+}  // namespace
+
+Uebernahme neue_par_uebernehmen(const Formulareintraege& e, Berechnungszustand& z) {
+  // The steps run on a copy: a stop part-way must not leave the state with a
+  // mix of old and new parameters, which the main window would recalculate
+  // if the user then cancels the form.
+  auto kopie = std::make_unique<Berechnungszustand>(z);
+  const Uebernahme u = uebernahme_schritte(e, *kopie);
+  if (u.uebernommen) {
+    z = *kopie;
+  } else {
+    z.meldungsnr = static_cast<std::uint8_t>(u.meldungsnr);
+  }
+  return u;
+}
+
+void arbeitskopie_fuellen(Berechnungszustand& z) {
+  if (z.rhokonst || z.rhofunkt) return;
+  z.werte_sigma_kopie = z.werte_sigma;
+  z.werte_rhob_kopie = z.werte_rhob;
+  z.anzahl_wertepaare_kopie = z.anzahl_wertepaare;
+  z.anpassart_kopie = z.anpassart;
+  z.fit_b_kopie = z.fit_b;
+  z.fit_m_kopie = z.fit_m;
+  z.fit_rhomin_kopie = z.fit_rhomin;
+  z.fit_rhomax_kopie = z.fit_rhomax;
+  z.fit_sigma0_kopie = z.fit_sigma0;
+}
+
+Formulareintraege eintraege_aus_zustand(const Berechnungszustand& z) {
+  Formulareintraege e;
+  if (z.fuellen && !z.entleeren) e.spannungszustand = zustand_fuellen;
+  if (z.entleeren && !z.fuellen) e.spannungszustand = zustand_entleeren;
+  e.dichte = z.rhokonst ? dichte_konstant : (z.rhofunkt ? dichte_funktion : dichte_anpassung);
+  e.rhomin = formularzahl(z.rhomin);
+  e.rhomax = formularzahl(z.rhomax);
+  e.sigma0 = formularzahl(z.sigma0);
+  e.phie = formularzahl(rad_zu_grad(z.phie));
+  e.phix_schaft = formularzahl(rad_zu_grad(z.phix_schaft));
+  e.phix_trichter = formularzahl(rad_zu_grad(z.phix_trichter));
+  e.phix_unten = formularzahl(rad_zu_grad(z.phix_unten));
+  e.phix_stirnwand = formularzahl(rad_zu_grad(z.phix_stirnwand));
+  e.querschnitt = z.kreis != 0 ? querschnitt_kreis : querschnitt_rechteck;
+  e.durchmesser = formularzahl(z.durchmesser);
+  e.laenge = formularzahl(z.laenge);
+  e.auslauf = formularzahl(z.auslauf);
+  e.trichterja = z.trichterja;
+  e.schaftja = z.schaftja;
+  e.vertunten = z.vertunten;
+  e.h_unten = formularzahl(z.vertunten ? z.h_unten : 0.0);
+  if (z.kegelja) {
+    e.oberflaeche = oberflaeche_kegel;
+    e.boeschwinkel = formularzahl(rad_zu_grad(z.boeschwinkel));
+    e.auflast = formularzahl(z.auflast);
+  } else {
+    e.oberflaeche = z.auflast > 0.0 ? oberflaeche_auflast : oberflaeche_keine;
+    e.boeschwinkel = formularzahl(0.0);
+    e.auflast = formularzahl(z.auflast > 0.0 ? z.auflast : 0.0);
+  }
+  e.theta = formularzahl(rad_zu_grad(z.theta));
+  e.fuellhoehe = formularzahl(z.fuellhoehe);
+  e.h_schaft = formularzahl(z.h_schaft);
+  if (z.lambda_wahl == 0) {
+    e.k_wahl = k_formel;
+  } else if (z.lambda_wahl == 1) {
+    e.k_wahl = k_04;
+  } else {
+    e.k_wahl = k_wert;
+    e.lambda = formularzahl(z.lambda);
+  }
+  return e;
+}
+
+Formulareintraege formular_oeffnen(Berechnungszustand& z) {
+  if (!z.vertunten) z.h_unten = 0.0;
+  if (!z.kegelja) {
+    z.boeschwinkel = 0.0;
+    if (!(z.auflast > 0.0)) z.auflast = 0.0;
+  }
+  arbeitskopie_fuellen(z);
+  return eintraege_aus_zustand(z);
+}
+
+std::string_view meldungstext(int code, int sprache) {
+  switch (code) {
+    case 3: return text(tkonst::meldung_3, sprache);
+    case 6: return text(tkonst::meldung_6, sprache);
+    case 9: return text(tkonst::meldung_9, sprache);
+    case 10: return text(tkonst::meldung_10, sprache);
+    case 13: return text(tkonst::meldung_13, sprache);
+    case 20: return text(tkonst::meldung_20, sprache);
+    case 21: return text(tkonst::meldung_21, sprache);
+    default: return {};
+  }
+}
+
+}  // namespace quarvel

@@ -1,0 +1,154 @@
+// Checks of the parameter form's entries and their take-over into the
+// calculation state.
+//
+// The form is described here by a plain record of what its controls hold
+// (texts as typed, choices as indices, boxes as flags), so that the checks run
+// without any window: the parameter form and the batch command both use them.
+//
+// Two passes check the entries:
+// - live_pruefen, after every edit: reports a code and whether the silo sketch
+//   must show "Bad Data", and computes the form's calculated fields. It stores
+//   nothing in the state but the code and the flow-mode result.
+// - neue_par_uebernehmen, on OK: checks again while it stores the entries and
+//   derives the working geometry the engine needs.
+//
+// Codes (meldungsnr): 0 none, 3 filling height above the silo top, 6 unusable
+// density parameters, 9 impossible silo geometry, 10 PHIX/PHIE out of range,
+// 13 entered K is zero, 20 angle of repose out of range, 21 fewer than two
+// value pairs for the fitted density. Units of the entries: lengths m, angles
+// degrees, stresses Pa, densities kg/m3.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "zustand.h"
+
+namespace quarvel {
+
+// Item indices of the form's choices.
+inline constexpr int zustand_fuellen = 0;     // RadioGroup4 "Füllzustand"
+inline constexpr int zustand_entleeren = 1;   // RadioGroup4 "Entleerungszust."
+inline constexpr int querschnitt_kreis = 0;   // RadioGroup1 "Kreis"
+inline constexpr int querschnitt_rechteck = 1;  // RadioGroup1 "Rechteck"
+inline constexpr int dichte_konstant = 0;     // Rhokonst
+inline constexpr int dichte_funktion = 1;     // Rhofunkt
+inline constexpr int dichte_anpassung = 2;    // Rhoanpass (curve fitted to value pairs)
+inline constexpr int oberflaeche_keine = 0;   // RadioButton1 "keine"
+inline constexpr int oberflaeche_kegel = 1;   // boeschungsw "Schüttkegel"
+inline constexpr int oberflaeche_auflast = 2; // Auflast "Druckspang."
+inline constexpr int k_keine = -1;            // no K button chosen (only the blank form)
+inline constexpr int k_formel = 0;            // RadioButton5 "1.2(1-sinPHIE)"
+inline constexpr int k_04 = 1;                // RadioButton6 "0.4"
+inline constexpr int k_wert = 2;              // RadioButton7 "Wert:" with Edit31
+
+// What the parameter form holds, initialised to the form's design defaults.
+// Edit fields keep exactly the typed text; feld_lesen turns it into a number.
+struct Formulareintraege {
+  int dichte = dichte_konstant;
+  std::string rhomin = "2400";          // Edit17 [kg/m3]
+  std::string rhomax = "2800";          // Edit18 [kg/m3]
+  std::string sigma0 = "50000";         // Edit19 [Pa]
+  std::string phie = "40";              // Edit15 [deg]
+  int k_wahl = k_keine;
+  std::string lambda;                   // Edit31, K when k_wahl == k_wert
+  int spannungszustand = zustand_fuellen;
+  int querschnitt = querschnitt_rechteck;
+  int oberflaeche = oberflaeche_keine;
+  std::string boeschwinkel = "0";       // boeschwinkel field, angle of repose [deg]
+  std::string auflast = "0";            // Edit1 [Pa]
+  std::string fuellhoehe = "12";        // Edit5, to the heap apex [m]
+  bool schaftja = false;                // Schaftja
+  std::string h_schaft = "0";           // Edit2 [m]
+  std::string phix_schaft = "30";       // Phixschaft [deg]
+  std::string durchmesser = "6";        // Edit4, diameter or width [m]
+  std::string laenge = "6";             // Edit27 [m]
+  bool trichterja = false;              // Trichterja
+  std::string theta = "30";             // Edit6, wall against the vertical [deg]
+  std::string auslauf = "1.0";          // Edit7 [m]
+  std::string phix_trichter = "30";     // Phixtrichter [deg]
+  std::string phix_stirnwand = "30";    // PHIXTrichterStirnwand [deg]
+  bool vertunten = false;               // vertunten
+  std::string h_unten = "0";            // Hunttricht [m]
+  std::string phix_unten = "30";        // Phixunten [deg]
+
+  bool operator==(const Formulareintraege&) const = default;
+};
+
+// The number in an edit field: "." as decimal separator, optional sign,
+// fraction and exponent; leading blanks are skipped. An empty field reads 0.
+// Of a malformed entry ("1.2.3", "7abc") the well-formed leading part counts,
+// and an entry without one ("abc", ".", "-inf") reads 0. The result is always
+// finite: a value beyond the range of double reads 0 as well.
+double feld_lesen(std::string_view feld);
+
+// A number as the form writes it into a field: at most 8 significant digits,
+// fixed notation from 1E-05 up to 8 digits before the point, otherwise
+// scientific with at least two exponent digits (1.2345679E+08, 1E-06).
+std::string formularzahl(double wert);
+
+// The entries the form shows for a state: angles in degrees, every number in
+// the form's format. Lambda is only filled for an entered K; the section below
+// the hopper shows height 0 when it is off, and a surface without heap shows
+// angle 0 (and stress 0 unless a positive one is held).
+Formulareintraege eintraege_aus_zustand(const Berechnungszustand& z);
+
+// Opening the form: the state's values that the form cannot show are
+// normalised to what it shows (h_unten 0 without the section below the
+// hopper, boeschwinkel 0 without heap, auflast 0 when not positive without
+// heap), and for the fitted density the value-pair editor's working copy is
+// filled from the state. Returns the entries shown.
+Formulareintraege formular_oeffnen(Berechnungszustand& z);
+
+// Copies the state's value pairs, their count, the fit kind and the five fit
+// results into the working copy, when the state holds the fitted density.
+void arbeitskopie_fuellen(Berechnungszustand& z);
+
+// The form's calculated fields [m, m3].
+struct Formularwerte {
+  double trichterhoehe = 0.0;     // Trichterhoehe, H_t
+  double silohoehe = 0.0;         // Silohoehe, H
+  double silonetvol = 0.0;        // Silonetvol, volume of the bulk solid
+  double silobrutvol = 0.0;       // Silobrutvol, volume of the whole silo
+  double hoehe_ohne_kegel = 0.0;  // Hohnekegel, filling height to the foot of the heap
+};
+
+// The flow-mode mark beside the hopper: empty, "MF" or "KF"/"FF".
+enum class Fliessanzeige { leer, massenfluss, kernfluss };
+
+struct Liveergebnis {
+  int meldungsnr = 0;
+  bool bad_data = false;  // the geometry is impossible; the sketch shows "Bad Data"
+  // Filled once the height tests passed; empty fields otherwise (the form then
+  // keeps the last Hohnekegel).
+  std::optional<Formularwerte> berechnet;
+  // Label44: 1.2(1 - sin PHIE) when that K is chosen and the height tests passed.
+  std::optional<double> k_berechnet;
+  Fliessanzeige fliessart = Fliessanzeige::leer;
+};
+
+// The live check of the entries. Writes z.meldungsnr and, for a discharge
+// hopper in the entries, theta_grenz and massenfluss (flow-mode check); reads
+// anzahl_wertepaare_kopie; touches nothing else.
+Liveergebnis live_pruefen(const Formulareintraege& e, Berechnungszustand& z);
+
+struct Uebernahme {
+  int meldungsnr = 0;
+  bool uebernommen = false;  // false: a stopping code (9, 3, 20, 21) fired
+};
+
+// The take-over of the entries into the state: stores the parameters (angles
+// in radians), copies the working copy of the value pairs back, sets
+// n_schicht to 1000 and derives the working geometry (the same as
+// geometrie_ableiten on the stored parameters). Codes 6, 10 and 13 are
+// reported but everything is stored; codes 21, 9, 20 and 3 stop it, and the
+// state is then left exactly as it was except for meldungsnr, so a Cancel
+// after a refused OK never recalculates with a mix of old and new values.
+Uebernahme neue_par_uebernehmen(const Formulareintraege& e, Berechnungszustand& z);
+
+// The message of a code in the language sprache (0 German, 1 English); empty
+// for 0 and for a number that is no code.
+std::string_view meldungstext(int code, int sprache);
+
+}  // namespace quarvel

@@ -1,0 +1,422 @@
+#include "parameterpruefung.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <numbers>
+#include <string>
+
+#include "spannungen.h"
+#include "trichter.h"
+#include "zustand.h"
+
+// g++ 12 at -O3 reports a false overlap (-Wrestrict) inside std::string when
+// a short literal is assigned in the inlined case lambdas below.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
+
+namespace quarvel {
+namespace {
+
+// Every quantity the checks and the take-over may write, except meldungsnr
+// and the flow-mode result.
+testing::AssertionResult parameter_gleich(const Berechnungszustand& a, const Berechnungszustand& b) {
+  std::string abweichend;
+#define QV_FELD(name) \
+  if (!(a.name == b.name)) abweichend += " " #name;
+  QV_FELD(rhokonst) QV_FELD(rhofunkt) QV_FELD(rhomin) QV_FELD(rhomax) QV_FELD(rho_lin) QV_FELD(sigma0)
+  QV_FELD(anpassart) QV_FELD(anzahl_wertepaare) QV_FELD(werte_sigma) QV_FELD(werte_rhob) QV_FELD(fit_b)
+  QV_FELD(fit_m) QV_FELD(fit_rhomin) QV_FELD(fit_rhomax) QV_FELD(fit_sigma0) QV_FELD(phie) QV_FELD(phix_schaft)
+  QV_FELD(phix_trichter) QV_FELD(phix_stirnwand) QV_FELD(phix_unten) QV_FELD(lambda_wahl) QV_FELD(lambda)
+  QV_FELD(kreis) QV_FELD(durchmesser) QV_FELD(laenge) QV_FELD(schaftja) QV_FELD(h_schaft) QV_FELD(trichterja)
+  QV_FELD(theta) QV_FELD(auslauf) QV_FELD(vertunten) QV_FELD(h_unten) QV_FELD(kegelja) QV_FELD(boeschwinkel)
+  QV_FELD(auflast) QV_FELD(fuellhoehe) QV_FELD(fuellen) QV_FELD(entleeren) QV_FELD(flaeche) QV_FELD(umfang)
+  QV_FELD(tan_theta) QV_FELD(h_spitze_auslauf) QV_FELD(h_spitze_oben) QV_FELD(flaeche_unten)
+  QV_FELD(umfang_unten) QV_FELD(h_kegel) QV_FELD(d_oberflaeche) QV_FELD(fuellhoehe_uk) QV_FELD(hf_schaft)
+  QV_FELD(hf_trichter) QV_FELD(hf_unten) QV_FELD(n_schicht)
+#undef QV_FELD
+  if (abweichend.empty()) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << "differ:" << abweichend;
+}
+
+std::unique_ptr<Berechnungszustand> vorgabezustand() {
+  auto z = std::make_unique<Berechnungszustand>();
+  vorgabewerte_setzen(*z);
+  z->vorgaben_laden = false;
+  return z;
+}
+
+// The default silo: rectangular 6 m x 6 m, 6 m section above a 30 degree
+// wedge hopper with a 1 m outlet, filled to 9 m; density function, K = 0.4.
+Formulareintraege vorgabe_eintraege() { return eintraege_aus_zustand(*vorgabezustand()); }
+
+// A rectangular 6 m x 6 m silo of a 6 m vertical section only: its height is
+// exactly 6 m.
+void nur_schaft(Formulareintraege& e) {
+  e.trichterja = false;
+  e.schaftja = true;
+  e.h_schaft = "6";
+}
+
+void heap(Formulareintraege& e, const char* grad) {
+  e.oberflaeche = oberflaeche_kegel;
+  e.boeschwinkel = grad;
+}
+
+void zwei_paare(Berechnungszustand& z) {
+  z.anzahl_wertepaare_kopie = 2;
+  z.werte_sigma_kopie[1] = 1000;
+  z.werte_rhob_kopie[1] = 1200;
+  z.werte_sigma_kopie[2] = 5000;
+  z.werte_rhob_kopie[2] = 1300;
+}
+
+struct Pruefcase {
+  const char* name;
+  void (*aendern)(Formulareintraege&);
+  int paare;          // value pairs in the working copy
+  int live;           // code of the live check
+  bool bad_data;      // the sketch shows "Bad Data"
+  int uebernahme;     // code of the take-over
+  bool uebernommen;   // the take-over stored the entries
+};
+
+class Pruefung : public testing::TestWithParam<Pruefcase> {};
+
+TEST_P(Pruefung, LiveUndUebernahme) {
+  const Pruefcase& c = GetParam();
+  Formulareintraege e = vorgabe_eintraege();
+  c.aendern(e);
+  auto z = vorgabezustand();
+  z->anzahl_wertepaare_kopie = c.paare;
+  if (c.paare == 2) zwei_paare(*z);
+  z->n_schicht = 1234;  // as a parameter file may hold
+  const auto vorher = std::make_unique<Berechnungszustand>(*z);
+
+  const Liveergebnis l = live_pruefen(e, *z);
+  EXPECT_EQ(l.meldungsnr, c.live);
+  EXPECT_EQ(z->meldungsnr, c.live);
+  EXPECT_EQ(l.bad_data, c.bad_data);
+  EXPECT_EQ(l.berechnet.has_value(), !c.bad_data && c.live != 3);
+  EXPECT_TRUE(parameter_gleich(*z, *vorher)) << "the live check stores no parameter";
+
+  const Uebernahme u = neue_par_uebernehmen(e, *z);
+  EXPECT_EQ(u.meldungsnr, c.uebernahme);
+  EXPECT_EQ(z->meldungsnr, c.uebernahme);
+  EXPECT_EQ(u.uebernommen, c.uebernommen);
+  if (c.uebernommen) {
+    EXPECT_EQ(z->n_schicht, 1000);
+    EXPECT_EQ(z->entleeren, !z->fuellen);
+  } else {
+    // A refused take-over leaves every parameter as it was.
+    EXPECT_TRUE(parameter_gleich(*z, *vorher));
+  }
+}
+
+// clang-format off
+const Pruefcase pruefcases[] = {
+  {"Vorgabe", [](Formulareintraege&) {}, 0, 0, false, 0, true},
+  {"Theta90", [](Formulareintraege& e) { e.theta = "90"; }, 0, 9, true, 3, false},
+  {"Theta0", [](Formulareintraege& e) { e.theta = "0"; }, 0, 9, true, 9, false},
+  {"AuslaufGleichD", [](Formulareintraege& e) { e.auslauf = "6"; }, 0, 9, true, 9, false},
+  {"LaengeNull", [](Formulareintraege& e) { e.laenge = "0"; }, 0, 9, true, 9, false},
+  // The take-over does not repeat the 1 cm minimum of the filling height.
+  {"Fuellhoehe5mm", [](Formulareintraege& e) { e.fuellhoehe = "0.005"; }, 0, 9, true, 0, true},
+  {"FuellhoeheGleichSilohoehe", [](Formulareintraege& e) { nur_schaft(e); e.fuellhoehe = "6"; }, 0, 0, false, 0, true},
+  {"Fuellhoehe1mmHoeher", [](Formulareintraege& e) { nur_schaft(e); e.fuellhoehe = "6.001"; }, 0, 3, true, 3, false},
+  {"SilohoeheNull", [](Formulareintraege& e) { nur_schaft(e); e.h_schaft = "0"; }, 0, 9, true, 3, false},
+  {"WederSchaftNochTrichter", [](Formulareintraege& e) { e.trichterja = false; e.schaftja = false; e.vertunten = true; e.h_unten = "5"; e.fuellhoehe = "4"; }, 0, 9, true, 9, false},
+  // z0 < 0 is found before f > H.
+  {"KegelHoeherAlsFuellung", [](Formulareintraege& e) { nur_schaft(e); e.h_schaft = "0.2"; e.fuellhoehe = "0.5"; heap(e, "60"); }, 0, 9, true, 9, false},
+  {"Boeschwinkel89", [](Formulareintraege& e) { e.auslauf = "0.1"; heap(e, "89"); }, 0, 0, false, 0, true},
+  {"Boeschwinkel89_5", [](Formulareintraege& e) { heap(e, "89.5"); }, 0, 20, true, 20, false},
+  {"BoeschwinkelNegativ", [](Formulareintraege& e) { heap(e, "-1"); }, 0, 20, true, 20, false},
+  {"KNull", [](Formulareintraege& e) { e.k_wahl = k_wert; e.lambda = "0"; }, 0, 13, false, 13, true},
+  // Live: the later angle test replaces 13; take-over: K comes last.
+  {"KNullUndPhixFalsch", [](Formulareintraege& e) { e.k_wahl = k_wert; e.lambda = ""; e.phix_trichter = "0"; }, 0, 10, false, 13, true},
+  {"PhixUntenNullOhneAbschnitt", [](Formulareintraege& e) { e.phix_unten = "0"; }, 0, 10, false, 10, true},
+  {"StirnwandNullRechteck", [](Formulareintraege& e) { e.phix_stirnwand = "0"; }, 0, 0, false, 0, true},
+  {"Stirnwand95Kreis", [](Formulareintraege& e) { e.querschnitt = querschnitt_kreis; e.phix_stirnwand = "95"; }, 0, 0, false, 0, true},
+  {"Stirnwand95Rechteck", [](Formulareintraege& e) { e.phix_stirnwand = "95"; }, 0, 10, false, 10, true},
+  {"PhixTrichterUeberPhie", [](Formulareintraege& e) { e.phie = "30"; e.phix_trichter = "31"; }, 0, 10, false, 10, true},
+  {"FunktionSigma0Null", [](Formulareintraege& e) { e.sigma0 = "0"; }, 0, 6, false, 6, true},
+  {"FunktionRhomaxUnterRhomin", [](Formulareintraege& e) { e.rhomax = "2000"; }, 0, 6, false, 6, true},
+  // The live check does not test the function fields for a fitted density.
+  {"AnpassungRhomaxUnterRhomin", [](Formulareintraege& e) { e.dichte = dichte_anpassung; e.rhomax = "2000"; }, 2, 0, false, 6, true},
+  {"AnpassungEinPaar", [](Formulareintraege& e) { e.dichte = dichte_anpassung; }, 1, 21, false, 21, false},
+  {"KonstantRhominNull", [](Formulareintraege& e) { e.dichte = dichte_konstant; e.rhomin = "0"; }, 0, 6, false, 0, true},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Codes, Pruefung, testing::ValuesIn(pruefcases),
+                         [](const testing::TestParamInfo<Pruefcase>& i) { return std::string(i.param.name); });
+
+// A take-over that stops late has already stored most values on its way; none
+// of them may reach the state.
+TEST(Uebernahme, HaltHinterlaesstKeinenHalbenZustand) {
+  Formulareintraege e = vorgabe_eintraege();
+  e.dichte = dichte_konstant;
+  e.rhomin = "1500";
+  e.phie = "35";
+  e.spannungszustand = zustand_entleeren;
+  e.querschnitt = querschnitt_kreis;
+  e.durchmesser = "4";
+  e.h_schaft = "3";
+  e.fuellhoehe = "50";  // above the silo top: code 3, the last stopping test
+  auto z = vorgabezustand();
+  zwei_paare(*z);
+  const auto vorher = std::make_unique<Berechnungszustand>(*z);
+
+  const Uebernahme u = neue_par_uebernehmen(e, *z);
+  EXPECT_EQ(u.meldungsnr, 3);
+  EXPECT_FALSE(u.uebernommen);
+  EXPECT_EQ(z->meldungsnr, 3);
+  EXPECT_TRUE(parameter_gleich(*z, *vorher));
+
+  // Corrected, the same entries are stored in full.
+  e.fuellhoehe = "5";
+  EXPECT_TRUE(neue_par_uebernehmen(e, *z).uebernommen);
+  EXPECT_TRUE(z->rhokonst);
+  EXPECT_EQ(z->rhomin, 1500.0);
+  EXPECT_EQ(z->kreis, 1);
+  EXPECT_TRUE(z->entleeren);
+  EXPECT_EQ(z->anzahl_wertepaare, 2);
+  EXPECT_EQ(z->werte_rhob[2], 1300.0);
+}
+
+// A non-stopping code stores every entry as usual.
+TEST(Uebernahme, Code6SpeichertAlles) {
+  Formulareintraege e = vorgabe_eintraege();
+  e.sigma0 = "0";
+  e.fuellhoehe = "7";
+  e.k_wahl = k_formel;
+  auto z = vorgabezustand();
+  EXPECT_EQ(neue_par_uebernehmen(e, *z).meldungsnr, 6);
+  EXPECT_EQ(z->sigma0, 0.0);
+  EXPECT_EQ(z->fuellhoehe, 7.0);
+  EXPECT_EQ(z->lambda_wahl, 0);
+  EXPECT_DOUBLE_EQ(z->lambda, 1.2 * (1.0 - std::sin(grad_zu_rad(40.0))));
+}
+
+TEST(Uebernahme, RundreiseDesVorgabesatzes) {
+  auto z = vorgabezustand();
+  const auto zurueck = std::make_unique<Berechnungszustand>();
+  zurueck->n_schicht = 500;
+  const Formulareintraege e = eintraege_aus_zustand(*z);
+  const Uebernahme u = neue_par_uebernehmen(e, *zurueck);
+  EXPECT_EQ(u.meldungsnr, 0);
+  EXPECT_TRUE(parameter_gleich(*zurueck, *z));
+}
+
+TEST(Uebernahme, WertepaareDerArbeitskopie) {
+  auto z = vorgabezustand();
+  z->rhofunkt = false;
+  z->anzahl_wertepaare = 3;
+  z->anpassart = 2;
+  for (int i = 1; i <= 3; ++i) {
+    z->werte_sigma[i] = 1000.0 * i;
+    z->werte_rhob[i] = 1200.0 + 10.0 * i;
+  }
+  z->fit_rhomax = 1500.0;
+  const auto vorher = std::make_unique<Berechnungszustand>(*z);
+
+  const Formulareintraege e = formular_oeffnen(*z);
+  EXPECT_EQ(e.dichte, dichte_anpassung);
+  EXPECT_EQ(z->anzahl_wertepaare_kopie, 3);
+  EXPECT_EQ(z->werte_rhob_kopie[3], 1230.0);
+  const Uebernahme u = neue_par_uebernehmen(e, *z);
+  EXPECT_EQ(u.meldungsnr, 0);
+  EXPECT_TRUE(parameter_gleich(*z, *vorher));
+}
+
+// The take-over leaves the working geometry that geometrie_ableiten derives
+// from the stored parameters, so the engine computes the same profile.
+class Arbeitsgeometrie : public testing::TestWithParam<void (*)(Formulareintraege&)> {};
+
+TEST_P(Arbeitsgeometrie, GleichWieGeometrieAbleiten) {
+  Formulareintraege e = vorgabe_eintraege();
+  GetParam()(e);
+  auto z = vorgabezustand();
+  const Uebernahme u = neue_par_uebernehmen(e, *z);
+  ASSERT_TRUE(u.uebernommen);
+  ASSERT_EQ(u.meldungsnr, 0);
+
+  const auto neu = std::make_unique<Berechnungszustand>(*z);
+  geometrie_ableiten(*neu);
+  EXPECT_TRUE(parameter_gleich(*z, *neu));
+
+  for (Berechnungszustand* s : {z.get(), neu.get()}) {
+    felder_loeschen(*s);
+    berechnung_vorbereiten(*s);
+    spannungen_berechnen(*s);
+  }
+  EXPECT_EQ(z->sigmav, neu->sigmav);
+  EXPECT_EQ(z->masse, neu->masse);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formen, Arbeitsgeometrie,
+    testing::Values([](Formulareintraege&) {},
+                    // surface inside the hopper
+                    [](Formulareintraege& e) { e.fuellhoehe = "2"; },
+                    // conical hopper with a section below and a heap
+                    [](Formulareintraege& e) {
+                      e.querschnitt = querschnitt_kreis;
+                      e.vertunten = true;
+                      e.h_unten = "1.5";
+                      heap(e, "30");
+                    },
+                    // heap whose foot lies in the hopper, length below the width
+                    [](Formulareintraege& e) {
+                      e.laenge = "3";
+                      e.fuellhoehe = "4";
+                      heap(e, "25");
+                    },
+                    // surcharge on a vertical section only
+                    [](Formulareintraege& e) {
+                      nur_schaft(e);
+                      e.oberflaeche = oberflaeche_auflast;
+                      e.auflast = "5000";
+                      e.fuellhoehe = "5.5";
+                    }));
+
+// Calculated fields against closed forms of the frustum and heap volumes.
+TEST(LivePruefung, BerechneteFelder) {
+  const double pi = std::numbers::pi;
+  {
+    // Default silo: H_t = 5/(2 tan 30); the hopper is a wedge 6 m long.
+    auto z = vorgabezustand();
+    const Liveergebnis l = live_pruefen(vorgabe_eintraege(), *z);
+    ASSERT_TRUE(l.berechnet);
+    const double ht = 5.0 / (2.0 * std::tan(pi / 6.0));
+    EXPECT_NEAR(l.berechnet->trichterhoehe, ht, 1e-12);
+    EXPECT_NEAR(l.berechnet->silohoehe, 6.0 + ht, 1e-12);
+    EXPECT_NEAR(l.berechnet->silobrutvol, 6 * 36 + ht * 6 * 3.5, 1e-9);
+    EXPECT_NEAR(l.berechnet->silonetvol, (9 - ht) * 36 + ht * 6 * 3.5, 1e-9);
+    EXPECT_DOUBLE_EQ(l.berechnet->hoehe_ohne_kegel, 9.0);
+  }
+  {
+    // Conical hopper filled to 2 m: a frustum of radii 0.5 m and r.
+    Formulareintraege e = vorgabe_eintraege();
+    e.querschnitt = querschnitt_kreis;
+    e.schaftja = false;
+    e.durchmesser = "4";
+    e.fuellhoehe = "2";
+    auto z = vorgabezustand();
+    const Liveergebnis l = live_pruefen(e, *z);
+    ASSERT_TRUE(l.berechnet);
+    const double r = 0.5 + 2.0 * std::tan(pi / 6.0);
+    EXPECT_NEAR(l.berechnet->silonetvol, pi * 2.0 * (r * r + r * 0.5 + 0.25) / 3.0, 1e-9);
+  }
+  {
+    // Cylinder of diameter 2 m, heap of 45 degrees (1 m high) on 4 m of filling.
+    Formulareintraege e = vorgabe_eintraege();
+    nur_schaft(e);
+    e.querschnitt = querschnitt_kreis;
+    e.durchmesser = "2";
+    e.h_schaft = "10";
+    e.fuellhoehe = "5";
+    heap(e, "45");
+    e.k_wahl = k_formel;
+    auto z = vorgabezustand();
+    const Liveergebnis l = live_pruefen(e, *z);
+    ASSERT_TRUE(l.berechnet);
+    EXPECT_NEAR(l.berechnet->hoehe_ohne_kegel, 4.0, 1e-12);
+    EXPECT_NEAR(l.berechnet->silonetvol, 4 * pi + pi / 3.0, 1e-9);
+    EXPECT_NEAR(l.berechnet->silobrutvol, 10 * pi, 1e-9);
+    ASSERT_TRUE(l.k_berechnet);
+    EXPECT_DOUBLE_EQ(*l.k_berechnet, 1.2 * (1 - std::sin(grad_zu_rad(40.0))));
+  }
+}
+
+// The flow-mode mark needs a discharge hopper in the entries; the check then
+// stores its limit angle in the state.
+TEST(LivePruefung, Fliessart) {
+  for (const char* theta : {"10", "30", "60"}) {
+    Formulareintraege e = vorgabe_eintraege();
+    e.spannungszustand = zustand_entleeren;
+    e.fuellhoehe = "5";  // within the silo height of every angle
+    e.theta = theta;
+    auto z = vorgabezustand();
+    const Fliessart erwartet = fliessart_berechnen(0, grad_zu_rad(feld_lesen(theta)), grad_zu_rad(40), grad_zu_rad(30));
+    const Liveergebnis l = live_pruefen(e, *z);
+    EXPECT_EQ(l.fliessart, erwartet.massenfluss ? Fliessanzeige::massenfluss : Fliessanzeige::kernfluss) << theta;
+    EXPECT_EQ(z->theta_grenz, erwartet.theta_grenz);
+  }
+  Formulareintraege e = vorgabe_eintraege();
+  auto z = vorgabezustand();
+  z->theta_grenz = 12.5;
+  EXPECT_EQ(live_pruefen(e, *z).fliessart, Fliessanzeige::leer);  // filling state
+  e.spannungszustand = zustand_entleeren;
+  e.trichterja = false;
+  EXPECT_EQ(live_pruefen(e, *z).fliessart, Fliessanzeige::leer);  // no hopper in the entries
+  EXPECT_EQ(z->theta_grenz, 12.5);
+}
+
+TEST(Formular, EintraegeAusDemZustand) {
+  auto z = vorgabezustand();
+  z->lambda_wahl = 3;  // any other value than 0 and 1 shows the entered K
+  z->lambda = 0.55;
+  z->vertunten = false;
+  z->h_unten = 3.0;
+  z->auflast = -5.0;
+  z->h_schaft = 123456789.0;
+  Formulareintraege e = formular_oeffnen(*z);
+  EXPECT_EQ(e.k_wahl, k_wert);
+  EXPECT_EQ(e.lambda, "0.55");
+  EXPECT_EQ(e.h_unten, "0");
+  EXPECT_EQ(e.oberflaeche, oberflaeche_keine);
+  EXPECT_EQ(e.auflast, "0");
+  EXPECT_EQ(e.h_schaft, "1.2345679E+08");
+  EXPECT_EQ(e.phie, "40");
+  EXPECT_EQ(e.auslauf, "1");
+  EXPECT_EQ(e.dichte, dichte_funktion);
+  EXPECT_EQ(z->h_unten, 0.0);
+  EXPECT_EQ(z->auflast, 0.0);
+
+  z->auflast = 2000.0;
+  EXPECT_EQ(eintraege_aus_zustand(*z).oberflaeche, oberflaeche_auflast);
+  z->kegelja = true;
+  z->boeschwinkel = grad_zu_rad(30.0);
+  e = eintraege_aus_zustand(*z);
+  EXPECT_EQ(e.oberflaeche, oberflaeche_kegel);
+  EXPECT_EQ(e.boeschwinkel, "30");
+}
+
+TEST(Formular, Feldwerte) {
+  const struct {
+    const char* feld;
+    double wert;
+  } faelle[] = {
+      {"", 0.0},        {"12", 12.0},     {"+12", 12.0},      {"-1.5", -1.5}, {"1e3", 1000.0},
+      {"2.5E-2", 0.025}, {".5", 0.5},     {" 7", 7.0},        {"1.2.3", 1.2}, {"7abc", 7.0},
+      {"1,5", 1.0},     {"1e", 1.0},      {"abc", 0.0},       {".", 0.0},     {"-", 0.0},
+      {"inf", 0.0},     {"-nan", 0.0},    {"1e999", 0.0},     {"0x10", 0.0},  {"--1", 0.0},
+  };
+  for (const auto& f : faelle) EXPECT_EQ(feld_lesen(f.feld), f.wert) << '"' << f.feld << '"';
+
+  const struct {
+    double wert;
+    const char* text;
+  } zahlen[] = {{2400, "2400"}, {0.5, "0.5"}, {1e-6, "1E-06"}, {1e-5, "0.00001"},
+                {12345678, "12345678"}, {123456789, "1.2345679E+08"}, {0, "0"}, {-2.5e12, "-2.5E+12"}};
+  for (const auto& z : zahlen) EXPECT_EQ(formularzahl(z.wert), z.text) << z.wert;
+}
+
+TEST(Formular, Meldungstexte) {
+  EXPECT_EQ(meldungstext(9, 0), "Ungültige Siloform!");
+  EXPECT_EQ(meldungstext(9, 1), "Invalid silo gemetry");
+  EXPECT_EQ(meldungstext(13, 0), "K muss größer Null sein.");
+  for (int code : {3, 6, 10, 13, 20, 21}) {
+    EXPECT_FALSE(meldungstext(code, 0).empty()) << code;
+    EXPECT_FALSE(meldungstext(code, 1).empty()) << code;
+    EXPECT_NE(meldungstext(code, 1), meldungstext(9, 1)) << code;
+  }
+  EXPECT_TRUE(meldungstext(0, 1).empty());
+  EXPECT_TRUE(meldungstext(7, 0).empty());
+}
+
+}  // namespace
+}  // namespace quarvel
