@@ -1,0 +1,491 @@
+#include "diagramm.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "aufzeichnung.h"
+#include "spannungen.h"
+
+namespace quarvel {
+namespace {
+
+// ---------------------------------------------------------------- teilung
+
+struct Teilungsfall {
+  const char* name;
+  double r;
+  int ziffer;
+  double potenz;
+};
+
+class Teilungsregel : public testing::TestWithParam<Teilungsfall> {};
+
+TEST_P(Teilungsregel, ZifferUndPotenz) {
+  const Teilungsfall f = GetParam();
+  const Teilung t = teilung(f.r);
+  EXPECT_EQ(t.ziffer, f.ziffer);
+  EXPECT_DOUBLE_EQ(t.potenz, f.potenz);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bereiche, Teilungsregel,
+    testing::Values(Teilungsfall{"Spannung13200", 13200.0, 2, 10000.0},
+                    Teilungsfall{"Hoehe12", 12.0, 2, 10.0},
+                    // The digit changes at r / potenz = 1.6, 4.6 and 8.6.
+                    Teilungsfall{"Eins", 1.0, 2, 1.0}, Teilungsfall{"Bis15", 1.59, 2, 1.0},
+                    Teilungsfall{"Ab16", 1.6, 5, 1.0}, Teilungsfall{"Bis45", 459.0, 5, 100.0},
+                    Teilungsfall{"Ab46", 460.0, 10, 100.0}, Teilungsfall{"Bis85", 0.0859, 10, 0.01},
+                    Teilungsfall{"Ab86", 0.086, 20, 0.01}, Teilungsfall{"Bis99", 9.99, 20, 1.0},
+                    // Exact powers of ten, where the logarithm may round below.
+                    Teilungsfall{"Tausend", 1000.0, 2, 1000.0}, Teilungsfall{"Milli", 0.001, 2, 0.001},
+                    Teilungsfall{"Hunderttausend", 1e5, 2, 1e5},
+                    Teilungsfall{"MilliMal16", 0.0016, 5, 0.001},
+                    // Below 0.001 the rule goes on with smaller powers of ten.
+                    Teilungsfall{"Unter0001", 0.0005, 10, 0.0001}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Teilungsregel, OhneBereichKeinSchritt) {
+  for (double r : {0.0, -5.0, std::nan(""), std::numeric_limits<double>::infinity(), 1e-320, 1e301}) {
+    EXPECT_FALSE(teilung(r).gueltig()) << r;
+  }
+}
+
+// ---------------------------------------------------------------- mapping
+
+TEST(Diagrammskala, RundetZurGeradenZahlUndBegrenzt) {
+  Diagrammskala s;
+  s.links = 100;
+  s.oben = 50;
+  s.diag_x0 = 0.5;
+  s.diag_sx = 1.0;
+  s.diag_y0 = 10.0;
+  s.diag_sz = 0.5;
+  EXPECT_EQ(s.pixel_x(0.0), 0);  // 0.5 -> 0
+  EXPECT_EQ(s.pixel_x(1.0), 2);  // 1.5 -> 2
+  EXPECT_EQ(s.pixel_y(3.0), 8);  // 8.5 -> 8
+  EXPECT_EQ(s.x(1.0), 102);
+  EXPECT_EQ(s.y(3.0), 58);
+  EXPECT_EQ(s.pixel_x(1e300), 1000000000);
+  EXPECT_EQ(s.pixel_x(-1e300), -1000000000);
+}
+
+// ---------------------------------------------------------------- diagram
+
+constexpr Rechteck ziel{344, 64, 1000, 600};
+
+Diagrammvorgaben vorgaben(double fensterbreite = 1400.0, int sprache = 0) {
+  Diagrammvorgaben v;
+  v.ziel = ziel;
+  v.fensterbreite = fensterbreite;
+  v.schrift = Schrift{"Arial", 11, farbe::schwarz, false};
+  v.sprache = sprache;
+  v.dezimaltrenner = ',';
+  return v;
+}
+
+// A 12 m vertical silo, 1000 slices of 12 mm, SIGMAV rising linearly to
+// 12000 Pa at the outlet and SIGMAW = 0.4 SIGMAV: round numbers to check the
+// grid against.
+std::unique_ptr<Berechnungszustand> linearer_schaft() {
+  auto z = std::make_unique<Berechnungszustand>();
+  z->schaftja = true;
+  z->h_schaft = 12.0;
+  z->fuellhoehe = z->fuellhoehe_uk = 12.0;
+  z->fuellen = true;
+  z->n_schicht = 1000;
+  schichten_festlegen(*z);
+  for (int i = 1; i <= 1000; ++i) {
+    z->dz[i] = 0.012L;
+    z->sigmav[i] = 12.0L * i;
+    z->sigmaw[i] = 0.4L * z->sigmav[i];
+  }
+  return z;
+}
+
+// A computed silo: the default set, changed by `anpassen`.
+template <class F>
+std::unique_ptr<Berechnungszustand> berechnet(F anpassen) {
+  auto z = std::make_unique<Berechnungszustand>();
+  vorgabewerte_setzen(*z);
+  z->vorgaben_laden = false;
+  anpassen(*z);
+  geometrie_ableiten(*z);
+  felder_loeschen(*z);
+  berechnung_vorbereiten(*z);
+  spannungen_berechnen(*z);
+  return z;
+}
+
+std::unique_ptr<Berechnungszustand> mit_kegel() {
+  return berechnet([](Berechnungszustand& z) {
+    z.kegelja = true;
+    z.boeschwinkel = grad_zu_rad(30.0);
+    z.fuellhoehe = 10.0;
+  });
+}
+
+bool senkrecht(const Zeichnung& d) { return d.x1 == d.x2 && d.y1 != d.y2; }
+bool waagerecht(const Zeichnung& d) { return d.y1 == d.y2 && d.x1 != d.x2; }
+
+std::vector<Zeichnung> linien(const AufzeichnendeLeinwand& l, Farbe f) {
+  std::vector<Zeichnung> auswahl;
+  for (const Zeichnung& d : l.nur(Zeichenart::linie)) {
+    if (d.stift.farbe == f) auswahl.push_back(d);
+  }
+  return auswahl;
+}
+
+// Grid lines (silver): x of the vertical ones, y of the horizontal ones, in
+// drawing order, each checked to span the stated range.
+struct Gitter {
+  std::vector<int> x, y;
+};
+Gitter gitter(const AufzeichnendeLeinwand& l, const Diagrammskala& s, double xmax, double h) {
+  Gitter g;
+  for (const Zeichnung& d : linien(l, farbe::silber)) {
+    if (senkrecht(d)) {
+      g.x.push_back(d.x1);
+      EXPECT_EQ(d.y1, s.y(0.0));
+      EXPECT_EQ(d.y2, s.y(h));
+    } else {
+      g.y.push_back(d.y1);
+      EXPECT_EQ(d.x1, s.x(0.0));
+      EXPECT_EQ(d.x2, s.x(xmax));
+    }
+  }
+  return g;
+}
+
+TEST(Diagramm, SkalaUndGitterBei12000PaIm1400PixelFenster) {
+  auto z = linearer_schaft();
+  AufzeichnendeLeinwand l;
+  const Diagrammskala s = diagramm_zeichnen(l, *z, vorgaben());
+
+  // Stress 0 at 1/10.9 of the width, the outlet at 93 % of the height.
+  EXPECT_NEAR(s.diag_x0, 1000.0 / 10.9, 1e-9);
+  EXPECT_NEAR(s.diag_y0, 558.0, 1e-9);
+  EXPECT_NEAR(s.diag_sx, (1000.0 - s.diag_x0) / 13200.0, 1e-12);
+  EXPECT_NEAR(s.diag_sz, 558.0 / 12.0, 1e-12);
+  EXPECT_EQ(s.links, ziel.links);
+  EXPECT_EQ(s.oben, ziel.oben);
+
+  // The surface is filled white before anything else.
+  ASSERT_FALSE(l.zeichnungen().empty());
+  EXPECT_EQ(l.zeichnungen().front().art, Zeichenart::fuellen);
+  EXPECT_EQ(l.zeichnungen().front().fuellung, farbe::weiss);
+  EXPECT_EQ(l.zeichnungen().front().x2, ziel.links + ziel.breite);
+
+  // Steps 2000 Pa and 2 m: lines at 2000 .. 12000 Pa and at 2 .. 10 m.
+  const Gitter g = gitter(l, s, 13200.0, 12.0);
+  std::vector<int> erwartet_x, erwartet_y;
+  for (int k = 1; k <= 6; ++k) erwartet_x.push_back(s.x(2000.0 * k));
+  for (int k = 1; k <= 5; ++k) erwartet_y.push_back(s.y(2.0 * k));
+  EXPECT_EQ(g.x, erwartet_x);
+  EXPECT_EQ(g.y, erwartet_y);
+
+  // Labels stop one step short of the range: 2000 .. 10000 Pa and 2 .. 8 m.
+  for (int k = 1; k <= 5; ++k) {
+    const std::string t = std::to_string(2000 * k);
+    const auto d = l.text(t);
+    ASSERT_TRUE(d) << t;
+    EXPECT_EQ(d->x1, s.x(2000.0 * k) - static_cast<int>(std::nearbyint(0.5 * (d->x2 - d->x1))));
+    EXPECT_EQ(d->y1, s.y(0.0) + 1);
+    EXPECT_EQ(d->schrift.farbe, farbe::grau);
+  }
+  EXPECT_FALSE(l.text("12000"));
+  for (const char* t : {"2", "4", "6", "8"}) {
+    const auto d = l.text(t);
+    ASSERT_TRUE(d) << t;
+    // Right edge one "0" short of the zero axis, centred on its grid line.
+    EXPECT_EQ(d->x1, s.x(0.0) - l.text_breite(std::string(t) + "0"));
+    EXPECT_EQ(d->y1, s.y(std::stod(t)) - 6);  // Round(0.5 * 11) = 6 (5.5 to even)
+  }
+  EXPECT_FALSE(l.text("10"));
+
+  // Axis title left of the zero axis, above the top of the silo.
+  const auto titel = l.text("z [m]");
+  ASSERT_TRUE(titel);
+  EXPECT_EQ(titel->x1, s.x(0.0) - l.text_breite("z [m]000"));
+  EXPECT_EQ(titel->y1, s.y(12.0) + 13);  // Round(1.2 * 11)
+}
+
+struct Fensterfall {
+  double fensterbreite;
+  double spannungsschritt;  // [Pa]
+  double hoehenschritt;     // [m]
+};
+
+class Gitterdichte : public testing::TestWithParam<Fensterfall> {};
+
+// A wider main window gives a finer grid on the same diagram.
+TEST_P(Gitterdichte, FolgtDerFensterbreite) {
+  const Fensterfall f = GetParam();
+  auto z = linearer_schaft();
+  AufzeichnendeLeinwand l;
+  const Diagrammskala s = diagramm_zeichnen(l, *z, vorgaben(f.fensterbreite));
+  const Gitter g = gitter(l, s, 13200.0, 12.0);
+  ASSERT_FALSE(g.x.empty() || g.y.empty());
+  EXPECT_EQ(g.x.front(), s.x(f.spannungsschritt));
+  EXPECT_EQ(static_cast<double>(g.x.size()), std::ceil(13200.0 / f.spannungsschritt) - 1);
+  EXPECT_EQ(g.y.front(), s.y(f.hoehenschritt));
+  EXPECT_EQ(static_cast<double>(g.y.size()), std::ceil(12.0 / f.hoehenschritt) - 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Breiten, Gitterdichte,
+                         testing::Values(Fensterfall{1400.0, 2000.0, 2.0},
+                                         Fensterfall{2800.0, 1000.0, 1.0},
+                                         Fensterfall{700.0, 5000.0, 5.0},
+                                         Fensterfall{7000.0, 500.0, 0.5}));
+
+TEST(Diagramm, MarkierungenMitFarbeUndRechtsbuendigemText) {
+  auto z = berechnet([](Berechnungszustand& zz) {
+    zz.vertunten = true;
+    zz.h_unten = 2.0;
+    zz.fuellhoehe = 11.0;
+  });
+  AufzeichnendeLeinwand l;
+  const Diagrammskala s = diagramm_zeichnen(l, *z, vorgaben());
+  const double top_trichter = 2.0 + z->h_spitze_oben - z->h_spitze_auslauf;
+  const double xmax = 1.1 * groesste_spannung(*z);
+  const double xmin = -groesste_spannung(*z) / 9.0;
+
+  struct Erwartet {
+    const char* text;
+    double z;
+    Farbe farbe;
+  };
+  for (const Erwartet& e : {Erwartet{"UK Trichter", 2.0, farbe::grau},
+                            Erwartet{"OK Trichter", top_trichter, farbe::grau},
+                            Erwartet{"OK Silo", silohoehe(*z), farbe::grau},
+                            Erwartet{"OK Füllung", 11.0, farbe::rot}, Erwartet{"Auslauf", 0.0, farbe::rot}}) {
+    const auto t = l.text(e.text);
+    ASSERT_TRUE(t) << e.text;
+    EXPECT_EQ(t->x2, ziel.links + ziel.breite) << e.text;
+    EXPECT_EQ(t->y1, s.y(e.z) + 1) << e.text;
+    EXPECT_EQ(t->schrift.farbe, e.farbe) << e.text;
+  }
+  // Each mark but the outlet is a line across the whole width in its colour.
+  std::vector<int> grau_y;
+  for (const Zeichnung& d : linien(l, farbe::grau)) {
+    if (waagerecht(d) && d.x1 == s.x(xmax) && d.x2 == s.x(xmin)) grau_y.push_back(d.y1);
+  }
+  // The base line (z = 0) first, then the three section edges.
+  EXPECT_EQ(grau_y, (std::vector<int>{s.y(0.0), s.y(2.0), s.y(top_trichter), s.y(silohoehe(*z))}));
+  const auto rot = linien(l, farbe::rot);
+  ASSERT_EQ(rot.size(), 1U);
+  EXPECT_EQ(rot[0].y1, s.y(11.0));
+  EXPECT_FALSE(l.text("UK Schüttkegel"));
+}
+
+TEST(Diagramm, KegelGruenUndKurvenenden) {
+  auto z = mit_kegel();
+  ASSERT_GT(z->h_kegel, 0.0);
+  AufzeichnendeLeinwand l;
+  const Diagrammskala s = diagramm_zeichnen(l, *z, vorgaben());
+
+  const auto fuss = l.text("UK Schüttkegel");
+  ASSERT_TRUE(fuss);
+  EXPECT_EQ(fuss->schrift.farbe, farbe::gruen);
+  EXPECT_EQ(fuss->y1, s.y(z->fuellhoehe - z->h_kegel) + 1);
+  EXPECT_EQ(l.text("Auslauf")->schrift.farbe, farbe::gruen);
+
+  // SIGMAV: black, 3 wide, from the outlet value on the base line, one
+  // segment per slice up to the surface, then dotted to 0 at the apex.
+  const auto schwarz = linien(l, farbe::schwarz);
+  const std::size_t segmente = static_cast<std::size_t>(z->i_ende - z->i_anfang + 1);
+  ASSERT_EQ(schwarz.size(), segmente + 1);
+  EXPECT_EQ(schwarz.front().x1, s.x(static_cast<double>(z->sigmav[z->i_ende])));
+  EXPECT_EQ(schwarz.front().y1, s.y(0.0));
+  for (std::size_t k = 0; k < segmente; ++k) {
+    EXPECT_EQ(schwarz[k].stift, (Stift{farbe::schwarz, 3, Linienart::durchgezogen}));
+  }
+  const Zeichnung& spitze = schwarz.back();
+  EXPECT_EQ(spitze.stift.art, Linienart::gepunktet);
+  EXPECT_EQ(spitze.y1, s.y(z->fuellhoehe_uk));
+  EXPECT_EQ(spitze.x2, s.x(0.0));
+  EXPECT_EQ(spitze.y2, s.y(z->fuellhoehe));
+
+  // SIGMAW: blue, solid to the end, a horizontal stroke to 0 at the foot.
+  const auto blau = linien(l, farbe::blau);
+  ASSERT_EQ(blau.size(), segmente + 1);
+  EXPECT_EQ(blau.front().x1, s.x(static_cast<double>(z->sigmaw[z->i_ende])));
+  const Zeichnung& fussstrich = blau.back();
+  EXPECT_EQ(fussstrich.stift, (Stift{farbe::blau, 3, Linienart::durchgezogen}));
+  EXPECT_EQ(fussstrich.y1, s.y(z->fuellhoehe_uk));
+  EXPECT_EQ(fussstrich.y2, fussstrich.y1);
+  EXPECT_EQ(fussstrich.x2, s.x(0.0));
+
+  // Legend: SIGMAW (blue), two blanks, SIGMAV (black) ending at 90 %.
+  const auto lv = l.text("SIGMAV [Pa]");
+  const auto lw = l.text("SIGMAW [Pa]");
+  ASSERT_TRUE(lv && lw);
+  EXPECT_EQ(lv->x2, ziel.links + 900);
+  EXPECT_EQ(lv->schrift.farbe, farbe::schwarz);
+  EXPECT_EQ(lw->schrift.farbe, farbe::blau);
+  EXPECT_EQ(lw->x1, ziel.links + 900 - l.text_breite("SIGMAV [Pa]  SIGMAW [Pa]"));
+  EXPECT_EQ(lv->y1, ziel.oben + 579);  // Round(0.965 * 600)
+  EXPECT_EQ(lw->y1, lv->y1);
+}
+
+TEST(Diagramm, OhneKegelEndenDieKurvenAnDerOberflaeche) {
+  auto z = berechnet([](Berechnungszustand&) {});
+  AufzeichnendeLeinwand l;
+  const Diagrammskala s = diagramm_zeichnen(l, *z, vorgaben());
+  const auto schwarz = linien(l, farbe::schwarz);
+  ASSERT_EQ(schwarz.size(), static_cast<std::size_t>(z->i_ende - z->i_anfang + 1));
+  EXPECT_EQ(schwarz.back().y2, s.y(z->fuellhoehe));
+  EXPECT_EQ(schwarz.back().x2, s.x(0.0));  // no load on the surface
+  EXPECT_EQ(l.text("Auslauf")->schrift.farbe, farbe::rot);
+}
+
+struct Warnfall {
+  const char* name;
+  bool fuellen, massenfluss, trichterja;
+  int sprache;
+  const char* warnung;  // nullptr: none
+};
+
+class Kernflusswarnung : public testing::TestWithParam<Warnfall> {};
+
+TEST_P(Kernflusswarnung, NurBeimEntleerenMitKernfluss) {
+  const Warnfall f = GetParam();
+  auto z = linearer_schaft();
+  z->fuellen = f.fuellen;
+  z->entleeren = !f.fuellen;
+  z->massenfluss = f.massenfluss;
+  z->trichterja = f.trichterja;
+  AufzeichnendeLeinwand l;
+  diagramm_zeichnen(l, *z, vorgaben(1400.0, f.sprache));
+  int warnungen = 0;
+  for (const char* t : {"Kernfluss! Berechnung ungültig!", "Funnel flow! Results not valid!"}) {
+    warnungen += l.text(t).has_value() ? 1 : 0;
+  }
+  if (f.warnung == nullptr) {
+    EXPECT_EQ(warnungen, 0);
+    return;
+  }
+  EXPECT_EQ(warnungen, 1);
+  const auto w = l.text(f.warnung);
+  ASSERT_TRUE(w);
+  EXPECT_EQ(w->x1, ziel.links + 300);
+  EXPECT_EQ(w->y1, ziel.oben + 300);
+  EXPECT_EQ(w->schrift.farbe, farbe::rot);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Zustaende, Kernflusswarnung,
+    testing::Values(Warnfall{"EntleerenKernfluss", false, false, true, 0, "Kernfluss! Berechnung ungültig!"},
+                    Warnfall{"EnglischGleicherOrt", false, false, true, 1, "Funnel flow! Results not valid!"},
+                    Warnfall{"EntleerenMassenfluss", false, true, true, 0, nullptr},
+                    Warnfall{"FuellenKernfluss", true, false, true, 0, nullptr},
+                    Warnfall{"OhneTrichter", false, false, false, 0, nullptr}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Diagramm, SpracheAendertNurTexte) {
+  auto z = mit_kegel();
+  AufzeichnendeLeinwand de, en;
+  diagramm_zeichnen(de, *z, vorgaben(1400.0, 0));
+  diagramm_zeichnen(en, *z, vorgaben(1400.0, 1));
+  EXPECT_EQ(de.nur(Zeichenart::linie).size(), en.nur(Zeichenart::linie).size());
+  for (const auto& [d, e] : {std::pair{"OK Füllung", "UE bulk solid"}, std::pair{"UK Schüttkegel", "LE heap"},
+                             std::pair{"OK Trichter", "UE hopper"}, std::pair{"Auslauf", "outlet"}}) {
+    const auto td = de.text(d);
+    const auto te = en.text(e);
+    ASSERT_TRUE(td && te) << d;
+    EXPECT_EQ(td->x2, te->x2) << d;  // still right-aligned on the same edge
+    EXPECT_EQ(td->y1, te->y1) << d;
+    EXPECT_EQ(td->schrift.farbe, te->schrift.farbe) << d;
+  }
+}
+
+// ---------------------------------------------------------------- degenerate
+
+struct Entartung {
+  const char* name;
+  void (*anpassen)(Berechnungszustand&);
+  double fensterbreite;
+};
+
+class EntarteterBereich : public testing::TestWithParam<Entartung> {};
+
+// Every case must draw in bounded time, on coordinates that fit the target's
+// int space, with at most the bounded grid.
+TEST_P(EntarteterBereich, ZeichnetOhneHaengenUndOhneFehler) {
+  const Entartung f = GetParam();
+  auto z = linearer_schaft();
+  f.anpassen(*z);
+  AufzeichnendeLeinwand l;
+  const Diagrammskala s = diagramm_zeichnen(l, *z, vorgaben(f.fensterbreite));
+  for (double v : {s.diag_x0, s.diag_y0, s.diag_sx, s.diag_sz}) EXPECT_TRUE(std::isfinite(v)) << v;
+  EXPECT_GT(s.diag_sx, 0.0);
+  EXPECT_GT(s.diag_sz, 0.0);
+  EXPECT_LT(l.zeichnungen().size(), 6000U);
+  EXPECT_LE(linien(l, farbe::silber).size(), 2000U);
+  for (const Zeichnung& d : l.zeichnungen()) {
+    for (int c : {d.x1, d.y1, d.x2, d.y2}) EXPECT_LE(std::abs(c), 1100000000) << d.text;
+  }
+  EXPECT_TRUE(l.text("Auslauf"));
+}
+
+void alles_null(Berechnungszustand& z) {
+  z.sigmav.fill(0.0L);
+  z.sigmaw.fill(0.0L);
+}
+void hoehe_null(Berechnungszustand& z) {
+  z.h_schaft = z.fuellhoehe = z.fuellhoehe_uk = 0.0;
+  z.dz.fill(0.0L);
+}
+void wenige_pascal(Berechnungszustand& z) {
+  for (int i = 1; i <= 1000; ++i) z.sigmav[i] = z.sigmaw[i] = 0.003L * i;  // up to 3 Pa
+}
+void negativ(Berechnungszustand& z) {
+  for (int i = 1; i <= 1000; ++i) z.sigmav[i] = z.sigmaw[i] = -1e12L * i;
+}
+void riesig(Berechnungszustand& z) {
+  z.sigmav[500] = 1e4000L;  // beyond double: the scale caps it
+}
+void winzig(Berechnungszustand& z) {
+  for (int i = 1; i <= 1000; ++i) z.sigmav[i] = z.sigmaw[i] = 1e-310L;
+}
+void ohne_schichten(Berechnungszustand& z) {
+  z.n_gesamt = z.n_schaft = z.n_trichter = z.n_unten = 0;
+  z.i_anfang = z.i_ende = 0;
+}
+void unveraendert(Berechnungszustand&) {}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, EntarteterBereich,
+    testing::Values(Entartung{"AlleSpannungenNull", alles_null, 1400.0},
+                    Entartung{"SilohoeheNull", hoehe_null, 1400.0},
+                    Entartung{"WenigePascal", wenige_pascal, 1400.0},
+                    Entartung{"NegativeSpannungen", negativ, 1400.0},
+                    Entartung{"JenseitsDouble", riesig, 1400.0},
+                    Entartung{"Subnormal", winzig, 1400.0},
+                    Entartung{"NichtsBerechnet", ohne_schichten, 1400.0},
+                    Entartung{"FensterbreiteNull", unveraendert, 0.0},
+                    Entartung{"FensterbreiteNegativ", unveraendert, -800.0},
+                    Entartung{"FensterRiesig", unveraendert, 1e12}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Largest stress 3 Pa: the step rounds to 0 Pa and becomes 1 Pa.
+TEST(Diagramm, WenigePascalGitterInGanzenPascal) {
+  auto z = linearer_schaft();
+  wenige_pascal(*z);
+  AufzeichnendeLeinwand l;
+  const Diagrammskala s = diagramm_zeichnen(l, *z, vorgaben());
+  const Gitter g = gitter(l, s, 1.1 * groesste_spannung(*z), 12.0);
+  EXPECT_EQ(g.x, (std::vector<int>{s.x(1.0), s.x(2.0), s.x(3.0)}));  // xmax = 3.3 Pa
+  // Labelled while below xmax - 1 Pa: 1 and 2 Pa.
+  const auto eins = l.text("1");
+  ASSERT_TRUE(eins);
+  EXPECT_EQ(eins->y1, s.y(0.0) + 1);
+  EXPECT_FALSE(l.text("3"));
+}
+
+}  // namespace
+}  // namespace quarvel
