@@ -12,7 +12,26 @@
 #include "spannungen.h"
 
 namespace quarvel {
+
+namespace testhilfe {
+// The default silo changed by `anpassen`, derived and computed as the run
+// cycle does it. Shared with the table tests (declared there).
+std::unique_ptr<Berechnungszustand> berechnet(void (*anpassen)(Berechnungszustand&)) {
+  auto z = std::make_unique<Berechnungszustand>();
+  vorgabewerte_setzen(*z);
+  z->vorgaben_laden = false;
+  anpassen(*z);
+  geometrie_ableiten(*z);
+  felder_loeschen(*z);
+  berechnung_vorbereiten(*z);
+  spannungen_berechnen(*z);
+  return z;
+}
+}  // namespace testhilfe
+
 namespace {
+
+using testhilfe::berechnet;
 
 // ---------------------------------------------------------------- teilung
 
@@ -104,20 +123,6 @@ std::unique_ptr<Berechnungszustand> linearer_schaft() {
     z->sigmav[i] = 12.0L * i;
     z->sigmaw[i] = 0.4L * z->sigmav[i];
   }
-  return z;
-}
-
-// A computed silo: the default set, changed by `anpassen`.
-template <class F>
-std::unique_ptr<Berechnungszustand> berechnet(F anpassen) {
-  auto z = std::make_unique<Berechnungszustand>();
-  vorgabewerte_setzen(*z);
-  z->vorgaben_laden = false;
-  anpassen(*z);
-  geometrie_ableiten(*z);
-  felder_loeschen(*z);
-  berechnung_vorbereiten(*z);
-  spannungen_berechnen(*z);
   return z;
 }
 

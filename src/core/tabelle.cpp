@@ -1,0 +1,129 @@
+#include "tabelle.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "dichte.h"
+#include "tkonst.h"
+#include "zahlenformat.h"
+
+namespace quarvel {
+
+Tabellenabschnitte tabellenabschnitte(const Berechnungszustand& z) {
+  const double h_trichter = z.h_spitze_oben - z.h_spitze_auslauf;
+  Tabellenabschnitte a;
+  // The foot of the heap must lie above the top of the section for the
+  // section to hold bulk solid of its own.
+  a.s = z.schaftja && z.h_unten + h_trichter + z.h_kegel < z.fuellhoehe;
+  a.t = z.trichterja && z.h_unten + z.h_kegel < z.fuellhoehe;
+  a.u = z.vertunten;
+  return a;
+}
+
+int zeilenschritt(double freie_zeilen, double hf, double fuellhoehe) {
+  for (double v : {freie_zeilen, hf, fuellhoehe}) {
+    if (!(v > 0.0) || !std::isfinite(v)) return 0;
+  }
+  const double q = 1000.0 * fuellhoehe / (freie_zeilen * hf) - 1.0;
+  if (!std::isfinite(q)) return 0;
+  if (q > 500.0) return 333;
+  // Steps of 0 or below would, like 1, give a row at every slice.
+  return std::max(1, static_cast<int>(std::nearbyint(q)));
+}
+
+Zeilenschritte zeilenschritte(const Berechnungszustand& z, double frei_schaft, double frei_trichter,
+                              double frei_unten) {
+  Zeilenschritte q;
+  q.abschnitte = tabellenabschnitte(z);
+  if (q.abschnitte.s) q.qs = zeilenschritt(frei_schaft, z.hf_schaft, z.fuellhoehe);
+  if (q.abschnitte.t) q.qt = zeilenschritt(frei_trichter, z.hf_trichter, z.fuellhoehe);
+  if (q.abschnitte.u) q.qu = zeilenschritt(frei_unten, z.hf_unten, z.fuellhoehe);
+  return q;
+}
+
+Zeilenschritte zeilenschritte_fenster(const Berechnungszustand& z, double spaltenhoehe,
+                                      double zeichenhoehe) {
+  const double zeilen = spaltenhoehe / (zeichenhoehe + 3.0);
+  // Out-of-range sizes give no free rows (edge rows only) instead of a
+  // conversion of a NaN or a huge value.
+  const double n = std::isfinite(zeilen) && zeichenhoehe + 3.0 > 0.0
+                       ? std::nearbyint(std::clamp(zeilen, 0.0, 1e6))
+                       : 0.0;
+  const double frei = n - 4.0 * tabellenabschnitte(z).anzahl() - 2.0;
+  return zeilenschritte(z, frei, frei, frei);
+}
+
+int z_nachkommastellen(double fuellhoehe) {
+  if (!(fuellhoehe > 0.0) || !std::isfinite(fuellhoehe)) return 3;
+  return static_cast<int>(std::clamp(std::nearbyint(5.0 - std::log10(fuellhoehe)), 0.0, 15.0));
+}
+
+namespace {
+
+double wert(const Schichtfeld& f, int i) { return static_cast<double>(f[static_cast<std::size_t>(i)]); }
+
+}  // namespace
+
+std::vector<Tabellenzeile> tabellenzeilen(const Berechnungszustand& z, const Zeilenschritte& q,
+                                          int sprache, char dezimaltrenner) {
+  const int d = z_nachkommastellen(z.fuellhoehe);
+  auto fest = [dezimaltrenner](double v, int stellen) { return zahl_fest(v, stellen, dezimaltrenner); };
+  const std::string leer = " ";
+  std::vector<Tabellenzeile> zeilen;
+
+  if (z.kegelja) {
+    zeilen.push_back({Zeilenart::kegelspitze, 0, std::string(text(tkonst::position_ok_fuellung, sprache)),
+                      fest(z.fuellhoehe, d), fest(rhob_sigma(z, 10.0), 0), "0", leer});
+  }
+
+  // Slice blocks of the three sections; a state whose counts do not fit the
+  // arrays (nothing computed) walks no slices.
+  const bool zaehlung_gueltig = z.n_schaft >= 0 && z.n_trichter >= 0 && z.n_gesamt >= 0 &&
+                                z.n_gesamt < feldlaenge &&
+                                z.n_schaft + z.n_trichter <= z.n_gesamt;
+  const int n = zaehlung_gueltig ? z.n_gesamt : 0;
+  const int a = z.n_schaft;
+  const int b = z.n_schaft + z.n_trichter;
+  const auto [s, t, u] = q.abschnitte;
+
+  long double hoehe_z = 0.0L;
+  for (int i = 1; i <= n; ++i) hoehe_z += z.dz[static_cast<std::size_t>(i)];
+
+  int c = 0;
+  for (int i = 1; i <= n; ++i) {
+    // c counts the slices since the last row; it never runs past the step
+    // of the section the slice belongs to.
+    ++c;
+    if (s && i <= a) c = std::min(c, q.qs);
+    if (t && i > a && i <= b) c = std::min(c, q.qt);
+    if (u && i > b) c = std::min(c, q.qu);
+
+    const bool rand = (s && (i == 1 || i == a)) || (t && (i == a + 1 || i == a + 2 || i == b)) ||
+                      (u && (i == b + 1 || i == b + 2 || i == n - 1 || i == n));
+    const bool zwischen = (s && q.qs >= 1 && i < a && c == q.qs) ||
+                          (t && q.qt >= 1 && a + 1 < i && i < b && c == q.qt) ||
+                          (u && q.qu >= 1 && i > b + 1 && c == q.qu);
+    if (rand || zwischen) {
+      std::string_view position = leer;
+      if (i == 1) {
+        position = text(z.kegelja ? tkonst::position_uk_kegel : tkonst::position_ok_fuellung, sprache);
+      } else if (s && t && i == a + 1) {
+        position = text(tkonst::position_uk_schaft, sprache);
+      } else if (t && u && i == b + 1) {
+        position = text(tkonst::position_uk_trichter, sprache);
+      }
+      zeilen.push_back({Zeilenart::schicht, i, std::string(position),
+                        fest(static_cast<double>(hoehe_z), d), fest(wert(z.rhob, i), 0),
+                        fest(wert(z.sigmav, i - 1), 0), fest(wert(z.sigmaw, i - 1), 0)});
+      c = 0;
+    }
+    hoehe_z -= z.dz[static_cast<std::size_t>(i)];
+  }
+
+  const int ende = z.i_ende >= 0 && z.i_ende < feldlaenge ? z.i_ende : 0;
+  zeilen.push_back({Zeilenart::auslauf, 0, std::string(text(tkonst::position_auslauf, sprache)),
+                    fest(0.0, d), "", fest(wert(z.sigmav, ende), 0), fest(wert(z.sigmaw, ende), 0)});
+  return zeilen;
+}
+
+}  // namespace quarvel

@@ -1,0 +1,80 @@
+// The reduced result table: of the up to 3000 slices, the rows that fit a
+// column of the main window (or a printed page). Every section keeps the rows
+// at its edges, so the stresses right at the transitions are always shown;
+// between the edges each section gets rows every q-th slice, q chosen so that
+// a section receives rows in proportion to its filled height.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "zustand.h"
+
+namespace quarvel {
+
+// Sections that get rows between their edge rows:
+// s: the section above the hopper holds bulk solid below the heap;
+// t: the hopper holds bulk solid below the heap; u: a section below exists.
+struct Tabellenabschnitte {
+  bool s = false, t = false, u = false;
+  int anzahl() const { return int{s} + int{t} + int{u}; }
+};
+Tabellenabschnitte tabellenabschnitte(const Berechnungszustand& z);
+
+// Row steps of the three sections; 0 means edge rows only (a section that
+// gets no rows in between, or whose step is undefined).
+struct Zeilenschritte {
+  Tabellenabschnitte abschnitte;
+  int qs = 0, qt = 0, qu = 0;
+};
+
+// Step for a section of filled height hf [m] in a filling of height
+// fuellhoehe [m] when `freie_zeilen` rows are to be spread over the whole
+// filling: Round(1000 * fuellhoehe / (freie_zeilen * hf) - 1), ties to even,
+// at least 1 (a row at every slice); a step above 500 becomes 333 (about
+// three rows between the edges). 0 when freie_zeilen, hf or fuellhoehe is not
+// positive and finite: that section shows its edge rows only.
+int zeilenschritt(double freie_zeilen, double hf, double fuellhoehe);
+
+// Steps for given free rows per section (the printed table uses fixed
+// counts of its own).
+Zeilenschritte zeilenschritte(const Berechnungszustand& z, double frei_schaft, double frei_trichter,
+                              double frei_unten);
+
+// Steps for a column `spaltenhoehe` high whose text lines are
+// `zeichenhoehe` + 3 high (both in pixels): N = Round(spaltenhoehe /
+// (zeichenhoehe + 3)) lines, less 4 per section with rows and 2 for the heap
+// and outlet rows, are free. With no free lines every section shows its edge
+// rows only.
+Zeilenschritte zeilenschritte_fenster(const Berechnungszustand& z, double spaltenhoehe,
+                                      double zeichenhoehe);
+
+// Decimals of the z column: Round(5 - log10(fuellhoehe)), ties to even, so
+// that z is shown to about 0.1 mm (12 m: 4, 150 m: 3, 0.5 m: 5). Held within
+// 0..15; a filling height of 0 or less (or not finite) gets 3.
+int z_nachkommastellen(double fuellhoehe);
+
+enum class Zeilenart : std::uint8_t {
+  kegelspitze,  // apex of the heap: z = fuellhoehe, SIGMAV 0
+  schicht,      // the upper boundary of slice `schicht`
+  auslauf,      // the outlet, z = 0
+};
+
+// One row, every column already formatted. An empty `rhob` (outlet row) means
+// the column has no line for this row; a single blank is an empty cell.
+struct Tabellenzeile {
+  Zeilenart art = Zeilenart::schicht;
+  int schicht = 0;  // slice index for art == schicht, else 0
+  std::string position, z, rhob, sigmav, sigmaw;
+};
+
+// The rows for the given steps, in the language `sprache` (0 German,
+// 1 English) with the decimal separator `dezimaltrenner`: the heap row when
+// there is a heap, the chosen slice rows from the surface down, the outlet
+// row. z of a slice row is the running height from the sum of all slice
+// thicknesses down, computed here; the state (hoehe_z included) is only read.
+// A state without computed slices (n_gesamt 0) gives the heap and outlet rows.
+std::vector<Tabellenzeile> tabellenzeilen(const Berechnungszustand& z, const Zeilenschritte& q,
+                                          int sprache, char dezimaltrenner);
+
+}  // namespace quarvel

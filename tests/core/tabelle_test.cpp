@@ -1,0 +1,277 @@
+#include "tabelle.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "dichte.h"
+#include "zahlenformat.h"
+
+namespace quarvel {
+
+namespace testhilfe {
+// Defined with the diagram tests.
+std::unique_ptr<Berechnungszustand> berechnet(void (*anpassen)(Berechnungszustand&));
+}  // namespace testhilfe
+
+namespace {
+
+using testhilfe::berechnet;
+
+struct Schrittfall {
+  const char* name;
+  double frei, hf, fuellhoehe;
+  int q;
+};
+
+class Zeilenschritt : public testing::TestWithParam<Schrittfall> {};
+
+TEST_P(Zeilenschritt, Formel) {
+  const Schrittfall f = GetParam();
+  EXPECT_EQ(zeilenschritt(f.frei, f.hf, f.fuellhoehe), f.q);
+}
+
+constexpr double unendlich = std::numeric_limits<double>::infinity();
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, Zeilenschritt,
+    testing::Values(Schrittfall{"GanzeFuellung40Zeilen", 40.0, 9.0, 9.0, 24},
+                    Schrittfall{"HalbeFuellung", 21.0, 4.5, 9.0, 94},   // 2000/21 - 1 = 94.2
+                    Schrittfall{"GleichstandZurGeraden", 1000.0, 2.0, 7.0, 2},  // 2.5
+                    Schrittfall{"Ueber500Wird333", 40.0, 1.0, 100.0, 333},  // 2499
+                    Schrittfall{"Genau500Bleibt", 2000.0, 1.0, 1001.0, 500},
+                    Schrittfall{"RiesigesFensterJedeSchicht", 5000.0, 9.0, 9.0, 1},
+                    Schrittfall{"KeineFreienZeilen", 0.0, 9.0, 9.0, 0},
+                    Schrittfall{"NegativeFreieZeilen", -8.0, 9.0, 9.0, 0},
+                    Schrittfall{"GefuellteHoeheNull", 21.0, 0.0, 9.0, 0},
+                    Schrittfall{"FuellhoeheNull", 21.0, 4.0, 0.0, 0},
+                    Schrittfall{"NaN", std::nan(""), 4.0, 9.0, 0},
+                    Schrittfall{"UnendlichFrei", unendlich, 4.0, 9.0, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct Stellenfall {
+  double fuellhoehe;
+  int d;
+};
+
+TEST(ZNachkommastellen, RundeAufZehntelMillimeter) {
+  for (const Stellenfall f : {Stellenfall{12.0, 4}, Stellenfall{150.0, 3}, Stellenfall{0.5, 5},
+                              Stellenfall{9.0, 4}, Stellenfall{100.0, 3}, Stellenfall{1.0, 5},
+                              // Outside the formula's domain, or far outside sense.
+                              Stellenfall{0.0, 3}, Stellenfall{-2.0, 3}, Stellenfall{std::nan(""), 3},
+                              Stellenfall{unendlich, 3}, Stellenfall{1e10, 0}, Stellenfall{1e-30, 15}}) {
+    EXPECT_EQ(z_nachkommastellen(f.fuellhoehe), f.d) << f.fuellhoehe;
+  }
+}
+
+// ---------------------------------------------------------------- rows
+
+std::vector<int> schichten(const std::vector<Tabellenzeile>& zeilen) {
+  std::vector<int> i;
+  for (const Tabellenzeile& r : zeilen) {
+    if (r.art == Zeilenart::schicht) i.push_back(r.schicht);
+  }
+  return i;
+}
+
+const Tabellenzeile* zeile(const std::vector<Tabellenzeile>& zeilen, int i) {
+  for (const Tabellenzeile& r : zeilen) {
+    if (r.art == Zeilenart::schicht && r.schicht == i) return &r;
+  }
+  return nullptr;
+}
+
+struct Beschriftung {
+  int sprache;
+  const char* ok_fuellung;
+  const char* uk_kegel;
+  const char* uk_schaft;
+  const char* uk_trichter;
+  const char* auslauf;
+};
+
+class KegelUndDreiAbschnitte : public testing::TestWithParam<Beschriftung> {};
+
+TEST_P(KegelUndDreiAbschnitte, RandzeilenMitBeschriftung) {
+  const Beschriftung b = GetParam();
+  auto z = berechnet([](Berechnungszustand& zz) {
+    zz.vertunten = true;
+    zz.h_unten = 2.0;
+    zz.kegelja = true;
+    zz.boeschwinkel = grad_zu_rad(30.0);
+    zz.fuellhoehe = 12.0;
+  });
+  ASSERT_TRUE(z->ergebnis_gueltig);
+  ASSERT_GT(z->h_kegel, 0.0);
+  const auto zeilen = tabellenzeilen(*z, zeilenschritte_fenster(*z, 440.0, 11.0), b.sprache, ',');
+  ASSERT_GE(zeilen.size(), 12U);
+
+  // The apex of the heap first: the density at 10 Pa, stress 0, no SIGMAW.
+  const Tabellenzeile& spitze = zeilen.front();
+  EXPECT_EQ(spitze.art, Zeilenart::kegelspitze);
+  EXPECT_EQ(spitze.position, b.ok_fuellung);
+  EXPECT_EQ(spitze.z, "12,0000");
+  EXPECT_EQ(spitze.rhob, zahl_fest(rhob_sigma(*z, 10.0), 0, ','));
+  EXPECT_EQ(spitze.sigmav, "0");
+  EXPECT_EQ(spitze.sigmaw, " ");
+
+  // Then the foot of the heap, the section edges, and the outlet last.
+  EXPECT_EQ(zeilen[1].schicht, 1);
+  EXPECT_EQ(zeilen[1].position, b.uk_kegel);
+  EXPECT_EQ(zeilen[1].z, zahl_fest(z->fuellhoehe_uk, 4, ','));
+  const double top_trichter = 2.0 + z->h_spitze_oben - z->h_spitze_auslauf;
+  struct Rand {
+    int i;
+    const char* position;
+    std::string z;
+  };
+  for (const Rand& r : {Rand{1000, " ", ""}, Rand{1001, b.uk_schaft, zahl_fest(top_trichter, 4, ',')},
+                        Rand{1002, " ", ""}, Rand{2000, " ", ""}, Rand{2001, b.uk_trichter, "2,0000"},
+                        Rand{2002, " ", ""}, Rand{2999, " ", ""}, Rand{3000, " ", ""}}) {
+    const Tabellenzeile* t = zeile(zeilen, r.i);
+    ASSERT_NE(t, nullptr) << r.i;
+    EXPECT_EQ(t->position, r.position) << r.i;
+    if (!r.z.empty()) {
+      EXPECT_EQ(t->z, r.z) << r.i;
+    }
+    // The stresses at the upper boundary of the slice: index i - 1.
+    EXPECT_EQ(t->sigmav, zahl_fest(static_cast<double>(z->sigmav[r.i - 1]), 0, ',')) << r.i;
+    EXPECT_EQ(t->sigmaw, zahl_fest(static_cast<double>(z->sigmaw[r.i - 1]), 0, ',')) << r.i;
+    EXPECT_EQ(t->rhob, zahl_fest(static_cast<double>(z->rhob[r.i]), 0, ',')) << r.i;
+  }
+  const Tabellenzeile& auslauf = zeilen.back();
+  EXPECT_EQ(auslauf.art, Zeilenart::auslauf);
+  EXPECT_EQ(auslauf.position, b.auslauf);
+  EXPECT_EQ(auslauf.z, "0,0000");
+  EXPECT_EQ(auslauf.rhob, "");  // no line in the RHOB column
+  EXPECT_EQ(auslauf.sigmav, zahl_fest(static_cast<double>(z->sigmav[3000]), 0, ','));
+  EXPECT_EQ(auslauf.sigmaw, zahl_fest(static_cast<double>(z->sigmaw[3000]), 0, ','));
+
+  // Every section also gets rows in between, and only edge rows carry labels.
+  int beschriftet = 0;
+  for (const Tabellenzeile& r : zeilen) beschriftet += r.position != " " ? 1 : 0;
+  EXPECT_EQ(beschriftet, 5);
+  for (const auto& [von, bis] : {std::pair{2, 999}, std::pair{1003, 1999}, std::pair{2003, 2998}}) {
+    int dazwischen = 0;
+    for (int i : schichten(zeilen)) dazwischen += i >= von && i <= bis ? 1 : 0;
+    EXPECT_GE(dazwischen, 1) << von;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sprachen, KegelUndDreiAbschnitte,
+                         testing::Values(Beschriftung{0, "OK Füllg.", "UK Kegel", "UK Schaft", "UK Tricht.",
+                                                      "Auslauf"},
+                                         Beschriftung{1, "UE bulk s.", "LE heap", "LE vert.s.", "LE hopper",
+                                                      "outlet"}));
+
+TEST(Tabelle, OberflaecheImTrichter) {
+  auto z = berechnet([](Berechnungszustand& zz) { zz.fuellhoehe = 3.0; });
+  ASSERT_LT(z->fuellhoehe, z->h_spitze_oben - z->h_spitze_auslauf);
+  const auto zeilen = tabellenzeilen(*z, zeilenschritte_fenster(*z, 440.0, 11.0), 0, '.');
+  // The section above the hopper holds nothing: no rows there, and the first
+  // hopper row is unlabelled.
+  ASSERT_GE(zeilen.size(), 3U);
+  EXPECT_EQ(zeilen.front().schicht, 1001);
+  EXPECT_EQ(zeilen.front().position, " ");
+  EXPECT_EQ(zeilen.front().z, "3.00000");  // 3 m: 5 decimals
+  for (const Tabellenzeile& r : zeilen) EXPECT_NE(r.position, "OK Füllg.");
+  EXPECT_EQ(zeilen.back().position, "Auslauf");
+}
+
+// Default silo (9 m: 4.67 m vertical section over a 4.33 m hopper) in a
+// column 440 pixels high with 11-pixel characters: 31 lines, 21 free.
+TEST(Tabelle, ZeilenabstandFolgtDerGefuelltenHoehe) {
+  auto z = berechnet([](Berechnungszustand&) {});
+  const Zeilenschritte q = zeilenschritte_fenster(*z, 440.0, 11.0);
+  EXPECT_EQ(q.qs, zeilenschritt(21.0, z->hf_schaft, 9.0));
+  EXPECT_EQ(q.qt, zeilenschritt(21.0, z->hf_trichter, 9.0));
+  EXPECT_EQ(q.qu, 0);
+  EXPECT_EQ(q.qs, 91);
+  EXPECT_EQ(q.qt, 98);
+
+  const auto zeilen = tabellenzeilen(*z, q, 0, '.');
+  EXPECT_EQ(zeilen.front().position, "OK Füllg.");
+  EXPECT_EQ(zeilen.front().z, "9.0000");
+  // Inside a section the rows follow every q-th slice from the edge row on.
+  const std::vector<int> i = schichten(zeilen);
+  for (std::size_t k = 1; k < i.size(); ++k) {
+    const int abstand = i[k] - i[k - 1];
+    if (i[k] < 1000) {
+      EXPECT_EQ(abstand, 91) << i[k];
+    } else if (i[k] > 1002 && i[k] < 2000) {
+      EXPECT_EQ(abstand, 98) << i[k];
+    }
+  }
+  // The rows fit the column: 10 + 10 in between, 5 edge rows, the outlet.
+  EXPECT_EQ(zeilen.size(), 26U);
+
+  // A taller column gives more rows; the values of a slice stay the same.
+  const auto mehr = tabellenzeilen(*z, zeilenschritte_fenster(*z, 880.0, 11.0), 0, '.');
+  EXPECT_GT(mehr.size(), zeilen.size());
+  const Tabellenzeile* a = zeile(zeilen, 1001);
+  const Tabellenzeile* b = zeile(mehr, 1001);
+  ASSERT_TRUE(a && b);
+  EXPECT_EQ(a->sigmav, b->sigmav);
+  EXPECT_EQ(a->z, b->z);
+}
+
+struct Randfall {
+  const char* name;
+  double spaltenhoehe, zeichenhoehe;
+  Zeilenschritte q;  // used when spaltenhoehe < 0
+  std::vector<int> schichten;
+};
+
+class NurRandzeilen : public testing::TestWithParam<Randfall> {};
+
+TEST_P(NurRandzeilen, DefaultSilo) {
+  const Randfall f = GetParam();
+  auto z = berechnet([](Berechnungszustand&) {});
+  const Zeilenschritte q = f.spaltenhoehe < 0 ? f.q : zeilenschritte_fenster(*z, f.spaltenhoehe, f.zeichenhoehe);
+  const auto zeilen = tabellenzeilen(*z, q, 0, '.');
+  EXPECT_EQ(schichten(zeilen), f.schichten);
+  EXPECT_EQ(zeilen.back().art, Zeilenart::auslauf);
+}
+
+Zeilenschritte nur_schaft(int qs) {
+  Zeilenschritte q;
+  q.abschnitte.s = true;
+  q.qs = qs;
+  return q;
+}
+
+const std::vector<int> raender{1, 1000, 1001, 1002, 2000};
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, NurRandzeilen,
+    testing::Values(
+        // 30 / 14 gives 2 lines: F = 2 - 8 - 2 < 0.
+        Randfall{"WinzigesFenster", 30.0, 11.0, {}, raender},
+        Randfall{"SpalteNull", 0.0, 11.0, {}, raender},
+        Randfall{"ZeichenhoeheNegativ", 440.0, -3.0, {}, raender},
+        Randfall{"ZeichenhoeheNaN", 440.0, std::nan(""), {}, raender},
+        // Step 333: after each row the next follows 333 slices later.
+        Randfall{"Schritt333", -1.0, 0.0, nur_schaft(333), {1, 334, 667, 1000}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Tabelle, OhneBerechnungNurKegelUndAuslauf) {
+  auto z = std::make_unique<Berechnungszustand>();
+  vorgabewerte_setzen(*z);
+  z->kegelja = true;
+  // Never prepared: no slice counts, i_ende 0.
+  const auto zeilen = tabellenzeilen(*z, zeilenschritte_fenster(*z, 440.0, 11.0), 1, '.');
+  ASSERT_EQ(zeilen.size(), 2U);
+  EXPECT_EQ(zeilen[0].art, Zeilenart::kegelspitze);
+  EXPECT_EQ(zeilen[1].art, Zeilenart::auslauf);
+  EXPECT_EQ(zeilen[1].sigmav, "0");
+
+  z->fuellhoehe = 0.0;  // no decimals rule: 3 decimals
+  EXPECT_EQ(tabellenzeilen(*z, {}, 0, '.').back().z, "0.000");
+}
+
+}  // namespace
+}  // namespace quarvel
