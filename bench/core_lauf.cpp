@@ -1,5 +1,5 @@
 // Time of one whole calculation run: clearing the slices, preparing the
-// coefficients and integrating 3 x 1000 slices.
+// coefficients and integrating the slices of every filled section.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -18,38 +18,63 @@ void lauf(Berechnungszustand& z) {
   spannungen_berechnen(z);
 }
 
+void messen(benchmark::State& state, Berechnungszustand& z) {
+  for (auto _ : state) {
+    lauf(z);
+    benchmark::DoNotOptimize(z.sigmav[static_cast<std::size_t>(z.i_ende)]);
+  }
+}
+
+// Exponential density fitted to measured pairs, taken over as the editor does.
+void angepasste_dichte(Berechnungszustand& z) {
+  const double sigma[] = {1000, 5000, 10000, 20000, 50000, 100000};
+  const double rho[] = {1200, 1290, 1350, 1420, 1490, 1510};
+  z.anzahl_wertepaare_kopie = 6;
+  z.anpassart_kopie = 2;
+  for (int k = 1; k <= 6; ++k) {
+    z.werte_sigma_kopie[k] = sigma[k - 1];
+    z.werte_rhob_kopie[k] = rho[k - 1];
+  }
+  anpassung_berechnen(z);
+  z.rhokonst = z.rhofunkt = false;
+  z.anpassart = 2;
+  z.anzahl_wertepaare = 6;
+  z.werte_sigma = z.werte_sigma_kopie;
+  z.werte_rhob = z.werte_rhob_kopie;
+  z.fit_rhomin = z.fit_rhomin_kopie;
+  z.fit_rhomax = z.fit_rhomax_kopie;
+  z.fit_sigma0 = z.fit_sigma0_kopie;
+}
+
+// The default set: wedge hopper under a 6 m section, 2 x 1000 slices filled.
 void BM_Vorgabesatz(benchmark::State& state) {
   auto z = std::make_unique<Berechnungszustand>();
-  for (auto _ : state) {
-    lauf(*z);
-    benchmark::DoNotOptimize(z->sigmav[z->i_ende]);
-  }
+  messen(state, *z);
 }
 BENCHMARK(BM_Vorgabesatz);
 
-// Discharge state, circular silo with a section below the hopper and a heap,
-// density from an exponential curve fitted to measured pairs.
+// The default silo in the discharge state with a fitted exponential density.
 void BM_Entleeren_angepasst(benchmark::State& state) {
   auto z = std::make_unique<Berechnungszustand>();
   vorgabewerte_setzen(*z);
   z->vorgaben_laden = false;
-  const double sigma[] = {1000, 5000, 10000, 20000, 50000, 100000};
-  const double rho[] = {1200, 1290, 1350, 1420, 1490, 1510};
-  z->anzahl_wertepaare_kopie = 6;
-  z->anpassart_kopie = 2;
-  for (int k = 1; k <= 6; ++k) {
-    z->werte_sigma_kopie[k] = sigma[k - 1];
-    z->werte_rhob_kopie[k] = rho[k - 1];
-  }
-  anpassung_berechnen(*z);
-  z->rhokonst = z->rhofunkt = false;
-  z->anpassart = 2;
-  z->anzahl_wertepaare = 6;
-  z->werte_sigma = z->werte_sigma_kopie;
-  z->werte_rhob = z->werte_rhob_kopie;
-  z->fit_rhomin = z->fit_rhomin_kopie;
-  z->fit_rhomax = z->fit_rhomax_kopie;
-  z->fit_sigma0 = z->fit_sigma0_kopie;
+  angepasste_dichte(*z);
+  z->fuellen = false;
+  z->entleeren = true;
+  z->theta = grad_zu_rad(15.0);  // steep enough for mass flow
+  z->fuellhoehe = 15.0;          // hopper 9.3 m high: both sections filled
+  geometrie_ableiten(*z);
+  messen(state, *z);
+}
+BENCHMARK(BM_Entleeren_angepasst);
+
+// The largest run: three filled sections (3 x 1000 slices) under a heap on a
+// circular silo, discharge state, fitted density.
+void BM_Drei_Abschnitte_Kegel(benchmark::State& state) {
+  auto z = std::make_unique<Berechnungszustand>();
+  vorgabewerte_setzen(*z);
+  z->vorgaben_laden = false;
+  angepasste_dichte(*z);
   z->fuellen = false;
   z->entleeren = true;
   z->kreis = 1;
@@ -61,11 +86,8 @@ void BM_Entleeren_angepasst(benchmark::State& state) {
   z->phix_trichter = grad_zu_rad(20.0);
   z->fuellhoehe = 20.0;
   geometrie_ableiten(*z);
-  for (auto _ : state) {
-    lauf(*z);
-    benchmark::DoNotOptimize(z->sigmav[z->i_ende]);
-  }
+  messen(state, *z);
 }
-BENCHMARK(BM_Entleeren_angepasst);
+BENCHMARK(BM_Drei_Abschnitte_Kegel);
 
 }  // namespace

@@ -6,17 +6,6 @@ namespace quarvel {
 
 namespace {
 
-struct Kurve {
-  bool rhokonst = false;
-  bool rhofunkt = false;
-  double rhomin = 0.0, rhomax = 0.0, rho_lin = 0.0, sigma0 = 0.0;
-  std::int32_t anpassart = 0;
-  std::int32_t n = 0;
-  const Paarfeld* x = nullptr;
-  const Paarfeld* y = nullptr;
-  double fit_b = 0.0, fit_m = 0.0, fit_rhomin = 0.0, fit_rhomax = 0.0, fit_sigma0 = 0.0;
-};
-
 // Density rising from rmin at zero stress towards rmax. A characteristic
 // stress of 0 (an unfitted curve) would give 0/0 at zero stress: rmin then.
 double saettigung(double s, double rmin, double rmax, double s0) {
@@ -39,22 +28,6 @@ double interpolation(double s, std::int32_t n, const Paarfeld& x, const Paarfeld
   return y[i - 1] + (s - x[i - 1]) * (y[i] - y[i - 1]) / dx;
 }
 
-double auswerten(const Kurve& k, double s) {
-  if (!(s >= 0.0)) s = 0.0;
-  if (k.rhokonst) return k.rhomin;
-  if (k.rhofunkt) {
-    if (k.sigma0 < 1e-5) return k.rhomin + k.rho_lin * s;
-    return k.rhomin + k.rho_lin * s + (k.rhomax - k.rhomin) * (1.0 - std::exp(-s / k.sigma0));
-  }
-  switch (k.anpassart) {
-    case 0: return k.fit_m * s + k.fit_b;
-    case 1: return k.fit_m * std::log(s < 1.0 ? 1.0 : s) + k.fit_b;
-    case 2: return saettigung(s, k.fit_rhomin, k.fit_rhomax, k.fit_sigma0);
-    case 3: return interpolation(s, k.n, *k.x, *k.y);
-    default: return 0.0;
-  }
-}
-
 const Paarfeld& spalte(const Berechnungszustand& z, int nr) {
   switch (nr) {
     case 1: return z.werte_sigma_kopie;
@@ -71,38 +44,62 @@ int paare_kopie(const Berechnungszustand& z) {
 
 }  // namespace
 
+Dichtekurve Dichtekurve::aus_zustand(const Berechnungszustand& z) {
+  Dichtekurve k;
+  k.rhokonst_ = z.rhokonst;
+  k.rhofunkt_ = z.rhofunkt;
+  k.rhomin_ = z.rhomin;
+  k.rhomax_ = z.rhomax;
+  k.rho_lin_ = z.rho_lin;
+  k.sigma0_ = z.sigma0;
+  k.anpassart_ = z.anpassart;
+  k.n_ = z.anzahl_wertepaare;
+  k.x_ = &z.werte_sigma;
+  k.y_ = &z.werte_rhob;
+  k.fit_b_ = z.fit_b;
+  k.fit_m_ = z.fit_m;
+  k.fit_rhomin_ = z.fit_rhomin;
+  k.fit_rhomax_ = z.fit_rhomax;
+  k.fit_sigma0_ = z.fit_sigma0;
+  return k;
+}
+
+Dichtekurve Dichtekurve::aus_kopie(const Berechnungszustand& z) {
+  Dichtekurve k;  // the editor fits curves only: neither flag is set
+  k.anpassart_ = z.anpassart_kopie;
+  k.n_ = z.anzahl_wertepaare_kopie;
+  k.x_ = &z.werte_sigma_kopie;
+  k.y_ = &z.werte_rhob_kopie;
+  k.fit_b_ = z.fit_b_kopie;
+  k.fit_m_ = z.fit_m_kopie;
+  k.fit_rhomin_ = z.fit_rhomin_kopie;
+  k.fit_rhomax_ = z.fit_rhomax_kopie;
+  k.fit_sigma0_ = z.fit_sigma0_kopie;
+  return k;
+}
+
+double Dichtekurve::operator()(double s) const {
+  if (!(s >= 0.0)) s = 0.0;
+  if (rhokonst_) return rhomin_;
+  if (rhofunkt_) {
+    if (sigma0_ < 1e-5) return rhomin_ + rho_lin_ * s;
+    return rhomin_ + rho_lin_ * s + (rhomax_ - rhomin_) * (1.0 - std::exp(-s / sigma0_));
+  }
+  switch (anpassart_) {
+    case 0: return fit_m_ * s + fit_b_;
+    case 1: return fit_m_ * std::log(s < 1.0 ? 1.0 : s) + fit_b_;
+    case 2: return saettigung(s, fit_rhomin_, fit_rhomax_, fit_sigma0_);
+    case 3: return interpolation(s, n_, *x_, *y_);
+    default: return 0.0;
+  }
+}
+
 double rhob_sigma(const Berechnungszustand& z, double sigma) {
-  Kurve k;
-  k.rhokonst = z.rhokonst;
-  k.rhofunkt = z.rhofunkt;
-  k.rhomin = z.rhomin;
-  k.rhomax = z.rhomax;
-  k.rho_lin = z.rho_lin;
-  k.sigma0 = z.sigma0;
-  k.anpassart = z.anpassart;
-  k.n = z.anzahl_wertepaare;
-  k.x = &z.werte_sigma;
-  k.y = &z.werte_rhob;
-  k.fit_b = z.fit_b;
-  k.fit_m = z.fit_m;
-  k.fit_rhomin = z.fit_rhomin;
-  k.fit_rhomax = z.fit_rhomax;
-  k.fit_sigma0 = z.fit_sigma0;
-  return auswerten(k, sigma);
+  return Dichtekurve::aus_zustand(z)(sigma);
 }
 
 double rhob_sigma_kopie(const Berechnungszustand& z, double sigma) {
-  Kurve k;
-  k.anpassart = z.anpassart_kopie;
-  k.n = z.anzahl_wertepaare_kopie;
-  k.x = &z.werte_sigma_kopie;
-  k.y = &z.werte_rhob_kopie;
-  k.fit_b = z.fit_b_kopie;
-  k.fit_m = z.fit_m_kopie;
-  k.fit_rhomin = z.fit_rhomin_kopie;
-  k.fit_rhomax = z.fit_rhomax_kopie;
-  k.fit_sigma0 = z.fit_sigma0_kopie;
-  return auswerten(k, sigma);
+  return Dichtekurve::aus_kopie(z)(sigma);
 }
 
 bool regression(Berechnungszustand& z, int spalte_a, int spalte_b) {

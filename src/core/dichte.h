@@ -6,6 +6,28 @@
 
 namespace quarvel {
 
+// A density curve taken from the state (or from the editor's working copy)
+// once, so that the integration does not re-read the state for each of its
+// thousands of evaluations. It refers to the pair arrays of the state it was
+// made from and must not outlive it.
+class Dichtekurve {
+ public:
+  static Dichtekurve aus_zustand(const Berechnungszustand& z);
+  static Dichtekurve aus_kopie(const Berechnungszustand& z);
+  // RHOB [kg/m3] at the stress s [Pa]; a negative (or NaN) stress counts as 0.
+  double operator()(double s) const;
+
+ private:
+  bool rhokonst_ = false;
+  bool rhofunkt_ = false;
+  double rhomin_ = 0.0, rhomax_ = 0.0, rho_lin_ = 0.0, sigma0_ = 0.0;
+  std::int32_t anpassart_ = 0;
+  std::int32_t n_ = 0;
+  const Paarfeld* x_ = nullptr;
+  const Paarfeld* y_ = nullptr;
+  double fit_b_ = 0.0, fit_m_ = 0.0, fit_rhomin_ = 0.0, fit_rhomax_ = 0.0, fit_sigma0_ = 0.0;
+};
+
 // RHOB [kg/m3] at the stress sigma [Pa] from the state's density model.
 // A negative (or NaN) stress counts as 0.
 double rhob_sigma(const Berechnungszustand& z, double sigma);

@@ -14,28 +14,147 @@ constexpr double pi = std::numbers::pi;
 
 bool dichte_angepasst(const Berechnungszustand& z) { return !z.rhokonst && !z.rhofunkt; }
 
-// Density at stress s, raising sigma_zu_gross beyond the measured range.
-real dichte(Berechnungszustand& z, real s) {
-  const double rho = rhob_sigma(z, static_cast<double>(s));
-  if (dichte_angepasst(z) && s > z.werte_sigma[static_cast<std::size_t>(z.anzahl_wertepaare)]) {
-    z.sigma_zu_gross = true;
+// Density of the slices of one section, as a function of the section's mean
+// vertical stress SIGMAV: the curve is taken at c * SIGMAV (c > 0, the factor of
+// the major principal stress), and the fitted curve raises a flag beyond the
+// largest measured stress.
+//
+// The constant and the two exponential curves are evaluated here, the others
+// through Dichtekurve. For the exponentials the factor exp(-c*SIGMAV/SIGMA0) is
+// carried along: the stresses of successive evaluations differ by a small step,
+// so each value is the previous one times exp(-c*step/SIGMA0), taken from its
+// series (remainder below 2^-60 relative); a full exp() every 32 evaluations
+// and on any larger jump keeps rounding from piling up. This keeps two full
+// exp() per slice off the chain of dependent steps that sets the run time,
+// while the density agrees with the closed form to about 1e-15.
+class Dichte {
+ public:
+  explicit Dichte(const Berechnungszustand& z)
+      : kurve_(Dichtekurve::aus_zustand(z)),
+        pruefen_(dichte_angepasst(z)),
+        sigma_max_(z.werte_sigma[static_cast<std::size_t>(z.anzahl_wertepaare)]) {
+    if (z.rhokonst) {
+      art_ = Art::konstant;
+      rho_oben_ = z.rhomin;
+    } else if (z.rhofunkt && z.sigma0 >= 1e-5) {
+      art_ = Art::exponentiell;
+      rho_oben_ = z.rhomax;
+      rho_lin_ = z.rho_lin;
+      zuwachs_ = z.rhomax - z.rhomin;
+      sigma0_ = z.sigma0;
+    } else if (!z.rhofunkt && z.anpassart == 2 && z.fit_sigma0 != 0.0) {
+      art_ = Art::exponentiell;
+      rho_oben_ = z.fit_rhomax;
+      zuwachs_ = z.fit_rhomax - z.fit_rhomin;
+      sigma0_ = z.fit_sigma0;
+    }
   }
-  return rho;
-}
 
-// One predictor-corrector step of slice i: the density is taken at
-// s_rho_faktor * SIGMAV at the start and at the predicted end of the step, and
-// the gradient F(s, rho) = g*rho - abbau*s is averaged over both.
-void schritt(Berechnungszustand& z, int i, real abbau, real s_rho_faktor) {
-  const real dz = z.dz[i];
-  const real s0 = z.sigmav[i - 1];
-  const real rho1 = dichte(z, s_rho_faktor * s0);
-  const real f1 = static_cast<real>(g_erde) * rho1 - abbau * s0;
-  const real s_stern = s0 + dz * f1;
-  const real rho2 = dichte(z, s_rho_faktor * s_stern);
-  z.rhob[i] = (rho1 + rho2) / 2;
-  const real f2 = static_cast<real>(g_erde) * rho2 - abbau * s_stern;
-  z.sigmav[i] = s0 + dz * (f1 + f2) / 2;
+  void abschnitt(double c) {
+    c_ = c;
+    grenze_ = sigma_max_ / c;
+    kehrwert_ = c / sigma0_;
+    schritte_ = max_schritte;
+  }
+
+  // RHOB at the section's SIGMAV s.
+  double operator()(double s) {
+    if (pruefen_ && s > grenze_) ueberschritten_ = true;
+    switch (art_) {
+      case Art::konstant: return rho_oben_;
+      case Art::exponentiell: {
+        if (!(s >= 0)) s = 0;
+        // rho = RHOMAX + rho_lin*sigma - (RHOMAX - RHOMIN)*exp(-sigma/SIGMA0)
+        return (rho_oben_ + rho_lin_ * c_ * s) - abklingen(s);
+      }
+      case Art::kurve: break;
+    }
+    return kurve_(c_ * s);
+  }
+  bool ueberschritten() const { return ueberschritten_; }
+
+ private:
+  static constexpr int max_schritte = 32;
+
+  // (RHOMAX - RHOMIN) * exp(-c*s/SIGMA0)
+  double abklingen(double s) {
+    const double x = (s_vorher_ - s) * kehrwert_;
+    const double betrag = x < 0 ? -x : x;
+    if (schritte_ < max_schritte && betrag < 0x1p-8) {
+      const double x2 = x * x;
+      // x^3/3! suffices for the tiny corrector-to-predictor steps, x^6/6! for the others.
+      const double reihe = betrag < 0x1p-20
+                               ? (1 + x) + x2 * 0.5
+                               : (1 + x) + x2 * ((0.5 + x * (1.0 / 6)) + x2 * (1.0 / 24 + x * (1.0 / 120)));
+      abklingwert_ *= reihe;
+      ++schritte_;
+    } else {
+      abklingwert_ = zuwachs_ * std::exp(-s * kehrwert_);
+      schritte_ = 0;
+    }
+    s_vorher_ = s;
+    return abklingwert_;
+  }
+
+  enum class Art { kurve, konstant, exponentiell };
+  Dichtekurve kurve_;
+  bool pruefen_;
+  double sigma_max_;
+  Art art_ = Art::kurve;
+  double rho_oben_ = 0, rho_lin_ = 0, zuwachs_ = 0, sigma0_ = 1;
+  double c_ = 1, grenze_ = 0, kehrwert_ = 1;
+  double s_vorher_ = 0, abklingwert_ = 0;
+  int schritte_ = max_schritte;
+  bool ueberschritten_ = false;
+};
+
+// Sum of everything a section wrote. A NaN or an infinity anywhere makes it
+// non-finite (an overflow of the sum alone only costs a needless full scan),
+// so the full scan above runs only when something went wrong.
+struct Pruefsumme {
+  double summe = 0;
+  void add(double x) { summe += x; }
+  bool endlich() const { return std::isfinite(summe); }
+};
+
+// Integrates the slices erste..letzte of one section from the stress at the
+// bottom of slice erste-1. Each step is a predictor-corrector step: the density
+// is taken at s_rho_faktor * SIGMAV at the start and at the predicted end of
+// the slice, and the gradient F(s, rho) = g*rho - abbau(i)*s is averaged over
+// both. The chain of steps runs in double precision in registers (the slices
+// are stored in extended precision); its terms are grouped so that only the
+// density waits on the stress before it.
+template <class Abbau, class Querschnitt>
+void abschnitt_integrieren(Berechnungszustand& z, Dichte& dichte, Pruefsumme& pruefsumme, int erste,
+                           int letzte, real dz_genau, double s_rho_faktor, Abbau abbau,
+                           double wandfaktor, Querschnitt querschnitt) {
+  dichte.abschnitt(s_rho_faktor);
+  const double dz = static_cast<double>(dz_genau);
+  const double halb_dz = dz / 2;
+  const double dz_g = dz * g_erde;
+  const double halb_dz_g = halb_dz * g_erde;
+  double s = static_cast<double>(z.sigmav[erste - 1]);
+  double masse = 0;
+  double summe = 0;
+  for (int i = erste; i <= letzte; ++i) {
+    const double k = abbau(i);
+    const double rho1 = dichte(s);
+    const double f1 = g_erde * rho1 - k * s;
+    const double s_stern = (s - dz * k * s) + dz_g * rho1;      // s + dz*f1
+    const double rest = s + halb_dz * (f1 - k * s_stern);
+    const double rho2 = dichte(s_stern);
+    s = rest + halb_dz_g * rho2;                                 // s + dz*(f1 + f2)/2
+    const double rho = (rho1 + rho2) / 2;
+    const double sw = wandfaktor * s;
+    z.dz[i] = dz_genau;
+    z.rhob[i] = rho;
+    z.sigmav[i] = s;
+    z.sigmaw[i] = sw;
+    masse += rho * dz * querschnitt(i);
+    summe += s + sw;
+  }
+  z.masse += masse;
+  pruefsumme.add(summe + dz);
 }
 
 // Weight of the heap, built up in 100 horizontal layers from the apex so that
@@ -110,6 +229,8 @@ void spannungen_berechnen(Berechnungszustand& z) {
   const int n_t = z.n_trichter;
   const int n_u = z.n_unten;
 
+  Dichte dichte(z);
+  Pruefsumme pruefsumme;
   if (z.kegelja) {
     schuettkegel(z);
   } else {
@@ -122,14 +243,10 @@ void spannungen_berechnen(Berechnungszustand& z) {
       als_ungueltig_markieren(z, Rechenfehler::querschnitt_null);
     } else {
       const real dz = (static_cast<real>(z.fuellhoehe_uk) - ht - z.h_unten) / n_s;
-      const real abbau = static_cast<real>(z.lambda) * std::tan(static_cast<real>(z.phix_schaft)) *
-                         z.umfang / z.flaeche;
-      for (int i = 1; i <= n_s; ++i) {
-        z.dz[i] = dz;
-        schritt(z, i, abbau, 1);
-        z.sigmaw[i] = z.lambda * z.sigmav[i];
-        z.masse += static_cast<double>(z.rhob[i] * dz * z.flaeche);
-      }
+      const double abbau = z.lambda * std::tan(z.phix_schaft) * z.umfang / z.flaeche;
+      const double flaeche = z.flaeche;
+      abschnitt_integrieren(z, dichte, pruefsumme, 1, n_s, dz, 1, [abbau](int) { return abbau; },
+                            z.lambda, [flaeche](int) { return flaeche; });
     }
   } else {
     z.sigmav[n_s] = z.sigmav[0];
@@ -145,22 +262,26 @@ void spannungen_berechnen(Berechnungszustand& z) {
     } else {
       // In the discharge state the density follows the major principal
       // stress, (1 + sin PHIE)/(1 - sin PHIE) times the mean vertical stress.
-      const real c = z.fuellen ? 1.0L
-                               : (1 + std::sin(static_cast<real>(z.phie))) /
-                                     (1 - std::sin(static_cast<real>(z.phie)));
+      const double c = z.fuellen ? 1.0 : (1 + std::sin(z.phie)) / (1 - std::sin(z.phie));
       const real hoehe = static_cast<real>(h0) - z.h_spitze_auslauf;
       const real dz = hoehe / n_t;
-      for (int m = 1; m <= n_t; ++m) {
-        const int i = n_s + m;
-        const real h = h0 - hoehe * (m - 1) / n_t;  // top of the slice
-        z.h_trichter_z[i] = h;
-        z.dz[i] = dz;
-        schritt(z, i, z.trichter_n / h + z.stirnwand_k, c);
-        z.sigmaw[i] = z.trichter_koeff * z.sigmav[i];
-        const real breite = 2 * h * z.tan_theta;
-        const real querschnitt = z.kreis ? pi * breite * breite / 4 : breite * z.laenge;
-        z.masse += static_cast<double>(z.rhob[i] * dz * querschnitt);
-      }
+      // h: distance of the top of the slice from the apex, used in both stages.
+      for (int m = 1; m <= n_t; ++m) z.h_trichter_z[n_s + m] = h0 - hoehe * (m - 1) / n_t;
+      const double n_trichter = z.trichter_n;
+      const double k_stirn = z.stirnwand_k;
+      const double tan_theta = z.tan_theta;
+      const double laenge = z.laenge;
+      const bool kreis = z.kreis != 0;
+      abschnitt_integrieren(
+          z, dichte, pruefsumme, n_s + 1, n_s + n_t, dz, c,
+          [&z, n_trichter, k_stirn](int i) { return n_trichter / static_cast<double>(z.h_trichter_z[i]) + k_stirn; },
+          z.trichter_koeff,
+          [&z, tan_theta, laenge, kreis](int i) {
+            // Cross-section at the top of the slice.
+            const double breite = 2 * static_cast<double>(z.h_trichter_z[i]) * tan_theta;
+            return kreis ? pi * breite * breite / 4 : breite * laenge;
+          });
+      pruefsumme.add(h0);
     }
   } else {
     // Nothing in the hopper: the section below starts at the stress with which
@@ -176,19 +297,19 @@ void spannungen_berechnen(Berechnungszustand& z) {
     } else {
       const real hu = z.h_unten + h_k <= z.fuellhoehe ? z.h_unten : z.fuellhoehe - h_k;
       const real dz = hu / n_u;
-      const real abbau = static_cast<real>(z.lambda) * std::tan(static_cast<real>(z.phix_unten)) *
-                         z.umfang_unten / z.flaeche_unten;
-      for (int m = 1; m <= n_u; ++m) {
-        const int i = n_s + n_t + m;
-        z.dz[i] = dz;
-        schritt(z, i, abbau, 1);
-        z.sigmaw[i] = z.lambda * z.sigmav[i];
-        z.masse += static_cast<double>(z.rhob[i] * dz * z.flaeche_unten);
-      }
+      const double abbau = z.lambda * std::tan(z.phix_unten) * z.umfang_unten / z.flaeche_unten;
+      const int erste = n_s + n_t + 1;
+      const int letzte = n_s + n_t + n_u;
+      const double flaeche = z.flaeche_unten;
+      abschnitt_integrieren(z, dichte, pruefsumme, erste, letzte, dz, 1, [abbau](int) { return abbau; },
+                            z.lambda, [flaeche](int) { return flaeche; });
     }
   }
 
-  endlich_machen(z);
+  z.sigma_zu_gross = dichte.ueberschritten();
+  // The densities enter the mass, so a finite mass vouches for them.
+  pruefsumme.add(static_cast<double>(z.sigmav[0]));
+  if (!pruefsumme.endlich() || !std::isfinite(z.masse)) endlich_machen(z);
 }
 
 }  // namespace quarvel

@@ -136,7 +136,12 @@ Fliessart fliessart_berechnen(int kreis, double theta, double phie, double phix)
     ergebnis.theta_grenz = 0.0;
     ergebnis.definiert = false;
   }
-  ergebnis.massenfluss = ergebnis.definiert && t_grad < ergebnis.theta_grenz && (e_grad - ex_grad > 3.0);
+  // The angles arrive in radians converted from degrees; a difference of
+  // exactly 3 degrees, or a hopper angle equal to the limit, must not turn into
+  // mass flow through the rounding of that conversion.
+  constexpr double rundung = 1e-9;
+  ergebnis.massenfluss = ergebnis.definiert && t_grad < ergebnis.theta_grenz - rundung &&
+                         (e_grad - ex_grad > 3.0 + rundung);
   return ergebnis;
 }
 

@@ -1,0 +1,309 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <numbers>
+
+#include "dichte.h"
+#include "spannungen.h"
+#include "trichter.h"
+#include "zustand.h"
+
+namespace quarvel {
+namespace {
+
+constexpr double pi = std::numbers::pi;
+
+std::unique_ptr<Berechnungszustand> vorgabe() {
+  auto z = std::make_unique<Berechnungszustand>();
+  vorgabewerte_setzen(*z);
+  z->vorgaben_laden = false;
+  return z;
+}
+
+void rechnen(Berechnungszustand& z) {
+  geometrie_ableiten(z);
+  felder_loeschen(z);
+  berechnung_vorbereiten(z);
+  spannungen_berechnen(z);
+}
+
+// A circular vertical section only, constant density.
+std::unique_ptr<Berechnungszustand> zylinder(double rho, double d, double h) {
+  auto z = vorgabe();
+  z->kreis = 1;
+  z->durchmesser = d;
+  z->trichterja = false;
+  z->schaftja = true;
+  z->h_schaft = h;
+  z->fuellhoehe = h;
+  z->rhokonst = true;
+  z->rhofunkt = false;
+  z->rhomin = rho;
+  return z;
+}
+
+// Janssen: S(z) = S_end + (p - S_end) * exp(-z/z0), z0 = A/(K tan PHIX U).
+double janssen(double rho, double p, double a, double u, double k, double phix, double tiefe) {
+  const double z0 = a / (k * std::tan(phix) * u);
+  const double s_end = rho * g_erde * z0;
+  return s_end + (p - s_end) * std::exp(-tiefe / z0);
+}
+
+TEST(Janssen, KonstanteDichteAnJederSchichtgrenze) {
+  for (double auflast : {0.0, 30000.0}) {
+    auto z = zylinder(1500.0, 4.0, 20.0);
+    z->auflast = auflast;
+    rechnen(*z);
+    ASSERT_TRUE(z->ergebnis_gueltig);
+    double tiefe = 0.0;
+    double groesste_abweichung = 0.0;
+    for (int i = 1; i <= 1000; ++i) {
+      tiefe += static_cast<double>(z->dz[i]);
+      const double soll = janssen(1500.0, auflast, z->flaeche, z->umfang, 0.4, grad_zu_rad(30.0), tiefe);
+      groesste_abweichung =
+          std::max(groesste_abweichung, std::abs(static_cast<double>(z->sigmav[i]) - soll) / soll);
+      ASSERT_DOUBLE_EQ(static_cast<double>(z->sigmaw[i]), 0.4 * static_cast<double>(z->sigmav[i]));
+    }
+    // The second-order step over 1000 slices stays far below the 8 digits shown.
+    EXPECT_LT(groesste_abweichung, 1e-5) << "auflast " << auflast;
+    EXPECT_EQ(z->sigmav[0], static_cast<long double>(auflast));
+    EXPECT_NEAR(z->masse, 1500.0 * pi * 4.0 * 4.0 / 4 * 20.0, 1e-6);
+    EXPECT_NEAR(tiefe, 20.0, 1e-12);
+  }
+}
+
+TEST(Janssen, AuflastStrebtZumSelbenEndwert) {
+  auto ohne = zylinder(1000.0, 2.0, 200.0);
+  auto mit = zylinder(1000.0, 2.0, 200.0);
+  mit->auflast = 50000.0;
+  rechnen(*ohne);
+  rechnen(*mit);
+  const double s_end = 1000.0 * g_erde * ohne->flaeche / (0.4 * std::tan(grad_zu_rad(30.0)) * ohne->umfang);
+  EXPECT_NEAR(static_cast<double>(ohne->sigmav[1000]), s_end, s_end * 1e-6);
+  EXPECT_NEAR(static_cast<double>(mit->sigmav[1000]), s_end, s_end * 1e-6);
+  EXPECT_GT(mit->sigmav[1], ohne->sigmav[1]);
+}
+
+TEST(Schuettkegel, KreisMitKonstanterDichte) {
+  auto z = zylinder(800.0, 3.0, 10.0);
+  z->kegelja = true;
+  z->boeschwinkel = grad_zu_rad(30.0);
+  geometrie_ableiten(*z);
+  const double h = std::tan(grad_zu_rad(30.0)) * 3.0 / 2;
+  ASSERT_NEAR(z->h_kegel, h, 1e-12);
+  // Only the heap: no slice carries bulk solid when the shaft is switched off.
+  z->schaftja = false;
+  rechnen(*z);
+  EXPECT_NEAR(z->masse, 800.0 * pi * 9.0 * h / 12, 1e-9);
+  EXPECT_NEAR(static_cast<double>(z->sigmav[0]), 800.0 * g_erde * h / 3, 1e-9);
+}
+
+TEST(Schuettkegel, ObeliskMasseUndOberflaechenspannung) {
+  auto z = vorgabe();
+  z->rhokonst = true;
+  z->rhofunkt = false;
+  z->rhomin = 1000.0;
+  z->laenge = 10.0;  // obelisk 6 m x 10 m, ridge along the length
+  z->kegelja = true;
+  z->boeschwinkel = grad_zu_rad(30.0);
+  z->fuellhoehe = 12.0;
+  z->h_schaft = 12.0;
+  z->schaftja = false;  // keep the heap alone in the mass
+  z->trichterja = false;
+  geometrie_ableiten(*z);
+  const double h = std::tan(grad_zu_rad(30.0)) * 6.0 / 2;
+  ASSERT_NEAR(z->h_kegel, h, 1e-12);
+  rechnen(*z);
+  const double volumen = 6.0 * h / 6 * (2 * 10.0 + 4.0);
+  EXPECT_NEAR(z->masse, 1000.0 * volumen, 1e-6);
+  EXPECT_NEAR(static_cast<double>(z->sigmav[0]), g_erde * 1000.0 * volumen / 60.0, 1e-9);
+}
+
+TEST(Oberflaeche, ImTrichter) {
+  auto z = vorgabe();
+  z->fuellhoehe = 2.0;
+  rechnen(*z);
+  ASSERT_TRUE(z->ergebnis_gueltig);
+  for (int i = 1; i < 1000; ++i) ASSERT_EQ(z->sigmav[i], 0.0L) << i;
+  EXPECT_EQ(z->sigmav[1000], z->sigmav[0]);
+  EXPECT_NEAR(static_cast<double>(z->h_trichter_z[1001]), z->d_oberflaeche / (2 * z->tan_theta), 1e-12);
+  EXPECT_NEAR(static_cast<double>(z->h_trichter_z[1001]) - z->h_spitze_auslauf, 2.0, 1e-12);
+  EXPECT_GT(z->sigmav[2000], 0.0L);
+}
+
+TEST(Oberflaeche, ImUnterenAbschnitt) {
+  auto z = vorgabe();
+  z->vertunten = true;
+  z->h_unten = 3.0;
+  z->fuellhoehe = 2.0;
+  z->auflast = 1000.0;
+  rechnen(*z);
+  ASSERT_TRUE(z->ergebnis_gueltig);
+  EXPECT_EQ(z->sigmav[1000], z->sigmav[0]);
+  EXPECT_EQ(z->sigmav[2000], z->sigmav[0]);
+  for (int i = 1; i <= 2000; ++i) ASSERT_EQ(z->dz[i], 0.0L) << i;
+  long double hoehe = 0;
+  for (int i = 2001; i <= 3000; ++i) hoehe += z->dz[i];
+  EXPECT_NEAR(static_cast<double>(hoehe), 2.0, 1e-12);
+  // Only the section below (6 m x 1 m) holds bulk solid, above RHOMIN.
+  EXPECT_GT(z->masse, 2400.0 * 6.0 * 1.0 * 2.0);
+  EXPECT_LT(z->masse, 2800.0 * 6.0 * 1.0 * 2.0);
+}
+
+// Without a hopper the section below carries the weight of the section above.
+TEST(Oberflaeche, OhneTrichterTraegtDerUntereAbschnittDenOberen) {
+  auto z = zylinder(1000.0, 2.0, 6.0);
+  z->vertunten = true;
+  z->h_unten = 2.0;
+  z->auslauf = 1.0;
+  z->fuellhoehe = 8.0;
+  rechnen(*z);
+  ASSERT_TRUE(z->ergebnis_gueltig);
+  EXPECT_GT(z->sigmav[1000], 0.0L);
+  EXPECT_EQ(z->sigmav[2000], z->sigmav[1000]);
+  EXPECT_GT(z->sigmav[2001], z->sigmav[2000] * 0.99L);
+}
+
+TEST(Entleeren, DichteAmHauptspannungsverhaeltnis) {
+  for (bool fuellen : {true, false}) {
+    auto z = vorgabe();
+    z->fuellen = fuellen;
+    z->entleeren = !fuellen;
+    rechnen(*z);
+    const double sin_e = std::sin(z->phie);
+    const double c_entleeren = (1 + sin_e) / (1 - sin_e);
+    const double c = fuellen ? 1.0 : c_entleeren;
+    const double c_falsch = fuellen ? c_entleeren : 1.0;
+    // A slice's density is the mean of the densities at the start and at the
+    // predicted end of its step, which lies within a kg/m3 of the one
+    // at the start; the other state's factor is hundreds of kg/m3 away.
+    for (int i : {1001, 1500, 2000}) {
+      const double s_anfang = static_cast<double>(z->sigmav[i - 1]);
+      const double rho = static_cast<double>(z->rhob[i]);
+      EXPECT_NEAR(rho, rhob_sigma(*z, c * s_anfang), 1.0) << i << " fuellen " << fuellen;
+      EXPECT_GT(std::abs(rho - rhob_sigma(*z, c_falsch * s_anfang)), 10.0) << i;
+    }
+    // The shaft takes the density at SIGMAV in both states.
+    EXPECT_NEAR(static_cast<double>(z->rhob[500]), rhob_sigma(*z, static_cast<double>(z->sigmav[499])), 1.0);
+  }
+}
+
+// The carried exp() factor must agree with the closed form of the density.
+TEST(Entleeren, ExponentielleDichteWieGeschlossen) {
+  auto z = vorgabe();
+  z->fuellen = false;
+  z->entleeren = true;
+  rechnen(*z);
+  const double sin_e = std::sin(z->phie);
+  const double c = (1 + sin_e) / (1 - sin_e);
+  for (int i : {1, 17, 999, 1000, 1001, 1400, 2000}) {
+    const bool trichter = i > 1000;
+    const double faktor = trichter ? c : 1.0;
+    const double s0 = static_cast<double>(z->sigmav[i - 1]);
+    // Recompute the step with the closed-form density and compare.
+    const double rho1 = rhob_sigma(*z, faktor * s0);
+    const double k = trichter ? z->trichter_n / static_cast<double>(z->h_trichter_z[i]) + z->stirnwand_k
+                              : z->lambda * std::tan(z->phix_schaft) * z->umfang / z->flaeche;
+    const double dz = static_cast<double>(z->dz[i]);
+    const double f1 = g_erde * rho1 - k * s0;
+    const double s_stern = s0 + dz * f1;
+    const double rho2 = rhob_sigma(*z, faktor * s_stern);
+    const double f2 = g_erde * rho2 - k * s_stern;
+    EXPECT_NEAR(static_cast<double>(z->sigmav[i]), s0 + dz * (f1 + f2) / 2, 1e-9 * (1 + s0)) << i;
+    EXPECT_NEAR(static_cast<double>(z->rhob[i]), (rho1 + rho2) / 2, 1e-10) << i;
+  }
+}
+
+TEST(Messbereich, NurAngepassteDichteMeldetUeberschreitung) {
+  auto z = vorgabe();
+  rechnen(*z);
+  EXPECT_FALSE(z->sigma_zu_gross);
+
+  z->rhofunkt = false;
+  z->anpassart = 3;
+  z->anzahl_wertepaare = 2;
+  z->werte_sigma[1] = 1000.0;
+  z->werte_rhob[1] = 2400.0;
+  z->werte_sigma[2] = 2000.0;
+  z->werte_rhob[2] = 2450.0;
+  rechnen(*z);
+  EXPECT_TRUE(z->sigma_zu_gross);  // the stresses reach tens of kPa
+  EXPECT_TRUE(z->ergebnis_gueltig);
+
+  z->werte_sigma[2] = 1e9;
+  rechnen(*z);
+  EXPECT_FALSE(z->sigma_zu_gross);
+}
+
+struct Entartung {
+  const char* name;
+  void (*aendern)(Berechnungszustand&);
+  Rechenfehler grund;
+};
+
+class Entartet : public testing::TestWithParam<Entartung> {};
+
+// Degenerate parameters end the run without a fault, flag the result and leave
+// only finite numbers in the arrays.
+TEST_P(Entartet, EndetGekennzeichnetUndEndlich) {
+  auto z = vorgabe();
+  GetParam().aendern(*z);
+  rechnen(*z);
+  EXPECT_FALSE(z->ergebnis_gueltig);
+  EXPECT_EQ(z->rechenfehler, GetParam().grund);
+  EXPECT_TRUE(std::isfinite(z->masse));
+  for (int i = 0; i < feldlaenge; ++i) {
+    ASSERT_TRUE(std::isfinite(z->sigmav[i]) && std::isfinite(z->sigmaw[i]) && std::isfinite(z->rhob[i]) &&
+                std::isfinite(z->dz[i]) && std::isfinite(z->h_trichter_z[i]))
+        << i;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, Entartet,
+    testing::Values(
+        Entartung{"AngepasstOhnePaare",
+                  [](Berechnungszustand& z) {
+                    z.rhofunkt = false;
+                    z.anpassart = 3;
+                    z.anzahl_wertepaare = 0;
+                  },
+                  Rechenfehler::wertepaare_fehlen},
+        Entartung{"UntererAbschnittOhneAuslauf",
+                  [](Berechnungszustand& z) {
+                    z.trichterja = false;
+                    z.vertunten = true;
+                    z.h_unten = 1.0;
+                    z.auslauf = 0.0;
+                  },
+                  Rechenfehler::querschnitt_null},
+        Entartung{"SchaftOhneQuerschnitt",
+                  [](Berechnungszustand& z) {
+                    z.trichterja = false;
+                    z.durchmesser = 0.0;
+                  },
+                  Rechenfehler::querschnitt_null},
+        Entartung{"KegelTrichterUnterArcsinEinDrittel",
+                  [](Berechnungszustand& z) {
+                    z.kreis = 1;
+                    z.fuellen = false;
+                    z.entleeren = true;
+                    z.phie = grad_zu_rad(18.0);
+                    z.phix_trichter = grad_zu_rad(10.0);
+                  },
+                  Rechenfehler::fliessart_undefiniert},
+        Entartung{"WandreibungUeberPhie",
+                  [](Berechnungszustand& z) { z.phix_trichter = grad_zu_rad(45.0); },
+                  Rechenfehler::trichter_entartet},
+        Entartung{"UeberlaufendeSpannung",
+                  [](Berechnungszustand& z) {
+                    z.rhokonst = true;
+                    z.rhofunkt = false;
+                    z.rhomin = 1e307;
+                  },
+                  Rechenfehler::nicht_endlich}),
+    [](const testing::TestParamInfo<Entartung>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace quarvel

@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "trichter.h"
+#include "zustand.h"
+
+namespace quarvel {
+namespace {
+
+struct Grenzfall {
+  int kreis;
+  double phie, phix, theta_grenz;
+};
+
+class Massenflussgrenze : public testing::TestWithParam<Grenzfall> {};
+
+TEST_P(Massenflussgrenze, GrenzwinkelUndEntscheidung) {
+  const Grenzfall f = GetParam();
+  const Fliessart fa = fliessart_berechnen(f.kreis, grad_zu_rad(10.0), grad_zu_rad(f.phie), grad_zu_rad(f.phix));
+  EXPECT_NEAR(fa.theta_grenz, f.theta_grenz, 0.005);
+  // Just below the limit: mass flow; at and above it: funnel flow.
+  EXPECT_TRUE(fliessart_berechnen(f.kreis, grad_zu_rad(f.theta_grenz - 0.05), grad_zu_rad(f.phie),
+                                  grad_zu_rad(f.phix)).massenfluss);
+  EXPECT_FALSE(fliessart_berechnen(f.kreis, grad_zu_rad(fa.theta_grenz), grad_zu_rad(f.phie),
+                                   grad_zu_rad(f.phix)).massenfluss);
+}
+
+INSTANTIATE_TEST_SUITE_P(Beispiele, Massenflussgrenze,
+                         testing::Values(Grenzfall{1, 40, 20, 24.99}, Grenzfall{1, 40, 30, 10.53},
+                                         Grenzfall{0, 40, 20, 32.87}, Grenzfall{0, 40, 30, 19.03}));
+
+TEST(Massenfluss, DreiGradAbstandGibtKernfluss) {
+  for (int kreis : {0, 1}) {
+    for (double theta : {0.5, 5.0, 20.0, 45.0}) {
+      EXPECT_FALSE(fliessart_berechnen(kreis, grad_zu_rad(theta), grad_zu_rad(33.0), grad_zu_rad(30.0)).massenfluss)
+          << kreis << " " << theta;
+    }
+  }
+}
+
+TEST(Massenfluss, KegelUnterArcsinEinDrittelUndefiniert) {
+  const Fliessart fa = fliessart_berechnen(1, grad_zu_rad(5.0), grad_zu_rad(19.0), grad_zu_rad(10.0));
+  EXPECT_FALSE(fa.definiert);
+  EXPECT_FALSE(fa.massenfluss);
+  EXPECT_EQ(fa.theta_grenz, 0.0);
+  EXPECT_TRUE(fliessart_berechnen(1, grad_zu_rad(5.0), grad_zu_rad(19.5), grad_zu_rad(10.0)).definiert);
+}
+
+std::unique_ptr<Berechnungszustand> trichter(int kreis) {
+  auto z = std::make_unique<Berechnungszustand>();
+  vorgabewerte_setzen(*z);
+  z->kreis = static_cast<std::uint8_t>(kreis);
+  geometrie_ableiten(*z);
+  return z;
+}
+
+TEST(Koeffizienten, KegelUndKeilImFuellzustand) {
+  auto kegel = trichter(1);
+  auto keil = trichter(0);
+  trichter_fuellen(*kegel);
+  trichter_fuellen(*keil);
+  EXPECT_NEAR(kegel->trichter_n, 2 * keil->trichter_n, 1e-12);
+  EXPECT_DOUBLE_EQ(kegel->trichter_koeff, keil->trichter_koeff);
+  EXPECT_EQ(kegel->stirnwand_k, 0.0);
+  EXPECT_NEAR(keil->stirnwand_k, 2 * 0.4 * std::tan(grad_zu_rad(30.0)) / 6.0, 1e-15);
+  EXPECT_GT(keil->trichter_n, 0.0);
+  EXPECT_GT(keil->trichter_koeff, 0.0);
+}
+
+TEST(Koeffizienten, StirnwandNurBeimKeil) {
+  for (double stirn : {0.0, 20.0, 80.0}) {
+    for (bool fuellen : {true, false}) {
+      auto z = trichter(1);
+      z->phix_stirnwand = grad_zu_rad(stirn);
+      fuellen ? trichter_fuellen(*z) : trichter_entleeren(*z);
+      EXPECT_EQ(z->stirnwand_k, 0.0);
+    }
+  }
+}
+
+TEST(Koeffizienten, EntleerenSetztFliessart) {
+  auto z = trichter(0);
+  z->theta = grad_zu_rad(15.0);
+  geometrie_ableiten(*z);
+  trichter_entleeren(*z);
+  EXPECT_TRUE(z->massenfluss);
+  EXPECT_NEAR(z->theta_grenz, 19.03, 0.005);
+  EXPECT_TRUE(std::isfinite(z->trichter_n) && std::isfinite(z->trichter_koeff));
+  // The wall normal stress of a mass-flow hopper in discharge exceeds the mean
+  // vertical stress near the wall: the ratio is above 1 for steep hoppers.
+  EXPECT_GT(z->trichter_koeff, 1.0);
+}
+
+// Hopper walls rougher than the bulk solid's internal friction have no Mohr
+// circle to touch: the coefficients are not numbers, which the state reports.
+TEST(Koeffizienten, UngueltigeWinkelMarkierenDasErgebnis) {
+  auto z = trichter(0);
+  z->vorgaben_laden = false;
+  z->phix_trichter = grad_zu_rad(45.0);
+  felder_loeschen(*z);
+  berechnung_vorbereiten(*z);
+  EXPECT_FALSE(z->ergebnis_gueltig);
+  EXPECT_EQ(z->rechenfehler, Rechenfehler::trichter_entartet);
+}
+
+}  // namespace
+}  // namespace quarvel
