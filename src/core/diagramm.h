@@ -86,14 +86,17 @@ void kurve_zeichnen(Leinwand& l, const Diagrammskala& s, const Berechnungszustan
 struct Diagrammvorgaben {
   Rechteck ziel;                 // the drawing surface
   double fensterbreite = 1400;   // width of the main window [px]; sets the grid density
-  Schrift schrift;               // name and height of every text; colours are set here
+  // Name and height of every text; colours are set here. The screen uses
+  // Arial at Round(8 * bildfaktor) points, converted to pixels by the caller.
+  Schrift schrift;
   int kurvenbreite = 3;          // width of the two stress curves
   int sprache = 0;               // 0 German, 1 English
   char dezimaltrenner = '.';     // for the height labels
 };
 
 // Draws the whole diagram anew (the target is first filled white) and
-// returns the mapping it used. Grid steps follow teilung on the stress range
+// returns the mapping it used. Texts are drawn opaque on white, so grid lines
+// do not run through the labels. Grid steps follow teilung on the stress range
 // and the silo height, both scaled by 1400 (1800) / fensterbreite, so a wider
 // window gets a finer grid. Degenerate cases never loop or fail: a stress
 // step that rounds to 0 Pa becomes 1 Pa, a height step that rounds to 0 cm
