@@ -84,6 +84,10 @@ inline constexpr Textpaar status_entleerungszustand{"Entleerungszust.", "Dischar
 inline constexpr Textpaar meldung_messbereich{"Messbereich RHOB überschritten!", "RHOB data range exceeded!"};
 // Also in the stress diagram and on both printouts.
 inline constexpr Textpaar meldung_kernfluss{"Kernfluss! Berechnung ungültig!", "Funnel flow! Results not valid!"};
+// Parameters the calculation cannot carry through (a cross-section of zero, a
+// fitted density without pairs, a hopper whose coefficients do not exist).
+inline constexpr Textpaar meldung_ungueltig{"Unbrauchbare Parameter! Berechnung ungültig!",
+                                            "Unusable parameters! Results not valid!"};
 // A parameter file that cannot be opened: followed by a blank and the error code.
 inline constexpr Textpaar meldung_fehler{"Fehler", "Error"};
 
@@ -311,7 +315,7 @@ inline constexpr const Textpaar* alle[] = {
     &copyright_hinweis, &caption_parameterdatei, &caption_geaendert, &spalte_position, &spalte_z, &spalte_rhob,
     &spalte_sigmav, &spalte_sigmaw, &beschriftung_meldungen, &beschriftung_sigmav_auslauf, &beschriftung_fuellmenge,
     &beschriftung_zustand, &status_fuellzustand, &status_entleerungszustand,
-    &meldung_messbereich, &meldung_kernfluss, &meldung_fehler,
+    &meldung_messbereich, &meldung_kernfluss, &meldung_ungueltig, &meldung_fehler,
     &hinweis_hauptfenster, &hinweis_zustand, &hinweis_fuellmenge, &hinweis_sigmav_auslauf, &hinweis_position,
     &hinweis_z, &hinweis_rhob, &hinweis_sigmav, &hinweis_sigmaw, &position_ok_fuellung, &position_uk_kegel,
     &position_uk_schaft, &position_uk_trichter, &position_auslauf, &diagramm_ok_trichter, &diagramm_uk_trichter,
