@@ -107,6 +107,13 @@ bool winkel_gueltig(const Formulareintraege& e) {
 
 bool boeschwinkel_gueltig(double grad) { return grad >= 0.0 && grad <= 89.0; }
 
+// A negative K or SIGMA0 cannot be typed (the form's filter swallows the
+// sign) but can be pasted or come from a file: K < 0 turns the wall friction
+// into a push, SIGMA0 < 0 makes RHOB grow exponentially with the stress.
+// Both are refused like the zero the form guards against.
+bool k_gueltig(double k) { return k > 0.0; }
+bool sigma0_gueltig(double sigma0) { return sigma0 > 0.0; }
+
 Kegel kegel_der_eintraege(const Silomasse& m, double phir_grad) {
   return kegel_berechnen(m.kreis, m.d, m.l, m.a, m.t, m.h_u, m.top, m.f, std::tan(grad_zu_rad(phir_grad)));
 }
@@ -176,7 +183,7 @@ Liveergebnis live_pruefen(const Formulareintraege& e, Berechnungszustand& z) {
   r.berechnet = formularwerte(m, kg, kegel, z0);
   if (e.k_wahl == k_formel) r.k_berechnet = 1.2 * (1.0 - std::sin(grad_feld(e.phie)));
   int code = 0;
-  if (e.k_wahl == k_wert && feld_lesen(e.lambda) == 0.0) code = 13;
+  if (e.k_wahl == k_wert && !k_gueltig(feld_lesen(e.lambda))) code = 13;
 
   // A section above the hopper needs bulk solid in it to be drawn at all.
   if (m.schaft && !(z0 > 0.0)) return bad_data(9);
@@ -184,8 +191,7 @@ Liveergebnis live_pruefen(const Formulareintraege& e, Berechnungszustand& z) {
   if (!winkel_gueltig(e)) code = 10;
   const double rhomin = feld_lesen(e.rhomin);
   if (e.dichte == dichte_funktion) {
-    const double sigma0 = feld_lesen(e.sigma0);
-    if (sigma0 == 0.0 || feld_lesen(e.rhomax) < rhomin) code = 6;
+    if (!sigma0_gueltig(feld_lesen(e.sigma0)) || feld_lesen(e.rhomax) < rhomin) code = 6;
   }
   if (e.dichte == dichte_anpassung && z.anzahl_wertepaare_kopie < 2) code = 21;
   if ((e.dichte == dichte_konstant || e.dichte == dichte_funktion) && rhomin <= 0.0) code = 6;
@@ -237,7 +243,7 @@ Uebernahme uebernahme_schritte(const Formulareintraege& e, Berechnungszustand& z
   z.rhomax = feld_lesen(e.rhomax);
   z.sigma0 = feld_lesen(e.sigma0);
   z.rho_lin = 0.0;
-  if (!z.rhokonst && (z.sigma0 == 0.0 || z.rhomax < z.rhomin)) z.meldungsnr = 6;
+  if (!z.rhokonst && (!sigma0_gueltig(z.sigma0) || z.rhomax < z.rhomin)) z.meldungsnr = 6;
 
   if (!winkel_gueltig(e)) z.meldungsnr = 10;
   z.phie = grad_feld(e.phie);
@@ -309,7 +315,7 @@ Uebernahme uebernahme_schritte(const Formulareintraege& e, Berechnungszustand& z
     case k_wert:
       z.lambda_wahl = 2;
       z.lambda = feld_lesen(e.lambda);
-      if (z.lambda == 0.0) z.meldungsnr = 13;
+      if (!k_gueltig(z.lambda)) z.meldungsnr = 13;
       break;
     default:
       break;  // no K chosen: K stays as it was

@@ -14,7 +14,7 @@
 //
 // Codes (meldungsnr): 0 none, 3 filling height above the silo top, 6 unusable
 // density parameters, 9 impossible silo geometry, 10 PHIX/PHIE out of range,
-// 13 entered K is zero, 20 angle of repose out of range, 21 fewer than two
+// 13 entered K not above zero, 20 angle of repose out of range, 21 fewer than two
 // value pairs for the fitted density. Units of the entries: lengths m, angles
 // degrees, stresses Pa, densities kg/m3.
 #pragma once

@@ -142,6 +142,9 @@ const Pruefcase pruefcases[] = {
   {"Stirnwand95Rechteck", [](Formulareintraege& e) { e.phix_stirnwand = "95"; }, 0, 10, false, 10, true},
   {"PhixTrichterUeberPhie", [](Formulareintraege& e) { e.phie = "30"; e.phix_trichter = "31"; }, 0, 10, false, 10, true},
   {"FunktionSigma0Null", [](Formulareintraege& e) { e.sigma0 = "0"; }, 0, 6, false, 6, true},
+  // Pasted or read from a file; the form's filter swallows a typed sign.
+  {"FunktionSigma0Negativ", [](Formulareintraege& e) { e.sigma0 = "-100"; }, 0, 6, false, 6, true},
+  {"KNegativ", [](Formulareintraege& e) { e.k_wahl = k_wert; e.lambda = "-0.5"; }, 0, 13, false, 13, true},
   {"FunktionRhomaxUnterRhomin", [](Formulareintraege& e) { e.rhomax = "2000"; }, 0, 6, false, 6, true},
   // The live check does not test the function fields for a fitted density.
   {"AnpassungRhomaxUnterRhomin", [](Formulareintraege& e) { e.dichte = dichte_anpassung; e.rhomax = "2000"; }, 2, 0, false, 6, true},
