@@ -1,0 +1,96 @@
+#include "dateifehler.h"
+
+#include <string_view>
+#include <system_error>
+
+#include "tkonst.h"
+#include "zustand.h"
+
+namespace quarvel {
+namespace {
+
+// Field names of the parameter file. Dateifehler::feld carries the English
+// name (it is also what the batch command prints); the German message looks
+// the name up here. A name not in the table is shown as it is.
+constexpr Textpaar feldnamen[] = {
+    {"Schichten je Abschnitt", "slices per section"},
+    {"konstante Dichte", "constant density"},
+    {"Dichtefunktion", "density function"},
+    {"Anpassungsart", "fit type"},
+    {"Anzahl der Wertepaare", "number of value pairs"},
+    {"angepasstes RHOMIN", "fitted RHOMIN"},
+    {"angepasstes RHOMAX", "fitted RHOMAX"},
+    {"angepasstes SIGMA0", "fitted SIGMA0"},
+    {"PHIX Schaft", "PHIX vertical section"},
+    {"PHIX Trichter", "PHIX hopper"},
+    {"PHIX unterer Schaft", "PHIX section below hopper"},
+    {"Wahl von K", "choice of K"},
+    {"Spannungszustand", "stress state"},
+    {"Querschnitt", "cross-section"},
+    {"Durchmesser/Breite", "diameter/width"},
+    {"Länge", "length"},
+    {"Trichter", "hopper"},
+    {"Trichterneigung", "hopper angle"},
+    {"Auslauf", "outlet"},
+    {"Schaft", "vertical section"},
+    {"Schafthöhe", "height of vertical section"},
+    {"unterer Schaft", "section below hopper"},
+    {"Höhe unterer Schaft", "height of section below hopper"},
+    {"Schüttkegel", "heap"},
+    {"Böschungswinkel", "angle of repose"},
+    {"Auflast", "surcharge"},
+    {"Füllhöhe", "filling height"},
+    {"PHIX Stirnwände", "PHIX end walls"},
+};
+
+constexpr std::string_view paar_en = "value pair ";
+constexpr std::string_view paar_de = "Wertepaar ";
+
+std::string feld_in_sprache(const std::string& feld, int sprache) {
+  if (sprache != 0) return feld;
+  for (const Textpaar& t : feldnamen) {
+    if (feld == t.en) return std::string(t.de);
+  }
+  if (feld.starts_with(paar_en)) return std::string(paar_de) + feld.substr(paar_en.size());
+  return feld;
+}
+
+// What went wrong, without the place.
+std::string art_text(const Dateifehler& f, int sprache) {
+  const bool de = sprache == 0;
+  switch (f.art) {
+    case Dateifehlerart::keiner: return {};
+    case Dateifehlerart::oeffnen: return de ? "kann nicht geöffnet werden" : "cannot be opened";
+    case Dateifehlerart::lesen: return de ? "kann nicht gelesen werden" : "cannot be read";
+    case Dateifehlerart::zahl_ungueltig: return de ? "keine gültige Zahl" : "not a valid number";
+    case Dateifehlerart::zu_viele_paare:
+      return de ? "mehr als " + std::to_string(max_wertepaare) + " Wertepaare"
+                : "more than " + std::to_string(max_wertepaare) + " value pairs";
+    case Dateifehlerart::schichtzahl_ungueltig:
+      return de ? "Schichtzahl nicht im Bereich 1 bis " + std::to_string(n_schicht_max)
+                : "number of slices not within 1 to " + std::to_string(n_schicht_max);
+    case Dateifehlerart::nicht_endlich: return de ? "Zahl zu groß oder nicht endlich" : "number too large or not finite";
+    case Dateifehlerart::schreiben: return de ? "kann nicht geschrieben werden" : "cannot be written";
+  }
+  return {};
+}
+
+}  // namespace
+
+std::string fehlertext(const Dateifehler& f, int sprache) {
+  if (f.ok()) return {};
+  (void)text(Textpaar{}, sprache);  // only 0 and 1 are languages
+  const bool de = sprache == 0;
+  std::string s = (de ? "Datei \"" : "File \"") + f.datei + "\"";
+  if (f.zeile > 0) s += (de ? ", Zeile " : ", line ") + std::to_string(f.zeile);
+  if (!f.feld.empty()) s += (de ? ", Feld " : ", field ") + feld_in_sprache(f.feld, sprache);
+  s += ": " + art_text(f, sprache);
+  if (f.code != 0) {
+    // The system's own wording, with the number for anyone who has to look it up.
+    s += " (" + std::generic_category().message(f.code) + ", errno " + std::to_string(f.code) + ")";
+  }
+  s += ".";
+  return s;
+}
+
+}  // namespace quarvel

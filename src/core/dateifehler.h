@@ -1,0 +1,35 @@
+// The outcome of a file operation (parameter file, result file): what went
+// wrong, where, and the operating system's error number where there is one.
+// The core raises no messages; fehlertext() turns a record into the complete
+// text a window or the batch command shows.
+#pragma once
+
+#include <string>
+
+namespace quarvel {
+
+enum class Dateifehlerart {
+  keiner,
+  oeffnen,                // the file cannot be opened for reading (code = errno)
+  lesen,                  // reading failed part-way (code = errno)
+  zahl_ungueltig,         // a field is no number of its kind (integer/real)
+  zu_viele_paare,         // more value pairs than the state has room for
+  schichtzahl_ungueltig,  // slices per section outside 1..n_schicht_max
+  nicht_endlich,          // a number that is not finite (inf, nan, overflow)
+  schreiben,              // the file cannot be created or written (code = errno)
+};
+
+struct Dateifehler {
+  Dateifehlerart art = Dateifehlerart::keiner;
+  int code = 0;       // operating-system error number where there is one (errno), else 0
+  std::string datei;  // path
+  int zeile = 0;      // 1-based line of the file, 0 when not about a line
+  std::string feld;   // field name as a user knows it, e.g. "RHOMIN", "value pair 3 SIGMA"
+  bool ok() const { return art == Dateifehlerart::keiner; }
+};
+
+// The complete message in German (sprache 0) or English (1), naming the
+// file, the line and the field where known; empty for art keiner.
+std::string fehlertext(const Dateifehler& f, int sprache);
+
+}  // namespace quarvel

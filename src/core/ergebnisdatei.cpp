@@ -1,0 +1,87 @@
+#include "ergebnisdatei.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <iterator>
+#include <string_view>
+
+#include "datei_ersetzen.h"
+
+namespace quarvel {
+namespace {
+
+struct Spalte {
+  const char* name;
+  int breite;
+  int nachkomma;
+};
+constexpr Spalte spalten[4] = {{"z", 10, 3}, {"RHOB", 8, 1}, {"SIGMAV", 10, 0}, {"SIGMAW", 10, 0}};
+
+void zeile_schreiben(Dateitext& e, int zeile, const long double (&werte)[4]) {
+  for (int s = 0; s < 4; ++s) {
+    if (s > 0) e.text += ';';
+    if (!std::isfinite(werte[s])) e.nicht_endlich_merken(zeile, spalten[s].name);
+    e.text += festkomma(werte[s], spalten[s].nachkomma, spalten[s].breite);
+  }
+  e.text += "\r\n";
+}
+
+// A slice index the arrays hold; the counts come from the last calculation,
+// and a state that never computed (or was tampered with) must not make the
+// writer read outside the arrays.
+int im_feld(int i) { return std::clamp(i, 0, feldlaenge - 1); }
+
+Dateitext schreiben(const Berechnungszustand& z) {
+  Dateitext e;
+  const int n_s = z.n_schaft;
+  const int n_t = z.n_trichter;
+  const int n_g = im_feld(z.n_gesamt);
+  auto at = [](const Schichtfeld& f, int i) { return f[static_cast<std::size_t>(i)]; };
+
+  long double hoehe = 0.0L;  // upper boundary of slice i, from the outlet
+  for (int i = 1; i <= n_g; ++i) hoehe += at(z.dz, i);
+
+  // The tests use the filling height without the heap: a heap alone does not
+  // bring in a section that the bulk solid below it does not reach.
+  const double ht = z.h_spitze_oben - z.h_spitze_auslauf;
+  const bool schaft = z.schaftja && z.h_unten + ht + z.h_kegel < z.fuellhoehe;
+  const bool trichter = z.trichterja && z.h_unten + z.h_kegel < z.fuellhoehe;
+  const bool unten = z.vertunten;
+
+  e.text.reserve(static_cast<std::size_t>(n_g + 2) * 44);
+  e.text += ergebnis_kopfzeile;
+  e.text += "\r\n";
+  int zeile = 2;
+  // The rows at the two section transitions are left out: there the boundary
+  // belongs to two sections with different cross-sections.
+  for (int i = 1; i <= n_g; ++i) {
+    if ((schaft && i < n_s) || (trichter && n_s + 1 < i && i < n_s + n_t) || (unten && i > n_s + n_t + 1)) {
+      zeile_schreiben(e, zeile++, {hoehe, at(z.rhob, i), at(z.sigmav, i - 1), at(z.sigmaw, i - 1)});
+    }
+    hoehe -= at(z.dz, i);
+  }
+  const int ende = im_feld(z.i_ende);
+  zeile_schreiben(e, zeile, {hoehe, at(z.rhob, ende), at(z.sigmav, ende), at(z.sigmaw, ende)});
+  return e;
+}
+
+}  // namespace
+
+std::string festkomma(long double x, int nachkomma, int breite) {
+  char puffer[5000];  // the widest long double in fixed notation fits
+  auto [ende, ec] = std::to_chars(std::begin(puffer), std::end(puffer), x, std::chars_format::fixed, nachkomma);
+  std::string_view s(puffer, ec == std::errc{} ? static_cast<std::size_t>(ende - puffer) : 0);
+  if (s.starts_with('-') && s.find_first_not_of("-0.") == std::string_view::npos) s.remove_prefix(1);
+  std::string r(s.size() < static_cast<std::size_t>(breite) ? static_cast<std::size_t>(breite) - s.size() : 0, ' ');
+  r += s;
+  return r;
+}
+
+std::string ergebnisse_als_text(const Berechnungszustand& z) { return schreiben(z).text; }
+
+Dateifehler ERGEBNISSE_SCHREIBEN(const Berechnungszustand& z, const std::string& pfad) {
+  return speichern(schreiben(z), pfad);
+}
+
+}  // namespace quarvel

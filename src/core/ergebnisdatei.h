@@ -1,0 +1,28 @@
+// The result file (*.txt): the stress profile of the last calculation for
+// spreadsheets. A header line, then one row per slice boundary with z [m],
+// RHOB [kg/m3], SIGMAV [Pa] and SIGMAW [Pa] in fixed-width fields separated
+// by ";", CR LF line ends, the point as decimal separator in every locale.
+#pragma once
+
+#include <string>
+
+#include "dateifehler.h"
+#include "zustand.h"
+
+namespace quarvel {
+
+inline constexpr const char* ergebnis_kopfzeile = "z[m];RHOB[kg/m3];SIGMAV[Pa];SIGMAW[Pa]";
+
+// Writes the result file through a temporary file (an existing file keeps its
+// bytes when the save fails). A value that is not finite is refused (art
+// nicht_endlich, naming the row and column) before anything is written.
+Dateifehler ERGEBNISSE_SCHREIBEN(const Berechnungszustand& z, const std::string& pfad);
+// The file's text for z, byte for byte.
+std::string ergebnisse_als_text(const Berechnungszustand& z);
+
+// x rounded to nachkomma decimals (ties to even on the exact binary value),
+// right-aligned in breite characters; a longer number widens the field.
+// A value that rounds to zero has no "-".
+std::string festkomma(long double x, int nachkomma, int breite);
+
+}  // namespace quarvel

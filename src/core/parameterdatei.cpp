@@ -1,0 +1,466 @@
+#include "parameterdatei.h"
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <iterator>
+#include <numbers>
+
+#include "datei_ersetzen.h"
+
+namespace quarvel {
+namespace {
+
+using Z = Berechnungszustand;
+
+// How a field is written and read. Integers are written in decimal; the
+// flags as 1/0. flag_1 reads true only for 1, flag_nicht_0 for anything but
+// 0. winkel is a real held in radians and stored in degrees.
+enum class Art : std::uint8_t {
+  schichtzahl,   // integer 1..n_schicht_max
+  paarzahl,      // integer, at most max_wertepaare; 0 or less: no pairs
+  ganz,          // integer
+  byte,          // integer 0..255
+  flag_1,
+  flag_nicht_0,
+  real,
+  winkel,
+};
+
+struct Feld {
+  std::string_view name;  // as Dateifehler::feld names it
+  Art art;
+  std::int32_t Z::*ganz = nullptr;
+  std::uint8_t Z::*byte = nullptr;
+  bool Z::*flag = nullptr;
+  double Z::*real = nullptr;
+};
+
+constexpr Feld ganz(std::string_view n, std::int32_t Z::*m, Art a = Art::ganz) {
+  Feld f{n, a};
+  f.ganz = m;
+  return f;
+}
+constexpr Feld byte(std::string_view n, std::uint8_t Z::*m) {
+  Feld f{n, Art::byte};
+  f.byte = m;
+  return f;
+}
+constexpr Feld flag(std::string_view n, bool Z::*m, Art a) {
+  Feld f{n, a};
+  f.flag = m;
+  return f;
+}
+constexpr Feld real(std::string_view n, double Z::*m, Art a = Art::real) {
+  Feld f{n, a};
+  f.real = m;
+  return f;
+}
+
+// Lines 1 to 6, in every file.
+constexpr std::array kopfzeilen{
+    ganz("slices per section", &Z::n_schicht, Art::schichtzahl),
+    flag("constant density", &Z::rhokonst, Art::flag_1),
+    flag("density function", &Z::rhofunkt, Art::flag_1),
+    real("RHOMIN", &Z::rhomin),
+    real("RHOMAX", &Z::rhomax),
+    real("SIGMA0", &Z::sigma0),
+};
+
+// The fit lines, only when the density is fitted to value pairs (neither
+// line 2 nor line 3 holds 1); the pair lines follow them.
+constexpr std::array anpassungszeilen{
+    ganz("fit type", &Z::anpassart),
+    ganz("number of value pairs", &Z::anzahl_wertepaare, Art::paarzahl),
+    real("RHO0", &Z::fit_b),
+    real("RHO1", &Z::fit_m),
+    real("fitted RHOMIN", &Z::fit_rhomin),
+    real("fitted RHOMAX", &Z::fit_rhomax),
+    real("fitted SIGMA0", &Z::fit_sigma0),
+};
+
+// Bulk solid friction, K, stress state, geometry, surface; in every file.
+// The last field was added later; older files end before it.
+constexpr std::array bodenzeilen{
+    real("PHIE", &Z::phie, Art::winkel),
+    real("PHIX vertical section", &Z::phix_schaft, Art::winkel),
+    real("PHIX hopper", &Z::phix_trichter, Art::winkel),
+    real("PHIX section below hopper", &Z::phix_unten, Art::winkel),
+    byte("choice of K", &Z::lambda_wahl),
+    real("K", &Z::lambda),
+    flag("stress state", &Z::fuellen, Art::flag_1),
+    byte("cross-section", &Z::kreis),
+    real("diameter/width", &Z::durchmesser),
+    real("length", &Z::laenge),
+    flag("hopper", &Z::trichterja, Art::flag_nicht_0),
+    real("hopper angle", &Z::theta, Art::winkel),
+    real("outlet", &Z::auslauf),
+    flag("vertical section", &Z::schaftja, Art::flag_nicht_0),
+    real("height of vertical section", &Z::h_schaft),
+    flag("section below hopper", &Z::vertunten, Art::flag_nicht_0),
+    real("height of section below hopper", &Z::h_unten),
+    flag("heap", &Z::kegelja, Art::flag_nicht_0),
+    real("angle of repose", &Z::boeschwinkel, Art::winkel),
+    real("surcharge", &Z::auflast),
+    real("filling height", &Z::fuellhoehe),
+    real("PHIX end walls", &Z::phix_stirnwand, Art::winkel),
+};
+
+constexpr int fuellzeilen = 21;  // lines holding "1" after the last field; never read
+
+constexpr bool ist_ganzzahl(Art a) { return a != Art::real && a != Art::winkel; }
+
+bool angepasst(bool rhokonst, bool rhofunkt) { return !rhokonst && !rhofunkt; }
+
+// The pairs the state holds; anything beyond the arrays is never touched.
+int paare_im_zustand(const Z& z) {
+  return z.anzahl_wertepaare < 0 ? 0 : std::min(z.anzahl_wertepaare, max_wertepaare);
+}
+
+// ---------------------------------------------------------------- reading
+
+enum class Zahl { ok, ungueltig, nicht_endlich };
+
+// Parses a decimal real at the start of [a, e): optional sign ('+' is
+// accepted too), digits, point, exponent. Returns the end of the number, or
+// a when there is none. std::from_chars ignores the locale.
+const char* real_praefix(const char* a, const char* e, double& v, Zahl& s) {
+  const char* p = a;
+  if (p != e && *p == '+' && p + 1 != e && p[1] != '-' && p[1] != '+') ++p;
+  auto [ende, ec] = std::from_chars(p, e, v, std::chars_format::general);
+  if (ec == std::errc::result_out_of_range) {
+    // Either an overflow or a value below the smallest subnormal: the wider
+    // type tells which; an underflow reads as the nearest double (0).
+    long double w = 0.0L;
+    auto [ende_l, ec_l] = std::from_chars(p, e, w, std::chars_format::general);
+    v = static_cast<double>(w);
+    s = ec_l == std::errc{} && std::isfinite(v) ? Zahl::ok : Zahl::nicht_endlich;
+    return ende_l;
+  }
+  if (ec != std::errc{}) {
+    s = Zahl::ungueltig;
+    return a;
+  }
+  s = std::isfinite(v) ? Zahl::ok : Zahl::nicht_endlich;  // "inf", "nan"
+  return ende;
+}
+
+bool ganz_lesen(std::string_view t, std::int64_t& v) {
+  const char* p = t.data();
+  const char* e = p + t.size();
+  if (p != e && *p == '+' && p + 1 != e && p[1] != '-') ++p;
+  std::int32_t w = 0;
+  auto [ende, ec] = std::from_chars(p, e, w);
+  v = w;
+  return ec == std::errc{} && ende == e;
+}
+
+// Walks the text token by token. Blanks, tabs, CR and LF separate tokens;
+// a field line's remainder is discarded after its last field.
+class Leser {
+ public:
+  Leser(std::string_view text, const std::string& datei) : text_(text), datei_(datei) {}
+
+  // The next token, or false at the end of the text.
+  bool token(std::string_view& t) {
+    while (pos_ < text_.size() && trenner(text_[pos_])) {
+      if (text_[pos_] == '\n') ++zeile_;
+      ++pos_;
+    }
+    tokenzeile_ = zeile_;
+    if (pos_ == text_.size()) return false;
+    const std::size_t anfang = pos_;
+    while (pos_ < text_.size() && !trenner(text_[pos_])) ++pos_;
+    t = text_.substr(anfang, pos_ - anfang);
+    return true;
+  }
+
+  // Continue reading at p, a position inside the last token.
+  void zurueck_auf(const char* p) { pos_ = static_cast<std::size_t>(p - text_.data()); }
+
+  void zeile_beenden() {
+    while (pos_ < text_.size() && text_[pos_] != '\n') ++pos_;
+    if (pos_ < text_.size()) {
+      ++pos_;
+      ++zeile_;
+    }
+  }
+
+  Dateifehler fehler(Dateifehlerart art, std::string_view feld) const {
+    Dateifehler f;
+    f.art = art;
+    f.datei = datei_;
+    f.zeile = tokenzeile_;
+    f.feld = std::string(feld);
+    return f;
+  }
+
+ private:
+  static bool trenner(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+  std::string_view text_;
+  const std::string& datei_;
+  std::size_t pos_ = 0;
+  int zeile_ = 1;
+  int tokenzeile_ = 1;
+};
+
+Dateifehler zahlfehler(const Leser& l, Zahl s, std::string_view feld) {
+  return l.fehler(s == Zahl::nicht_endlich ? Dateifehlerart::nicht_endlich : Dateifehlerart::zahl_ungueltig,
+                  feld);
+}
+
+// One real token; 0 at the end of the text. With naechster_darf_folgen a
+// second number may follow without a blank ("1.5E+0004-1.2E+0003", the
+// writer's pair line with a negative second value); reading then goes on
+// at its sign.
+Dateifehler real_feld(Leser& l, std::string_view feld, double& v, bool naechster_darf_folgen = false) {
+  v = 0.0;
+  std::string_view t;
+  if (!l.token(t)) return {};
+  const char* e = t.data() + t.size();
+  Zahl s = Zahl::ok;
+  const char* ende = real_praefix(t.data(), e, v, s);
+  if (s != Zahl::ok) return zahlfehler(l, s, feld);
+  if (ende == e) return {};
+  if (naechster_darf_folgen && ende != t.data() && (*ende == '-' || *ende == '+')) {
+    l.zurueck_auf(ende);
+    return {};
+  }
+  return l.fehler(Dateifehlerart::zahl_ungueltig, feld);
+}
+
+// Values as read, before they go into the state. Integers are exact in a
+// double; angles are already in radians.
+struct Rohsatz {
+  std::array<double, kopfzeilen.size()> kopf{};
+  std::array<double, anpassungszeilen.size()> anpassung{};
+  std::array<double, bodenzeilen.size()> boden{};
+  Paarfeld sigma{}, rhob{};
+  bool mit_anpassung = false;
+  int paare = 0;
+};
+
+Dateifehler feld_lesen(Leser& l, const Feld& f, double& wert) {
+  if (!ist_ganzzahl(f.art)) {
+    if (Dateifehler e = real_feld(l, f.name, wert); !e.ok()) return e;
+    if (f.art == Art::winkel) {
+      wert = grad_zu_rad(wert);
+      if (!std::isfinite(wert)) return l.fehler(Dateifehlerart::nicht_endlich, f.name);
+    }
+    return {};
+  }
+  std::int64_t v = 0;
+  std::string_view t;
+  if (l.token(t) && !ganz_lesen(t, v)) return l.fehler(Dateifehlerart::zahl_ungueltig, f.name);
+  if (f.art == Art::schichtzahl && !schichtzahl_gueltig(static_cast<std::int32_t>(v))) {
+    return l.fehler(Dateifehlerart::schichtzahl_ungueltig, f.name);
+  }
+  if (f.art == Art::paarzahl && v > max_wertepaare) return l.fehler(Dateifehlerart::zu_viele_paare, f.name);
+  if (f.art == Art::byte && (v < 0 || v > 255)) return l.fehler(Dateifehlerart::zahl_ungueltig, f.name);
+  wert = static_cast<double>(v);
+  return {};
+}
+
+template <std::size_t N>
+Dateifehler zeilen_lesen(Leser& l, const std::array<Feld, N>& felder, std::array<double, N>& werte) {
+  for (std::size_t i = 0; i < N; ++i) {
+    if (Dateifehler e = feld_lesen(l, felder[i], werte[i]); !e.ok()) return e;
+    l.zeile_beenden();
+  }
+  return {};
+}
+
+Dateifehler paare_lesen(Leser& l, Rohsatz& r) {
+  for (int i = 1; i <= r.paare; ++i) {
+    const std::string name = "value pair " + std::to_string(i);
+    const auto k = static_cast<std::size_t>(i);
+    if (Dateifehler e = real_feld(l, name + " SIGMA", r.sigma[k], true); !e.ok()) return e;
+    if (Dateifehler e = real_feld(l, name + " RHOB", r.rhob[k]); !e.ok()) return e;
+    l.zeile_beenden();
+  }
+  return {};
+}
+
+Dateifehler rohsatz_lesen(std::string_view inhalt, const std::string& datei, Rohsatz& r) {
+  Leser l(inhalt, datei);
+  if (Dateifehler e = zeilen_lesen(l, kopfzeilen, r.kopf); !e.ok()) return e;
+  r.mit_anpassung = angepasst(r.kopf[1] == 1.0, r.kopf[2] == 1.0);
+  if (r.mit_anpassung) {
+    if (Dateifehler e = zeilen_lesen(l, anpassungszeilen, r.anpassung); !e.ok()) return e;
+    r.paare = std::max(0, static_cast<int>(r.anpassung[1]));
+    if (Dateifehler e = paare_lesen(l, r); !e.ok()) return e;
+  }
+  return zeilen_lesen(l, bodenzeilen, r.boden);
+}
+
+template <std::size_t N>
+void uebernehmen(Z& z, const std::array<Feld, N>& felder, const std::array<double, N>& werte) {
+  for (std::size_t i = 0; i < N; ++i) {
+    const Feld& f = felder[i];
+    const double w = werte[i];
+    switch (f.art) {
+      case Art::schichtzahl:
+      case Art::ganz: z.*f.ganz = static_cast<std::int32_t>(w); break;
+      case Art::paarzahl: z.*f.ganz = std::max(0, static_cast<std::int32_t>(w)); break;
+      case Art::byte: z.*f.byte = static_cast<std::uint8_t>(w); break;
+      case Art::flag_1: z.*f.flag = w == 1.0; break;
+      case Art::flag_nicht_0: z.*f.flag = w != 0.0; break;
+      case Art::real:
+      case Art::winkel: z.*f.real = w; break;
+    }
+  }
+}
+
+void uebernehmen(Z& z, const Rohsatz& r) {
+  uebernehmen(z, kopfzeilen, r.kopf);
+  z.rho_lin = 0.0;  // not stored in the file; the density function has no linear term
+  if (r.mit_anpassung) {
+    uebernehmen(z, anpassungszeilen, r.anpassung);
+    // The slots behind the last pair are 0, as every user of the pairs expects.
+    z.werte_sigma = r.sigma;
+    z.werte_rhob = r.rhob;
+  }
+  uebernehmen(z, bodenzeilen, r.boden);
+  z.entleeren = !z.fuellen;
+  if (!z.trichterja) z.theta = 0.0;  // whatever the file holds
+  z.meldungsnr = 0;
+  geometrie_ableiten(z);
+}
+
+// ---------------------------------------------------------------- writing
+
+constexpr std::string_view zeilenende = "\r\n";
+
+struct Schreiber : Dateitext {
+  int zeile = 1;
+
+  // A degree value beyond the range of double could not be read back either.
+  void real(long double x, std::string_view feld) {
+    if (!std::isfinite(static_cast<double>(x))) nicht_endlich_merken(zeile, feld);
+    text += real23(x);
+  }
+  void ganz(std::int64_t v) {
+    char puffer[24];
+    auto [ende, ec] = std::to_chars(std::begin(puffer), std::end(puffer), v);
+    text.append(puffer, ende);
+  }
+  void zeile_beenden() {
+    text += zeilenende;
+    ++zeile;
+  }
+};
+
+long double in_grad(double rad) {
+  return static_cast<long double>(rad) * 180.0L / std::numbers::pi_v<long double>;
+}
+
+template <std::size_t N>
+void zeilen_schreiben(Schreiber& s, const Z& z, const std::array<Feld, N>& felder) {
+  for (const Feld& f : felder) {
+    switch (f.art) {
+      case Art::schichtzahl:
+      case Art::ganz: s.ganz(z.*f.ganz); break;
+      case Art::paarzahl: s.ganz(paare_im_zustand(z)); break;
+      case Art::byte: s.ganz(z.*f.byte); break;
+      case Art::flag_1:
+      case Art::flag_nicht_0: s.ganz(z.*f.flag ? 1 : 0); break;
+      case Art::real: s.real(z.*f.real, f.name); break;
+      case Art::winkel: s.real(in_grad(z.*f.real), f.name); break;
+    }
+    s.zeile_beenden();
+  }
+}
+
+Schreiber schreiben(const Z& z) {
+  Schreiber s;
+  s.text.reserve(2048);
+  zeilen_schreiben(s, z, kopfzeilen);
+  if (angepasst(z.rhokonst, z.rhofunkt)) {
+    zeilen_schreiben(s, z, anpassungszeilen);
+    for (int i = 1; i <= paare_im_zustand(z); ++i) {
+      const auto k = static_cast<std::size_t>(i);
+      const std::string name = "value pair " + std::to_string(i);
+      s.real(z.werte_sigma[k], name + " SIGMA");
+      s.real(z.werte_rhob[k], name + " RHOB");
+      s.zeile_beenden();
+    }
+  }
+  zeilen_schreiben(s, z, bodenzeilen);
+  for (int i = 0; i < fuellzeilen; ++i) {
+    s.text += '1';
+    s.zeile_beenden();
+  }
+  return s;
+}
+
+}  // namespace
+
+std::string real23(long double x) {
+  if (x == 0.0L) x = 0.0L;  // no "-0"
+  char puffer[64];
+  auto [ende, ec] = std::to_chars(std::begin(puffer), std::end(puffer), x, std::chars_format::scientific, 14);
+  const std::string_view s(puffer, static_cast<std::size_t>(ende - puffer));
+  const std::size_t e = s.find('e');
+  if (e == std::string_view::npos) return std::string(s);  // inf or nan: refused by the writer
+  std::string_view mantisse = s.substr(0, e);
+  std::string r;
+  r.reserve(23);
+  if (mantisse.front() == '-') {
+    r += '-';
+    mantisse.remove_prefix(1);
+  } else {
+    r += ' ';
+  }
+  r += mantisse;
+  r += 'E';
+  r += s[e + 1];  // exponent sign, always present in to_chars output
+  const std::string_view ziffern = s.substr(e + 2);
+  r.append(ziffern.size() < 4 ? 4 - ziffern.size() : 0, '0');
+  r += ziffern;
+  return r;
+}
+
+Dateifehler parameter_aus_text(Berechnungszustand& z, std::string_view inhalt, const std::string& dateiname) {
+  Rohsatz r;
+  if (Dateifehler e = rohsatz_lesen(inhalt, dateiname, r); !e.ok()) return e;
+  uebernehmen(z, r);
+  return {};
+}
+
+Dateifehler PARAMETER_LESEN(Berechnungszustand& z, const std::string& pfad) {
+  Dateifehler f;
+  f.datei = pfad;
+  errno = 0;
+  std::FILE* ein = std::fopen(pfad.c_str(), "rb");
+  if (ein == nullptr) {
+    f.art = Dateifehlerart::oeffnen;
+    f.code = errno != 0 ? errno : ENOENT;
+    return f;
+  }
+  std::string inhalt;
+  char puffer[4096];
+  std::size_t n = 0;
+  while ((n = std::fread(puffer, 1, sizeof puffer, ein)) > 0) inhalt.append(puffer, n);
+  const bool gelesen = std::ferror(ein) == 0;  // a directory fails here (EISDIR)
+  const int code = errno;
+  std::fclose(ein);
+  if (!gelesen) {
+    f.art = Dateifehlerart::lesen;
+    f.code = code != 0 ? code : EIO;
+    return f;
+  }
+  return parameter_aus_text(z, inhalt, pfad);
+}
+
+std::string parameter_als_text(const Berechnungszustand& z) { return schreiben(z).text; }
+
+Dateifehler PARAMETER_SCHREIBEN(const Berechnungszustand& z, const std::string& pfad) {
+  return speichern(schreiben(z), pfad);
+}
+
+}  // namespace quarvel

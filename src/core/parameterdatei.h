@@ -1,0 +1,40 @@
+// The parameter file (*.par): one complete parameter set, one value per line
+// in a fixed order, CR LF line ends, reals in a fixed 23-character form.
+//
+// Reading is all or nothing: the file is parsed into a temporary set and only
+// a file that was read to the end without error changes the state. Then the
+// whole working geometry is derived from the new values and the message code
+// of the parameter check is reset. Fields missing at the end of the file read
+// as 0 (older files end before the end-wall angle); a field that is present
+// but no number of its kind is an error naming the line and the field.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "dateifehler.h"
+#include "zustand.h"
+
+namespace quarvel {
+
+// Reads the file at pfad into z. An unopenable file gives art oeffnen with
+// errno in code; nothing in z changes unless the result is ok().
+Dateifehler PARAMETER_LESEN(Berechnungszustand& z, const std::string& pfad);
+// The same from text in memory; dateiname only names the source in errors.
+Dateifehler parameter_aus_text(Berechnungszustand& z, std::string_view inhalt,
+                               const std::string& dateiname);
+
+// Writes the parameter set of z to pfad through a temporary file, so that a
+// failed save leaves an existing file untouched. A real field that is not
+// finite is refused (art nicht_endlich) before anything is written, since
+// the file could not be read back.
+Dateifehler PARAMETER_SCHREIBEN(const Berechnungszustand& z, const std::string& pfad);
+// The file's text for z, byte for byte.
+std::string parameter_als_text(const Berechnungszustand& z);
+
+// One real in the file's 23-character form: sign position (blank or "-"),
+// d.dddddddddddddd, "E", exponent sign, four exponent digits; 15 significant
+// digits, rounded. Independent of the process locale.
+std::string real23(long double x);
+
+}  // namespace quarvel

@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+
+#include "ordner.h"
+
+namespace quarvel {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(Ordner, OhneFolderDatIstProgrammordnerDatenordner) {
+  Ordnerangaben a;
+  a.programmdatei = "/opt/quarvel/bin/quarvel";
+  a.gemeinsame_dokumente = std::string(gemeinsame_dokumente_linux);
+  a.folder_dat_erste_zeile = [] {
+    ADD_FAILURE() << "an absent FOLDER.DAT is not read";
+    return std::string("Quarvel");
+  };
+  const std::optional<Arbeitsordner> o = ordner_festlegen(a);
+  ASSERT_TRUE(o);
+  EXPECT_EQ(o->programmordner, "/opt/quarvel/bin/");
+  EXPECT_EQ(o->datenordner, "/opt/quarvel/bin/");
+  EXPECT_EQ(o->ausgabeordner, "/opt/quarvel/bin/Output/");
+  EXPECT_EQ(o->parameterordner, "/opt/quarvel/bin/Par/");
+  EXPECT_EQ(o->flyerordner, "/opt/quarvel/bin/Flyer/");
+}
+
+TEST(Ordner, WindowsTrennerUndUnbekannterGemeinsamerOrdner) {
+  Ordnerangaben a;
+  a.programmdatei = "C:\\Programme\\Quarvel\\QUARVEL.EXE";
+  a.trenner = '\\';
+  a.folder_dat_vorhanden = true;
+  a.folder_dat_erste_zeile = [] { return std::string("Quarvel"); };
+  a.gemeinsame_dokumente = "C:\\Users\\Public\\Documents\\";
+  EXPECT_EQ(ordner_festlegen(a)->parameterordner, "C:\\Users\\Public\\Documents\\Quarvel\\Par\\");
+  // The platform cannot tell the common folder: the data stay beside the program.
+  a.gemeinsame_dokumente.clear();
+  EXPECT_EQ(ordner_festlegen(a)->datenordner, "C:\\Programme\\Quarvel\\");
+}
+
+// FOLDER.DAT on disk, through datei_vorhanden and folder_dat_lesen.
+struct FolderDat {
+  const char* name;
+  std::optional<std::string> inhalt;  // nullopt: no file
+  std::optional<std::string> datenordner;  // nullopt: the program must stop
+  friend void PrintTo(const FolderDat& f, std::ostream* os) { *os << f.name; }
+};
+
+class FolderDatAufPlatte : public testing::TestWithParam<FolderDat> {};
+
+TEST_P(FolderDatAufPlatte, Datenordner) {
+  const FolderDat& c = GetParam();
+  const fs::path prog = fs::temp_directory_path() / ("quarvel_ordner_" + std::string(c.name));
+  fs::remove_all(prog);
+  fs::create_directories(prog);
+  if (c.inhalt) std::ofstream(prog / "FOLDER.DAT", std::ios::binary) << *c.inhalt;
+
+  const std::optional<Arbeitsordner> o = ordner_festlegen((prog / "quarvel").string(), "/srv");
+  const std::string programmordner = prog.string() + "/";
+  ASSERT_EQ(o.has_value(), c.datenordner.has_value());
+  if (o) {
+    EXPECT_EQ(o->programmordner, programmordner);
+    EXPECT_EQ(o->datenordner, c.datenordner->empty() ? programmordner : *c.datenordner);
+    EXPECT_EQ(o->ausgabeordner, o->datenordner + "Output/");
+  }
+  fs::remove_all(prog);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, FolderDatAufPlatte,
+    testing::Values(FolderDat{"Fehlt", std::nullopt, ""},
+                    FolderDat{"QuarvelMitWeiterenZeilen", "Quarvel\nanything\n", "/srv/Quarvel/"},
+                    FolderDat{"QuarvelCrLf", "Quarvel\r\nmore\r\n", "/srv/Quarvel/"},
+                    FolderDat{"QuarvelOhneZeilenende", "Quarvel", "/srv/Quarvel/"},
+                    FolderDat{"Kleinbuchstaben", "quarvel\n", std::nullopt},
+                    FolderDat{"BlankDahinter", "Quarvel \n", std::nullopt},
+                    FolderDat{"BlankDavor", " Quarvel\n", std::nullopt},
+                    FolderDat{"Leer", "", std::nullopt},
+                    FolderDat{"ErsteZeileLeer", "\nQuarvel\n", std::nullopt},
+                    FolderDat{"LangeErsteZeile", "Quarvel" + std::string(100000, 'x'), std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Ordner, OhneBackslash) {
+  EXPECT_EQ(ohne_backslash("/srv/Quarvel/Par//"), "/srv/Quarvel/Par");
+  EXPECT_EQ(ohne_backslash("/srv/Quarvel/Par"), "/srv/Quarvel/Par");
+  EXPECT_EQ(ohne_backslash("C:\\Q\\Par\\\\", '\\'), "C:\\Q\\Par");
+  EXPECT_EQ(ohne_backslash("a\\", '/'), "a\\");  // a backslash is a name character on Linux
+  EXPECT_EQ(ohne_backslash(""), "");
+}
+
+TEST(Ordner, DateiVorhanden) {
+  const fs::path d = fs::temp_directory_path() / "quarvel_datei_vorhanden";
+  fs::create_directories(d);
+  std::ofstream(d / "da.txt") << "x";
+  EXPECT_TRUE(datei_vorhanden((d / "da.txt").string()));
+  EXPECT_FALSE(datei_vorhanden((d / "fehlt.txt").string()));
+  EXPECT_FALSE(datei_vorhanden(d.string()));
+  EXPECT_FALSE(datei_vorhanden(""));
+  fs::remove_all(d);
+}
+
+TEST(Ordner, Meldung) {
+  EXPECT_EQ(folder_dat_meldung(0), "Geändert! (FOLDER.DAT)");
+  EXPECT_EQ(folder_dat_meldung(1), "Data modified! (FOLDER.DAT)");
+}
+
+}  // namespace
+}  // namespace quarvel

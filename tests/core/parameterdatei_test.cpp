@@ -1,0 +1,472 @@
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <numbers>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "parameterdatei.h"
+
+namespace quarvel {
+namespace {
+
+namespace fs = std::filesystem;
+using Z = Berechnungszustand;
+
+std::string lesen(const fs::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  std::ostringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+void schreiben(const fs::path& p, const std::string& text) {
+  std::ofstream(p, std::ios::binary) << text;
+}
+
+// A fresh folder per test, removed afterwards.
+class MitOrdner : public testing::Test {
+ protected:
+  void SetUp() override {
+    ordner = fs::temp_directory_path() /
+             ("quarvel_par_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(ordner);
+    fs::create_directories(ordner);
+  }
+  void TearDown() override { fs::remove_all(ordner); }
+  fs::path ordner;
+};
+
+// Every parameter and derived geometry value the reader writes, plus the
+// value pairs and the message code: what a load must either set completely
+// or leave exactly as it was.
+std::vector<double> parameterfelder(const Z& z) {
+  std::vector<double> v = {
+      double(z.n_schicht), double(z.rhokonst), double(z.rhofunkt), z.rhomin, z.rhomax, z.rho_lin, z.sigma0,
+      double(z.anpassart), double(z.anzahl_wertepaare), z.fit_b, z.fit_m, z.fit_rhomin, z.fit_rhomax,
+      z.fit_sigma0, z.phie, z.phix_schaft, z.phix_trichter, z.phix_stirnwand, z.phix_unten,
+      double(z.lambda_wahl), z.lambda, double(z.kreis), z.durchmesser, z.laenge, double(z.schaftja),
+      z.h_schaft, double(z.trichterja), z.theta, z.auslauf, double(z.vertunten), z.h_unten,
+      double(z.kegelja), z.boeschwinkel, z.auflast, z.fuellhoehe, double(z.fuellen), double(z.entleeren),
+      z.flaeche, z.umfang, z.tan_theta, z.h_spitze_auslauf, z.h_spitze_oben, z.flaeche_unten,
+      z.umfang_unten, z.h_kegel, z.d_oberflaeche, z.fuellhoehe_uk, z.hf_schaft, z.hf_trichter,
+      z.hf_unten, double(z.meldungsnr)};
+  v.insert(v.end(), z.werte_sigma.begin(), z.werte_sigma.end());
+  v.insert(v.end(), z.werte_rhob.begin(), z.werte_rhob.end());
+  return v;
+}
+
+// The lines of the default set with plain numbers, as another program or a
+// person would write them.
+std::vector<std::string> vorgabezeilen() {
+  std::vector<std::string> z = {"1000", "0", "1", "2400", "2800", "50000", "40", "30", "30", "30",
+                                "1",    "0.4", "1", "0",  "6",    "6",     "1",  "30", "1",  "1",
+                                "6",    "0",   "0", "0",  "0",    "0",     "9",  "30"};
+  z.insert(z.end(), 21, "1");
+  return z;
+}
+
+std::string verbinden(const std::vector<std::string>& zeilen, const std::string& ende = "\r\n") {
+  std::string s;
+  for (const std::string& z : zeilen) s += z + ende;
+  return s;
+}
+
+std::unique_ptr<Z> vorgabezustand() {
+  auto z = std::make_unique<Z>();
+  vorgabewerte_setzen(*z);
+  return z;
+}
+
+TEST(ParameterSchreiben, VorgabesatzBytegenau) {
+  // The fixture is written by hand from the format's description, not by the
+  // writer: 49 lines, CR LF, every real in the 23-character form.
+  const std::string erwartet = lesen(fs::path(QUARVEL_TESTDATA) / "vorgabe.par");
+  // 10 integer lines (13 characters), 18 reals, 21 filler lines, 49 CR LF.
+  ASSERT_EQ(erwartet.size(), 13u + 18 * 23 + 21 + 49 * 2);
+  EXPECT_EQ(parameter_als_text(*vorgabezustand()), erwartet);
+}
+
+TEST(ParameterLesen, VorgabedateiGibtVorgabesatz) {
+  auto z = std::make_unique<Z>();
+  z->meldungsnr = 9;
+  ASSERT_TRUE(PARAMETER_LESEN(*z, std::string(QUARVEL_TESTDATA) + "/vorgabe.par").ok());
+  const std::vector<double> ist = parameterfelder(*z);
+  const std::vector<double> soll = parameterfelder(*vorgabezustand());
+  ASSERT_EQ(ist.size(), soll.size());
+  for (std::size_t i = 0; i < ist.size(); ++i) EXPECT_NEAR(ist[i], soll[i], 1e-13 * std::abs(soll[i])) << i;
+}
+
+TEST(ParameterLesen, FremdeSchreibweise) {
+  // LF line ends, tabs, pairs as plain numbers, text after a field, and no
+  // end-wall line (a file from before that field existed).
+  auto z = std::make_unique<Z>();
+  z->phix_stirnwand = 1.0;
+  ASSERT_TRUE(PARAMETER_LESEN(*z, std::string(QUARVEL_TESTDATA) + "/fremd.par").ok());
+  EXPECT_FALSE(z->rhokonst || z->rhofunkt);
+  EXPECT_EQ(z->anpassart, 3);
+  ASSERT_EQ(z->anzahl_wertepaare, 3);
+  EXPECT_EQ(z->werte_sigma[1], 15000.0);
+  EXPECT_EQ(z->werte_rhob[1], 1250.0);
+  EXPECT_EQ(z->werte_sigma[2], 30000.0);
+  EXPECT_EQ(z->werte_rhob[2], 1300.0);
+  EXPECT_EQ(z->werte_sigma[3], 60000.0);
+  EXPECT_EQ(z->werte_rhob[3], 1350.0);
+  EXPECT_EQ(z->werte_sigma[4], 0.0);
+  EXPECT_DOUBLE_EQ(z->phie, grad_zu_rad(35.0));
+  EXPECT_EQ(z->lambda_wahl, 2);
+  EXPECT_EQ(z->lambda, 0.45);
+  EXPECT_FALSE(z->fuellen);
+  EXPECT_TRUE(z->entleeren);
+  EXPECT_EQ(z->kreis, 1);
+  EXPECT_DOUBLE_EQ(z->flaeche, std::numbers::pi * 9.0 / 4.0);
+  EXPECT_DOUBLE_EQ(z->theta, grad_zu_rad(40.0));
+  EXPECT_EQ(z->fuellhoehe, 5.0);
+  EXPECT_EQ(z->phix_stirnwand, 0.0);
+}
+
+// Every field set away from its default value, with a fitted density so that
+// the fit and pair lines are written too. The second pair has a negative
+// RHOB: its "-" follows the first number without a blank.
+std::unique_ptr<Z> jedes_feld_geaendert() {
+  auto z = std::make_unique<Z>();
+  z->n_schicht = 1234;
+  z->rhokonst = z->rhofunkt = false;
+  z->rhomin = 1234.5678901234;
+  z->rhomax = -2.5e-7;
+  z->sigma0 = 6.02214076e23;
+  z->anpassart = 2;
+  z->anzahl_wertepaare = 3;
+  z->werte_sigma[1] = 1e-3;
+  z->werte_rhob[1] = 1111.1;
+  z->werte_sigma[2] = 15000;
+  z->werte_rhob[2] = -1250;
+  z->werte_sigma[3] = 123456.789;
+  z->werte_rhob[3] = 1.0 / 3.0;
+  z->fit_b = 1.5;
+  z->fit_m = -2.25;
+  z->fit_rhomin = 900;
+  z->fit_rhomax = 1800;
+  z->fit_sigma0 = 7e4;
+  z->phie = grad_zu_rad(41.3);
+  z->phix_schaft = grad_zu_rad(21.7);
+  z->phix_trichter = grad_zu_rad(17.25);
+  z->phix_unten = grad_zu_rad(11.0);
+  z->phix_stirnwand = grad_zu_rad(28.125);
+  z->lambda_wahl = 2;
+  z->lambda = 0.55;
+  z->fuellen = false;
+  z->entleeren = true;
+  z->kreis = 1;
+  z->durchmesser = 4.5;
+  z->laenge = 7.25;
+  z->trichterja = true;
+  z->theta = grad_zu_rad(22.5);
+  z->auslauf = 0.75;
+  z->schaftja = true;
+  z->h_schaft = 11.5;
+  z->vertunten = true;
+  z->h_unten = 1.25;
+  z->kegelja = true;
+  z->boeschwinkel = grad_zu_rad(33.3);
+  z->auflast = 1500;
+  z->fuellhoehe = 17.5;
+  return z;
+}
+
+TEST_F(MitOrdner, JedesFeldUeberstehtSchreibenUndLesen) {
+  auto z = jedes_feld_geaendert();
+  const std::string pfad = (ordner / "alle.par").string();
+  ASSERT_TRUE(PARAMETER_SCHREIBEN(*z, pfad).ok());
+  EXPECT_EQ(lesen(pfad), parameter_als_text(*z));
+
+  auto neu = std::make_unique<Z>();
+  ASSERT_TRUE(PARAMETER_LESEN(*neu, pfad).ok());
+  geometrie_ableiten(*z);  // the reader derives the geometry; so must the reference
+  const std::vector<double> ist = parameterfelder(*neu);
+  const std::vector<double> soll = parameterfelder(*z);
+  for (std::size_t i = 0; i < ist.size(); ++i) EXPECT_NEAR(ist[i], soll[i], 1e-14 * std::abs(soll[i])) << i;
+  // Written again, the text is the same.
+  EXPECT_EQ(parameter_als_text(*neu), parameter_als_text(*z));
+}
+
+struct Lesefall {
+  const char* name;
+  std::string text;
+  std::function<void(const Z&)> pruefen;
+  friend void PrintTo(const Lesefall& c, std::ostream* os) { *os << c.name; }
+};
+
+std::vector<std::string> mit(std::vector<std::string> z, std::size_t zeile, std::string wert) {
+  z.at(zeile - 1) = std::move(wert);
+  return z;
+}
+
+std::vector<std::string> nur(std::vector<std::string> z, std::size_t zeilen) {
+  z.resize(zeilen);
+  return z;
+}
+
+// Fitted density: line 2 and 3 are 0, then the fit lines F1 to F7 and pairs.
+std::vector<std::string> angepasst(std::vector<std::string> paare, const std::string& n) {
+  std::vector<std::string> z = vorgabezeilen();
+  z[2] = "0";
+  std::vector<std::string> fit = {"1", n, "2", "3", "4", "5", "6"};
+  fit.insert(fit.end(), paare.begin(), paare.end());
+  z.insert(z.begin() + 6, fit.begin(), fit.end());
+  return z;
+}
+
+std::vector<Lesefall> lesefaelle() {
+  const auto v = vorgabezeilen();
+  return {
+      {"NurLF", verbinden(v, "\n"), [](const Z& z) { EXPECT_EQ(z.rhomin, 2400.0); }},
+      {"Zahlschreibweisen",
+       verbinden(mit(mit(mit(mit(v, 4, "\t 2.4E3"), 5, "+2800"), 6, " 5.00000000000000E+0004  rest"), 12, ".4")),
+       [](const Z& z) {
+         EXPECT_EQ(z.rhomin, 2400.0);
+         EXPECT_EQ(z.rhomax, 2800.0);
+         EXPECT_EQ(z.sigma0, 50000.0);
+         EXPECT_EQ(z.lambda, 0.4);
+       }},
+      {"OhneStirnwandzeile", verbinden(nur(v, 27)), [](const Z& z) { EXPECT_EQ(z.phix_stirnwand, 0.0); }},
+      {"WeitereZeilenNachStirnwand", verbinden(nur(v, 28)) + "17\r\nwhatever\r\n" + verbinden(nur(v, 28)),
+       [](const Z& z) { EXPECT_DOUBLE_EQ(z.phix_stirnwand, grad_zu_rad(30.0)); }},
+      {"EndetNachK", verbinden(nur(v, 12)),
+       [](const Z& z) {
+         EXPECT_EQ(z.lambda, 0.4);
+         EXPECT_EQ(z.durchmesser, 0.0);
+         EXPECT_FALSE(z.trichterja);
+         EXPECT_EQ(z.fuellhoehe, 0.0);
+         EXPECT_FALSE(z.fuellen);  // a missing stress state reads as discharge
+         EXPECT_TRUE(z.entleeren);
+       }},
+      {"KonstanteDichteOhneAnpassungszeilen", verbinden(mit(mit(v, 2, "1"), 3, "0")),
+       [](const Z& z) {
+         EXPECT_TRUE(z.rhokonst);
+         EXPECT_FALSE(z.rhofunkt);
+         EXPECT_DOUBLE_EQ(z.phie, grad_zu_rad(40.0));  // line 7 is PHIE
+         EXPECT_EQ(z.anzahl_wertepaare, 2);            // the fit block is not in the file
+       }},
+      {"AngepasstOhnePaare", verbinden(angepasst({}, "0")),
+       [](const Z& z) {
+         EXPECT_EQ(z.anzahl_wertepaare, 0);
+         EXPECT_EQ(z.werte_sigma[1], 0.0);  // the old pairs are gone
+         EXPECT_EQ(z.fit_b, 2.0);
+         EXPECT_EQ(z.fit_sigma0, 6.0);
+         EXPECT_DOUBLE_EQ(z.phie, grad_zu_rad(40.0));
+       }},
+      {"NegativePaarzahlHeisstKeinePaare", verbinden(angepasst({}, "-4")),
+       [](const Z& z) { EXPECT_EQ(z.anzahl_wertepaare, 0); }},
+      {"PaareMitTabsUndVerklebt", verbinden(angepasst({"15000 1250", "\t30000\t1300", " 6.0E+0004-1.5E+0001"}, "3")),
+       [](const Z& z) {
+         EXPECT_EQ(z.werte_sigma[1], 15000.0);
+         EXPECT_EQ(z.werte_rhob[1], 1250.0);
+         EXPECT_EQ(z.werte_rhob[2], 1300.0);
+         EXPECT_EQ(z.werte_sigma[3], 60000.0);
+         EXPECT_EQ(z.werte_rhob[3], -15.0);
+       }},
+      {"OhneTrichterIstThetaNull", verbinden(mit(mit(v, 17, "0"), 18, "45")),
+       [](const Z& z) {
+         EXPECT_FALSE(z.trichterja);
+         EXPECT_EQ(z.theta, 0.0);
+         EXPECT_EQ(z.tan_theta, 0.0);
+         EXPECT_EQ(z.h_spitze_auslauf, 0.0);
+         EXPECT_EQ(z.h_spitze_oben, 0.0);
+         EXPECT_EQ(z.hf_schaft, 9.0);  // the whole geometry is derived
+       }},
+      {"KreisDurchmesser2", verbinden(mit(mit(v, 14, "1"), 15, "2")),
+       [](const Z& z) {
+         EXPECT_DOUBLE_EQ(z.flaeche, std::numbers::pi);
+         EXPECT_DOUBLE_EQ(z.umfang, 2 * std::numbers::pi);
+       }},
+      {"Rechteck2x3", verbinden(mit(mit(v, 15, "2"), 16, "3")),
+       [](const Z& z) {
+         EXPECT_EQ(z.flaeche, 6.0);
+         EXPECT_EQ(z.umfang, 10.0);
+       }},
+      {"GespeicherteSchichtzahlBleibt", verbinden(mit(v, 1, "1667")),
+       [](const Z& z) { EXPECT_EQ(z.n_schicht, 1667); }},
+      {"KAusWahlNull", verbinden(mit(mit(v, 11, "0"), 12, "7")),
+       [](const Z& z) { EXPECT_DOUBLE_EQ(z.lambda, 1.2 * (1 - std::sin(grad_zu_rad(40.0)))); }},
+      {"Unterlauf", verbinden(mit(v, 23, "1e-999")), [](const Z& z) { EXPECT_EQ(z.h_unten, 0.0); }},
+  };
+}
+
+class Lesen : public testing::TestWithParam<Lesefall> {};
+
+TEST_P(Lesen, Fall) {
+  auto z = std::make_unique<Z>();
+  z->anzahl_wertepaare = 2;
+  z->werte_sigma[1] = 5.0;
+  z->meldungsnr = 3;
+  z->rho_lin = 1.0;
+  const Dateifehler f = parameter_aus_text(*z, GetParam().text, "t.par");
+  ASSERT_TRUE(f.ok()) << fehlertext(f, 1);
+  EXPECT_EQ(z->meldungsnr, 0);
+  EXPECT_EQ(z->rho_lin, 0.0);
+  EXPECT_EQ(z->entleeren, !z->fuellen);
+  GetParam().pruefen(*z);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Lesen, testing::ValuesIn(lesefaelle()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct Fehlerfall {
+  const char* name;
+  std::string text;
+  Dateifehlerart art;
+  int zeile;
+  const char* feld;
+  friend void PrintTo(const Fehlerfall& c, std::ostream* os) { *os << c.name; }
+};
+
+std::vector<Fehlerfall> fehlerfaelle() {
+  const auto v = vorgabezeilen();
+  using A = Dateifehlerart;
+  std::vector<std::string> paare(51, "1 2");
+  return {
+      {"Dezimalkomma", verbinden(mit(v, 4, "2400,5")), A::zahl_ungueltig, 4, "RHOMIN"},
+      {"BruchImGanzzahlfeld", verbinden(mit(v, 2, "1.5")), A::zahl_ungueltig, 2, "constant density"},
+      {"ExponentImGanzzahlfeld", verbinden(mit(v, 1, "1e3")), A::zahl_ungueltig, 1, "slices per section"},
+      {"Buchstaben", verbinden(mit(v, 7, "vierzig")), A::zahl_ungueltig, 7, "PHIE"},
+      {"DoppeltesVorzeichen", verbinden(mit(v, 5, "+-2800")), A::zahl_ungueltig, 5, "RHOMAX"},
+      {"GanzzahlUeberlauf", verbinden(mit(v, 13, "99999999999")), A::zahl_ungueltig, 13, "stress state"},
+      {"ByteBereich", verbinden(mit(v, 14, "256")), A::zahl_ungueltig, 14, "cross-section"},
+      {"FehlerAmEnde", verbinden(mit(v, 27, "9m")), A::zahl_ungueltig, 27, "filling height"},
+      {"FehlerNachLeerzeilen", "\r\n\r\n" + verbinden(mit(v, 3, "x")), A::zahl_ungueltig, 5, "density function"},
+      {"SchichtzahlNull", verbinden(mit(v, 1, "0")), A::schichtzahl_ungueltig, 1, "slices per section"},
+      {"SchichtzahlZuGross", verbinden(mit(v, 1, "1668")), A::schichtzahl_ungueltig, 1, "slices per section"},
+      {"LeereDatei", "", A::schichtzahl_ungueltig, 1, "slices per section"},
+      {"MehrAls50Paare", verbinden(angepasst(paare, "51")), A::zu_viele_paare, 8, "number of value pairs"},
+      {"PaarUngueltig", verbinden(angepasst({"1 2", "3 4;"}, "2")), A::zahl_ungueltig, 15, "value pair 2 RHOB"},
+      {"Unendlich", verbinden(mit(v, 19, "inf")), A::nicht_endlich, 19, "outlet"},
+      {"KeineZahl", verbinden(mit(v, 26, "nan")), A::nicht_endlich, 26, "surcharge"},
+      {"Ueberlauf", verbinden(mit(v, 6, "1e999")), A::nicht_endlich, 6, "SIGMA0"},
+      {"WinkelUeberlaufInRadiant", verbinden(mit(v, 8, "1.7e308")), A::nicht_endlich, 8, "PHIX vertical section"},
+  };
+}
+
+class Lesefehler : public testing::TestWithParam<Fehlerfall> {};
+
+TEST_P(Lesefehler, ZustandBleibtUnveraendert) {
+  const Fehlerfall& c = GetParam();
+  auto z = jedes_feld_geaendert();
+  geometrie_ableiten(*z);
+  z->meldungsnr = 7;
+  const std::vector<double> vorher = parameterfelder(*z);
+
+  const Dateifehler f = parameter_aus_text(*z, c.text, "kaputt.par");
+  EXPECT_EQ(f.art, c.art);
+  EXPECT_EQ(f.zeile, c.zeile);
+  EXPECT_EQ(f.feld, c.feld);
+  EXPECT_EQ(f.datei, "kaputt.par");
+  EXPECT_EQ(parameterfelder(*z), vorher);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Lesefehler, testing::ValuesIn(fehlerfaelle()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MitOrdner, NichtLesbareDateien) {
+  auto z = vorgabezustand();
+  const std::vector<double> vorher = parameterfelder(*z);
+  const struct {
+    fs::path pfad;
+    Dateifehlerart art;
+    int code;
+  } faelle[] = {{ordner / "fehlt.par", Dateifehlerart::oeffnen, ENOENT},
+                {ordner, Dateifehlerart::lesen, EISDIR}};
+  for (const auto& c : faelle) {
+    const Dateifehler f = PARAMETER_LESEN(*z, c.pfad.string());
+    EXPECT_EQ(f.art, c.art) << c.pfad;
+    EXPECT_EQ(f.code, c.code) << c.pfad;
+    EXPECT_EQ(f.datei, c.pfad.string());
+  }
+  EXPECT_EQ(parameterfelder(*z), vorher);
+}
+
+TEST_F(MitOrdner, FehlgeschlagenesSpeichernLaesstDateiStehen) {
+  auto z = vorgabezustand();
+  const std::string alt = "old bytes\r\n";
+  // The temporary goes beside the target with a longer name; a target name
+  // at the length limit makes creating it fail although the target exists.
+  const fs::path lang = ordner / std::string(250, 'p');
+  schreiben(lang, alt);
+  schreiben(ordner / "datei", alt);
+  const struct {
+    fs::path pfad;
+    int code;
+  } faelle[] = {{lang, ENAMETOOLONG}, {ordner / "datei" / "x.par", ENOTDIR}, {ordner, EISDIR}};
+  for (const auto& c : faelle) {
+    const Dateifehler f = PARAMETER_SCHREIBEN(*z, c.pfad.string());
+    EXPECT_EQ(f.art, Dateifehlerart::schreiben) << c.pfad;
+    EXPECT_EQ(f.code, c.code) << c.pfad;
+  }
+  EXPECT_EQ(lesen(lang), alt);
+  EXPECT_TRUE(fs::is_directory(ordner));
+
+  // A value that could not be read back is refused before the file is touched.
+  z->rhomax = std::numeric_limits<double>::infinity();
+  const Dateifehler f = PARAMETER_SCHREIBEN(*z, (ordner / "datei").string());
+  EXPECT_EQ(f.art, Dateifehlerart::nicht_endlich);
+  EXPECT_EQ(f.zeile, 5);
+  EXPECT_EQ(f.feld, "RHOMAX");
+  EXPECT_EQ(lesen(ordner / "datei"), alt);
+  // Nothing but the two files is left in the folder.
+  EXPECT_EQ(std::distance(fs::directory_iterator(ordner), fs::directory_iterator()), 2);
+}
+
+TEST_F(MitOrdner, SpeichernErsetztVorhandeneDatei) {
+  const fs::path pfad = ordner / "satz.par";
+  schreiben(pfad, std::string(5000, 'x'));
+  fs::permissions(pfad, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  ASSERT_TRUE(PARAMETER_SCHREIBEN(*vorgabezustand(), pfad.string()).ok());
+  EXPECT_EQ(lesen(pfad), lesen(fs::path(QUARVEL_TESTDATA) / "vorgabe.par"));
+  EXPECT_EQ(fs::status(pfad).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  EXPECT_EQ(std::distance(fs::directory_iterator(ordner), fs::directory_iterator()), 1);
+}
+
+TEST(Real23, Form) {
+  const struct {
+    long double x;
+    const char* text;
+  } faelle[] = {
+      {2400, " 2.40000000000000E+0003"},   {0.4, " 4.00000000000000E-0001"},
+      {0, " 0.00000000000000E+0000"},      {-0.0L, " 0.00000000000000E+0000"},
+      {-1.5, "-1.50000000000000E+0000"},   {1e300, " 1.00000000000000E+0300"},
+      {9.9999999999999999e22L, " 1.00000000000000E+0023"},  // rounding carries into the exponent
+      {123.4567890123456789L, " 1.23456789012346E+0002"},
+      {4.9406564584124654e-324, " 4.94065645841247E-0324"},
+      {1e-4000L, " 1.00000000000000E-4000"},
+  };
+  for (const auto& c : faelle) EXPECT_EQ(real23(c.x), c.text);
+}
+
+TEST(Fehlertext, NenntDateiZeileUndFeld) {
+  Dateifehler f;
+  f.art = Dateifehlerart::zahl_ungueltig;
+  f.datei = "/p/a.par";
+  f.zeile = 12;
+  f.feld = "value pair 3 SIGMA";
+  EXPECT_EQ(fehlertext(f, 1), "File \"/p/a.par\", line 12, field value pair 3 SIGMA: not a valid number.");
+  EXPECT_EQ(fehlertext(f, 0), "Datei \"/p/a.par\", Zeile 12, Feld Wertepaar 3 SIGMA: keine gültige Zahl.");
+  f.feld = "filling height";
+  EXPECT_NE(fehlertext(f, 0).find("Feld Füllhöhe:"), std::string::npos);
+
+  Dateifehler o;
+  o.art = Dateifehlerart::oeffnen;
+  o.datei = "x.par";
+  o.code = ENOENT;
+  EXPECT_EQ(fehlertext(o, 1), "File \"x.par\": cannot be opened (No such file or directory, errno 2).");
+  EXPECT_EQ(fehlertext(Dateifehler{}, 0), "");
+}
+
+}  // namespace
+}  // namespace quarvel
