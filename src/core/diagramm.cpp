@@ -27,9 +27,11 @@ int runden(double v) {
 // widths; it guarantees that every grid loop ends.
 constexpr int max_gitterlinien = 1000;
 
-// Stresses below this are no stress at all: the range is then drawn on the
-// nominal scale of skala_berechnen (avoids a scale of 1e300 pixels per Pa).
+// Largest stresses below this are no stress at all (all 0, or a scale of
+// 1e300 pixels per Pa): the diagram then spans the nominal range of 1 Pa, so
+// the axes and marks keep their length and the curves lie on the zero axis.
 constexpr double kleinste_spannung = 1e-6;   // [Pa]
+constexpr double nominale_spannung = 1.0;    // [Pa]
 constexpr double groesste_darstellbar = 1e300;
 
 double zehnerpotenz(int k) { return std::pow(10.0, k); }
@@ -141,7 +143,7 @@ Diagrammskala diagramm_zeichnen(Leinwand& l, const Berechnungszustand& z, const 
   const int rechts = ziel.links + ziel.breite;
 
   double smax = groesste_spannung(z);
-  if (!(smax >= kleinste_spannung)) smax = 0.0;
+  if (!(smax >= kleinste_spannung)) smax = nominale_spannung;
   smax = std::min(smax, groesste_darstellbar);
   const double xmin = -smax / 9.0;
   const double xmax = 1.1 * smax;

@@ -435,6 +435,11 @@ TEST_P(EntarteterBereich, ZeichnetOhneHaengenUndOhneFehler) {
     for (int c : {d.x1, d.y1, d.x2, d.y2}) EXPECT_LE(std::abs(c), 1100000000) << d.text;
   }
   EXPECT_TRUE(l.text("Auslauf"));
+  // The base line keeps its length from xmax on the right to xmin on the left.
+  const auto grau = linien(l, farbe::grau);
+  ASSERT_FALSE(grau.empty());
+  EXPECT_GT(grau.front().x1, grau.front().x2);
+  EXPECT_EQ(grau.front().x2, ziel.links);
 }
 
 void alles_null(Berechnungszustand& z) {
