@@ -1,0 +1,99 @@
+// The main window: status fields, the reduced result table, the stress
+// diagram and the menu. Every activation of the window runs the calculation
+// again (the run cycle), so whatever changed the parameters while another
+// window was in front is shown as soon as this one is back.
+#pragma once
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPlainTextEdit>
+#include <QTimer>
+
+#include "fenstermasse.h"
+#include "programmzustand.h"
+#include "zeichenflaeche.h"
+
+class QAction;
+class QMenu;
+
+namespace quarvel {
+
+class TForm1 : public QMainWindow {
+  Q_OBJECT
+ public:
+  explicit TForm1(Programmzustand& programm, QWidget* parent = nullptr);
+
+  // Sizes the window to the screen's available area and scales its contents
+  // (FormCreate); sets the program's screen scale factor.
+  void FormCreate();
+
+  // The run cycle: texts, clearing, preparing, calculating and showing.
+  void Form1AKTIV();
+  void HAUPTPROGRAMM();
+  void DAUERANZEIGE();
+  void Labelsprache();
+  void LOESCHEN();
+  void FormPaint();
+  void ANZEIGE();
+  void DIAGRAMM();
+
+  // For the tests and the screenshots.
+  int laeufe() const { return laeufe_; }
+  int signaltoene() const { return signaltoene_; }
+  const Skalierung& skalierung() const { return skalierung_; }
+  // The decimal separator of the user's locale, '.' or ','.
+  static char dezimaltrenner();
+
+ public slots:
+  void DeutschClick();
+  void EnglishClick();
+  void BEENDEN();
+
+ protected:
+  bool event(QEvent* e) override;
+  void showEvent(QShowEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+
+ private:
+  void steuerelemente_anlegen();
+  void menue_anlegen();
+  void signalton();
+  int sprache() const { return programm_.z().sprache; }
+
+  Programmzustand& programm_;
+  Skalierung skalierung_;
+  int laeufe_ = 0;
+  int signaltoene_ = 0;
+  bool erster_lauf_ausstehend_ = true;
+  QTimer neu_zeichnen_;
+
+  QLabel* Label24 = nullptr;
+  QLineEdit* Edit11 = nullptr;
+  QLabel* Label10 = nullptr;
+  QLineEdit* Edit3 = nullptr;
+  QLabel* Labelvertsp = nullptr;
+  QLineEdit* Vertspausl = nullptr;
+  QLabel* StaticText1 = nullptr;
+  QLineEdit* Meldung = nullptr;
+  QLineEdit* Meldung2 = nullptr;
+  QLabel* Label1 = nullptr;
+  QLabel* Label2 = nullptr;
+  QLabel* Label4 = nullptr;
+  QLabel* Label6 = nullptr;
+  QLabel* Label7 = nullptr;
+  QPlainTextEdit* Memo2 = nullptr;
+  QPlainTextEdit* Memo3 = nullptr;
+  QPlainTextEdit* Memo5 = nullptr;
+  QPlainTextEdit* Memo7 = nullptr;
+  QPlainTextEdit* Memo8 = nullptr;
+  Zeichenflaeche* Image2 = nullptr;
+
+  QMenu* Datei1 = nullptr;
+  QAction* Beenden1 = nullptr;
+  QMenu* SpracheLanguage2 = nullptr;
+  QAction* Deutsch = nullptr;
+  QAction* English = nullptr;
+};
+
+}  // namespace quarvel

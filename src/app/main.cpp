@@ -1,0 +1,41 @@
+// Quarvel: stresses of bulk solids in silos and bins.
+#include <QApplication>
+#include <QMessageBox>
+
+#include "hauptfenster.h"
+#include "ordner.h"
+#include "programmzustand.h"
+#include "startdialog.h"
+
+int main(int argc, char* argv[]) {
+  using namespace quarvel;
+
+  // Start values: nothing calculated, no parameter file, the default set
+  // pending, German until the user chooses.
+  Programmzustand programm;
+
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Quarvel"));
+
+  // The working folders are settled before any window shows; a FOLDER.DAT
+  // that names another folder ends the program here.
+  const auto ordner = ordner_festlegen(QCoreApplication::applicationFilePath().toStdString(),
+                                       std::string(gemeinsame_dokumente_linux));
+  if (!ordner) {
+    QMessageBox::critical(nullptr, QStringLiteral("QUARVEL"),
+                          QString::fromStdString(folder_dat_meldung(programm.z().sprache)));
+    return 1;
+  }
+  programm.ordner = *ordner;
+
+  TForm1 hauptfenster(programm);
+  hauptfenster.FormCreate();
+
+  TSplashForm start(programm);
+  programm.z().zugestimmt = false;
+  start.exec();  // Escape, cancel or the close box decline
+  if (!programm.z().zugestimmt) return 0;
+
+  hauptfenster.showMaximized();
+  return QApplication::exec();
+}

@@ -1,0 +1,90 @@
+#include "qt_leinwand.h"
+
+#include <QString>
+
+namespace quarvel {
+
+namespace {
+
+QString qtext(std::string_view t) { return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())); }
+
+Qt::PenStyle linienart(Linienart a) {
+  switch (a) {
+    case Linienart::gestrichelt: return Qt::DashLine;
+    case Linienart::gepunktet: return Qt::DotLine;
+    case Linienart::strich_punkt: return Qt::DashDotLine;
+    case Linienart::strich_punkt_punkt: return Qt::DashDotDotLine;
+    case Linienart::durchgezogen: break;
+  }
+  return Qt::SolidLine;
+}
+
+}  // namespace
+
+QtLeinwand::QtLeinwand(QPainter& painter) : p_(painter), font_(painter.font()) {
+  p_.setRenderHint(QPainter::Antialiasing, false);
+}
+
+QFont QtLeinwand::schrift(const Schrift& s) {
+  QFont f(QString::fromStdString(s.name));
+  f.setPixelSize(s.hoehe > 0 ? s.hoehe : 1);
+  f.setBold(s.fett);
+  return f;
+}
+
+void QtLeinwand::rechteck_fuellen(const Rechteck& r, Farbe f) {
+  p_.fillRect(QRect(r.links, r.oben, r.breite, r.hoehe), farbe(f));
+}
+
+void QtLeinwand::stift_setzen(const Stift& s) {
+  QPen pen(farbe(s.farbe));
+  pen.setWidth(s.breite);
+  pen.setStyle(linienart(s.art));
+  pen.setCapStyle(Qt::FlatCap);
+  pen.setJoinStyle(Qt::RoundJoin);
+  p_.setPen(pen);
+}
+
+void QtLeinwand::pinsel_setzen(Farbe f) { pinsel_ = farbe(f); }
+
+void QtLeinwand::schrift_setzen(const Schrift& s) {
+  font_ = schrift(s);
+  textfarbe_ = farbe(s.farbe);
+  p_.setFont(font_);
+}
+
+void QtLeinwand::bewege_zu(int x, int y) { aktuell_ = QPoint(x, y); }
+
+void QtLeinwand::linie_zu(int x, int y) {
+  const QPoint ziel(x, y);
+  p_.drawLine(aktuell_, ziel);
+  aktuell_ = ziel;
+}
+
+void QtLeinwand::rechteck(const Rechteck& r, std::optional<Farbe> fuellung) {
+  const QRect q(r.links, r.oben, r.breite, r.hoehe);
+  if (fuellung) p_.fillRect(q, farbe(*fuellung));
+  p_.save();
+  p_.setBrush(Qt::NoBrush);
+  p_.drawRect(q.adjusted(0, 0, -1, -1));
+  p_.restore();
+}
+
+void QtLeinwand::text_aus(int x, int y, std::string_view text, Texthintergrund hintergrund) {
+  const QString t = qtext(text);
+  const QFontMetrics fm(font_, p_.device());
+  const QRect box(x, y, fm.horizontalAdvance(t), fm.height());
+  if (hintergrund == Texthintergrund::deckend) p_.fillRect(box, pinsel_);
+  p_.save();
+  p_.setPen(textfarbe_);
+  p_.drawText(QPoint(x, y + fm.ascent()), t);
+  p_.restore();
+}
+
+int QtLeinwand::text_breite(std::string_view text) {
+  return QFontMetrics(font_, p_.device()).horizontalAdvance(qtext(text));
+}
+
+int QtLeinwand::text_hoehe(std::string_view) { return QFontMetrics(font_, p_.device()).height(); }
+
+}  // namespace quarvel
