@@ -209,29 +209,28 @@ class Leser {
   int tokenzeile_ = 1;
 };
 
-Dateifehler zahlfehler(const Leser& l, Zahl s, std::string_view feld) {
-  return l.fehler(s == Zahl::nicht_endlich ? Dateifehlerart::nicht_endlich : Dateifehlerart::zahl_ungueltig,
-                  feld);
-}
-
 // One real token; 0 at the end of the text. With naechster_darf_folgen a
 // second number may follow without a blank ("1.5E+0004-1.2E+0003", the
 // writer's pair line with a negative second value); reading then goes on
-// at its sign.
-Dateifehler real_feld(Leser& l, std::string_view feld, double& v, bool naechster_darf_folgen = false) {
+// at its sign. Returns what is wrong with the token, if anything.
+Dateifehlerart real_feld(Leser& l, double& v, bool naechster_darf_folgen = false) {
   v = 0.0;
   std::string_view t;
-  if (!l.token(t)) return {};
+  if (!l.token(t)) return Dateifehlerart::keiner;
   const char* e = t.data() + t.size();
   Zahl s = Zahl::ok;
   const char* ende = real_praefix(t.data(), e, v, s);
-  if (s != Zahl::ok) return zahlfehler(l, s, feld);
-  if (ende == e) return {};
-  if (naechster_darf_folgen && ende != t.data() && (*ende == '-' || *ende == '+')) {
+  if (s == Zahl::nicht_endlich) return Dateifehlerart::nicht_endlich;
+  if (s == Zahl::ok && ende == e) return Dateifehlerart::keiner;
+  if (s == Zahl::ok && naechster_darf_folgen && (*ende == '-' || *ende == '+')) {
     l.zurueck_auf(ende);
-    return {};
+    return Dateifehlerart::keiner;
   }
-  return l.fehler(Dateifehlerart::zahl_ungueltig, feld);
+  return Dateifehlerart::zahl_ungueltig;
+}
+
+std::string paarname(int i, std::string_view groesse) {
+  return "value pair " + std::to_string(i) + " " + std::string(groesse);
 }
 
 // Values as read, before they go into the state. Integers are exact in a
@@ -247,7 +246,7 @@ struct Rohsatz {
 
 Dateifehler feld_lesen(Leser& l, const Feld& f, double& wert) {
   if (!ist_ganzzahl(f.art)) {
-    if (Dateifehler e = real_feld(l, f.name, wert); !e.ok()) return e;
+    if (Dateifehlerart a = real_feld(l, wert); a != Dateifehlerart::keiner) return l.fehler(a, f.name);
     if (f.art == Art::winkel) {
       wert = grad_zu_rad(wert);
       if (!std::isfinite(wert)) return l.fehler(Dateifehlerart::nicht_endlich, f.name);
@@ -277,10 +276,13 @@ Dateifehler zeilen_lesen(Leser& l, const std::array<Feld, N>& felder, std::array
 
 Dateifehler paare_lesen(Leser& l, Rohsatz& r) {
   for (int i = 1; i <= r.paare; ++i) {
-    const std::string name = "value pair " + std::to_string(i);
     const auto k = static_cast<std::size_t>(i);
-    if (Dateifehler e = real_feld(l, name + " SIGMA", r.sigma[k], true); !e.ok()) return e;
-    if (Dateifehler e = real_feld(l, name + " RHOB", r.rhob[k]); !e.ok()) return e;
+    if (Dateifehlerart a = real_feld(l, r.sigma[k], true); a != Dateifehlerart::keiner) {
+      return l.fehler(a, paarname(i, "SIGMA"));
+    }
+    if (Dateifehlerart a = real_feld(l, r.rhob[k]); a != Dateifehlerart::keiner) {
+      return l.fehler(a, paarname(i, "RHOB"));
+    }
     l.zeile_beenden();
   }
   return {};
@@ -339,10 +341,14 @@ constexpr std::string_view zeilenende = "\r\n";
 struct Schreiber : Dateitext {
   int zeile = 1;
 
-  // A degree value beyond the range of double could not be read back either.
-  void real(long double x, std::string_view feld) {
-    if (!std::isfinite(static_cast<double>(x))) nicht_endlich_merken(zeile, feld);
+  // False for a value the reader would refuse: not finite, or (a degree
+  // value) beyond the range of double.
+  bool real(long double x) {
     text += real23(x);
+    return std::isfinite(static_cast<double>(x));
+  }
+  void real(long double x, std::string_view feld) {
+    if (!real(x)) nicht_endlich_merken(zeile, feld);
   }
   void ganz(std::int64_t v) {
     char puffer[24];
@@ -384,9 +390,8 @@ Schreiber schreiben(const Z& z) {
     zeilen_schreiben(s, z, anpassungszeilen);
     for (int i = 1; i <= paare_im_zustand(z); ++i) {
       const auto k = static_cast<std::size_t>(i);
-      const std::string name = "value pair " + std::to_string(i);
-      s.real(z.werte_sigma[k], name + " SIGMA");
-      s.real(z.werte_rhob[k], name + " RHOB");
+      if (!s.real(z.werte_sigma[k])) s.nicht_endlich_merken(s.zeile, paarname(i, "SIGMA"));
+      if (!s.real(z.werte_rhob[k])) s.nicht_endlich_merken(s.zeile, paarname(i, "RHOB"));
       s.zeile_beenden();
     }
   }
