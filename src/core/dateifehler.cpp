@@ -3,7 +3,7 @@
 #include <string_view>
 #include <system_error>
 
-#include "tkonst.h"
+#include "tkonst.h"  // Textpaar
 #include "zustand.h"
 
 namespace quarvel {
@@ -79,7 +79,6 @@ std::string art_text(const Dateifehler& f, int sprache) {
 
 std::string fehlertext(const Dateifehler& f, int sprache) {
   if (f.ok()) return {};
-  (void)text(Textpaar{}, sprache);  // only 0 and 1 are languages
   const bool de = sprache == 0;
   std::string s = (de ? "Datei \"" : "File \"") + f.datei + "\"";
   if (f.zeile > 0) s += (de ? ", Zeile " : ", line ") + std::to_string(f.zeile);

@@ -28,7 +28,7 @@ struct Dateifehler {
   bool ok() const { return art == Dateifehlerart::keiner; }
 };
 
-// The complete message in German (sprache 0) or English (1), naming the
+// The complete message in German (sprache 0) or English (any other), naming the
 // file, the line and the field where known; empty for art keiner.
 std::string fehlertext(const Dateifehler& f, int sprache);
 
