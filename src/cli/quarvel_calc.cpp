@@ -1,0 +1,240 @@
+// quarvel-calc: computes the stress profile of one parameter set without a
+// window and writes the result file (or a JSON summary).
+//
+// A parameter file is treated as if it had been opened in the parameter form
+// and confirmed unchanged: the live check and the take-over run on the entries
+// the form would show, so the batch command computes exactly what the program
+// computes after OK, and refuses what the form would refuse.
+//
+// Exit status: 0 computed and written (a result marked not valid included; it
+// is reported on standard error and in the JSON), 1 a file could not be read
+// or written, 2 the parameter checks refused the set, 64 bad usage.
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "dateifehler.h"
+#include "ergebnisdatei.h"
+#include "json_ausgabe.h"
+#include "parameterdatei.h"
+#include "parameterpruefung.h"
+#include "spannungen.h"
+#include "tkonst.h"
+#include "zustand.h"
+
+#ifndef QUARVEL_VERSION
+#define QUARVEL_VERSION "unknown"
+#endif
+
+namespace quarvel {
+namespace {
+
+constexpr int status_ok = 0;
+constexpr int status_datei = 1;
+constexpr int status_pruefung = 2;
+constexpr int status_aufruf = 64;  // EX_USAGE
+
+constexpr std::string_view programm = "quarvel-calc";
+constexpr std::string_view aufruf = "usage: quarvel-calc [--json] [-o FILE] [--lang de|en] [PARFILE]";
+
+constexpr std::string_view hilfe =
+    "usage: quarvel-calc [OPTIONS] [PARFILE]\n"
+    "\n"
+    "Computes the stresses of a bulk solid in a silo for the parameter file\n"
+    "PARFILE (*.par), or for the default parameter set without one. The\n"
+    "parameters are checked as the parameter form checks them on OK.\n"
+    "\n"
+    "Without -o and --json the result file text (header and rows\n"
+    "z[m];RHOB[kg/m3];SIGMAV[Pa];SIGMAW[Pa], CR LF line ends) goes to\n"
+    "standard output.\n"
+    "\n"
+    "Options:\n"
+    "  -o, --output FILE  write the result file to FILE (replaced as a whole)\n"
+    "  --json             print one JSON object instead: gueltig (and grund),\n"
+    "                     fuellen, massenfluss, theta_grenz, sigma_zu_gross,\n"
+    "                     masse, sigmav_outlet, i_anfang, i_ende and rows\n"
+    "                     [z, rhob, sigmav, sigmaw] rounded as in the file\n"
+    "  --lang de|en       language of messages and warnings (default: en)\n"
+    "  -h, --help         show this help and exit\n"
+    "  -V, --version      show the version and exit\n"
+    "  --                 end of options\n"
+    "\n"
+    "Exit status: 0 computed; a result that is not valid (funnel flow in the\n"
+    "discharge state, RHOB data range exceeded, a degenerate calculation) is\n"
+    "still written, with a warning on standard error and gueltig false in the\n"
+    "JSON. 1 a file could not be read or written; 2 the parameter checks\n"
+    "refused the set (nothing is written); 64 bad usage.\n";
+
+struct Optionen {
+  std::optional<std::string> parameterdatei;
+  std::optional<std::string> ausgabe;
+  bool json = false;
+  int sprache = 1;
+  bool hilfe = false;
+  bool version = false;
+};
+
+void fehler_melden(std::string_view text) {
+  std::string zeile(programm);
+  zeile += ": ";
+  zeile += text;
+  zeile += '\n';
+  std::fwrite(zeile.data(), 1, zeile.size(), stderr);
+}
+
+int aufruf_falsch(std::string_view grund) {
+  fehler_melden(grund);
+  std::string zeile(aufruf);
+  zeile += '\n';
+  std::fwrite(zeile.data(), 1, zeile.size(), stderr);
+  return status_aufruf;
+}
+
+// Returns the exit status of a usage error, or nothing when the options are
+// usable.
+std::optional<int> optionen_lesen(int argc, char** argv, Optionen& o) {
+  bool nur_dateien = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view a = argv[i];
+    // The value of an option, given as the next argument or after "=".
+    const auto wert = [&](std::string_view name) -> std::optional<std::string> {
+      if (a.size() > name.size() && a.substr(0, name.size()) == name && a[name.size()] == '=') {
+        return std::string(a.substr(name.size() + 1));
+      }
+      if (i + 1 >= argc) return std::nullopt;
+      return std::string(argv[++i]);
+    };
+    const auto ist = [&](std::string_view name) {
+      return a == name || (a.size() > name.size() && a.substr(0, name.size() + 1) == std::string(name) + "=");
+    };
+
+    if (nur_dateien || a == "-" || a.empty() || a.front() != '-') {
+      if (o.parameterdatei) return aufruf_falsch("more than one parameter file: " + std::string(a));
+      o.parameterdatei = std::string(a);
+    } else if (a == "--") {
+      nur_dateien = true;
+    } else if (a == "-h" || a == "--help") {
+      o.hilfe = true;
+    } else if (a == "-V" || a == "--version") {
+      o.version = true;
+    } else if (a == "--json") {
+      o.json = true;
+    } else if (a == "-o" || ist("--output")) {
+      const auto w = wert(a == "-o" ? "-o" : "--output");
+      if (!w || w->empty()) return aufruf_falsch("option " + std::string(a) + " needs a file name");
+      o.ausgabe = *w;
+    } else if (ist("--lang")) {
+      const auto w = wert("--lang");
+      if (w == "de") {
+        o.sprache = 0;
+      } else if (w == "en") {
+        o.sprache = 1;
+      } else {
+        return aufruf_falsch("option --lang takes de or en");
+      }
+    } else {
+      return aufruf_falsch("unknown option " + std::string(a));
+    }
+  }
+  return std::nullopt;
+}
+
+bool ausgeben(std::string_view text) {
+  return std::fwrite(text.data(), 1, text.size(), stdout) == text.size() && std::fflush(stdout) == 0;
+}
+
+std::string_view rechenfehler_text(Rechenfehler f, int sprache) {
+  const auto t = [&](std::string_view de, std::string_view en) { return sprache == 0 ? de : en; };
+  switch (f) {
+    case Rechenfehler::keiner: return {};
+    case Rechenfehler::schichtzahl_ungueltig:
+      return t("Ungültige Schichtzahl: nichts berechnet.", "Invalid number of slices: nothing computed.");
+    case Rechenfehler::wertepaare_fehlen: return text(tkonst::meldung_21, sprache);
+    case Rechenfehler::querschnitt_null:
+      return t("Querschnitt null in einem gefüllten Abschnitt.", "Zero cross-section in a filled section.");
+    case Rechenfehler::trichter_entartet:
+      return t("Trichterkoeffizienten nicht bestimmt.", "Hopper coefficients undefined.");
+    case Rechenfehler::fliessart_undefiniert:
+      return t("Massenflussgrenze des Kegeltrichters nicht bestimmt (PHIE zu klein).",
+               "Mass-flow limit of the conical hopper undefined (PHIE too small).");
+    case Rechenfehler::nicht_endlich:
+      return t("Eine Spannung oder Masse ist nicht endlich.", "A stress or mass is not finite.");
+  }
+  return {};
+}
+
+// Why the result is not valid, in the order the main window reports it; empty
+// for a valid result.
+std::vector<std::string_view> ungueltig_gruende(const Berechnungszustand& z, int sprache) {
+  std::vector<std::string_view> g;
+  if (z.entleeren && z.trichterja && !z.massenfluss) g.push_back(text(tkonst::meldung_kernfluss, sprache));
+  if (z.sigma_zu_gross) g.push_back(text(tkonst::meldung_messbereich, sprache));
+  if (!z.ergebnis_gueltig) g.push_back(rechenfehler_text(z.rechenfehler, sprache));
+  return g;
+}
+
+int ausfuehren(const Optionen& o) {
+  auto z = std::make_unique<Berechnungszustand>();
+  z->sprache = o.sprache;
+
+  if (o.parameterdatei) {
+    const std::string& pfad = *o.parameterdatei;
+    const Dateifehler f = PARAMETER_LESEN(*z, pfad);
+    if (!f.ok()) {
+      fehler_melden(fehlertext(f, o.sprache));
+      return status_datei;
+    }
+    z->parameterdatei = pfad;
+    z->vorgaben_laden = false;
+    // As if the form were opened on the file and confirmed unchanged.
+    const Formulareintraege e = formular_oeffnen(*z);
+    int code = live_pruefen(e, *z).meldungsnr;
+    if (code == 0) code = neue_par_uebernehmen(e, *z).meldungsnr;
+    if (code != 0) {
+      fehler_melden(pfad + ": " + std::string(meldungstext(code, o.sprache)) + " (" + std::to_string(code) + ")");
+      return status_pruefung;
+    }
+  }
+
+  felder_loeschen(*z);
+  berechnung_vorbereiten(*z);
+  spannungen_berechnen(*z);
+
+  std::string grund;
+  for (const std::string_view g : ungueltig_gruende(*z, o.sprache)) {
+    fehler_melden(g);
+    if (!grund.empty()) grund += ' ';
+    grund += g;
+  }
+
+  if (o.ausgabe) {
+    const Dateifehler f = ERGEBNISSE_SCHREIBEN(*z, *o.ausgabe);
+    if (!f.ok()) {
+      fehler_melden(fehlertext(f, o.sprache));
+      return status_datei;
+    }
+  }
+  if (o.json || !o.ausgabe) {
+    const std::string text = ergebnisse_als_text(*z);
+    if (!ausgeben(o.json ? ergebnis_json(*z, text, grund) : text)) {
+      fehler_melden(o.sprache == 0 ? "Standardausgabe nicht schreibbar." : "cannot write to standard output.");
+      return status_datei;
+    }
+  }
+  return status_ok;
+}
+
+}  // namespace
+}  // namespace quarvel
+
+int main(int argc, char** argv) {
+  using namespace quarvel;
+  Optionen o;
+  if (const auto status = optionen_lesen(argc, argv, o)) return *status;
+  if (o.hilfe) return ausgeben(hilfe) ? status_ok : status_datei;
+  if (o.version) return ausgeben(std::string(programm) + " " + QUARVEL_VERSION + "\n") ? status_ok : status_datei;
+  return ausfuehren(o);
+}

@@ -1,0 +1,90 @@
+# Runs quarvel-calc once and checks what it did. Called by ctest as
+#   cmake -DPROGRAMM=... -DARGUMENTE=a|b|c -DSTATUS=n [checks] -P lauf.cmake
+# Checks (each optional):
+#   AUSGABE / FEHLER   regular expression standard output / error must match
+#   ZEILEN             number of lines of standard output
+#   DATEI, DATEI_DA    a file that must (ON) or must not (OFF) exist afterwards;
+#                      it is removed before the run
+#   DATEI_ZEILEN       number of lines of DATEI
+#   GLEICH_WIE         other arguments (| separated): standard output must be
+#                      byte for byte the same as theirs
+#   JSON_ZEILEN        standard output parses as JSON with that many rows
+#   JSON_GUELTIG       the value of "gueltig" as CMake reads it (ON/OFF)
+cmake_minimum_required(VERSION 3.25)
+
+string(REPLACE "|" ";" argumente "${ARGUMENTE}")
+if(DEFINED DATEI)
+  file(REMOVE "${DATEI}")
+endif()
+execute_process(COMMAND "${PROGRAMM}" ${argumente}
+  RESULT_VARIABLE status OUTPUT_VARIABLE ausgabe ERROR_VARIABLE fehler)
+
+set(probleme "")
+if(NOT status STREQUAL "${STATUS}")
+  string(APPEND probleme "exit status ${status}, expected ${STATUS}\n")
+endif()
+if(DEFINED AUSGABE AND NOT ausgabe MATCHES "${AUSGABE}")
+  string(APPEND probleme "standard output does not match ${AUSGABE}\n")
+endif()
+if(DEFINED FEHLER AND NOT fehler MATCHES "${FEHLER}")
+  string(APPEND probleme "standard error does not match ${FEHLER}\n")
+endif()
+
+function(zeilen_zaehlen text ergebnis)
+  string(REGEX MATCHALL "\n" umbrueche "${text}")
+  list(LENGTH umbrueche n)
+  set(${ergebnis} ${n} PARENT_SCOPE)
+endfunction()
+
+if(DEFINED ZEILEN)
+  zeilen_zaehlen("${ausgabe}" n)
+  if(NOT n EQUAL ZEILEN)
+    string(APPEND probleme "${n} lines on standard output, expected ${ZEILEN}\n")
+  endif()
+endif()
+if(DEFINED DATEI)
+  if(DATEI_DA AND NOT EXISTS "${DATEI}")
+    string(APPEND probleme "${DATEI} was not written\n")
+  elseif(NOT DATEI_DA AND EXISTS "${DATEI}")
+    string(APPEND probleme "${DATEI} was written\n")
+  endif()
+  if(DEFINED DATEI_ZEILEN AND EXISTS "${DATEI}")
+    file(READ "${DATEI}" inhalt)
+    zeilen_zaehlen("${inhalt}" n)
+    if(NOT n EQUAL DATEI_ZEILEN)
+      string(APPEND probleme "${n} lines in ${DATEI}, expected ${DATEI_ZEILEN}\n")
+    endif()
+  endif()
+endif()
+if(DEFINED GLEICH_WIE)
+  string(REPLACE "|" ";" andere "${GLEICH_WIE}")
+  execute_process(COMMAND "${PROGRAMM}" ${andere} OUTPUT_VARIABLE vergleich)
+  if(NOT ausgabe STREQUAL vergleich)
+    string(APPEND probleme "standard output differs from that of: ${andere}\n")
+  endif()
+endif()
+if(DEFINED JSON_ZEILEN)
+  string(JSON n ERROR_VARIABLE json_fehler LENGTH "${ausgabe}" rows)
+  if(json_fehler)
+    string(APPEND probleme "not JSON: ${json_fehler}\n")
+  elseif(NOT n EQUAL JSON_ZEILEN)
+    string(APPEND probleme "${n} rows in the JSON, expected ${JSON_ZEILEN}\n")
+  else()
+    string(JSON gueltig GET "${ausgabe}" gueltig)
+    if(DEFINED JSON_GUELTIG AND NOT gueltig STREQUAL "${JSON_GUELTIG}")
+      string(APPEND probleme "gueltig is ${gueltig}, expected ${JSON_GUELTIG}\n")
+    endif()
+    # Every row holds four numbers (checked on the text: one string(JSON)
+    # call per row would take quadratic time).
+    set(zahl "-?[0-9]+(\\.[0-9]+)?")
+    string(REGEX MATCHALL "\\[${zahl}, ${zahl}, ${zahl}, ${zahl}\\]" zeilen "${ausgabe}")
+    list(LENGTH zeilen vier)
+    if(NOT vier EQUAL n)
+      string(APPEND probleme "${vier} of ${n} rows are four numbers\n")
+    endif()
+  endif()
+endif()
+
+if(probleme)
+  message(FATAL_ERROR "quarvel-calc ${argumente}:\n${probleme}--- stderr:\n${fehler}")
+endif()
