@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPalette>
 #include <QScreen>
 #include <QTextOption>
 #include <QVBoxLayout>
@@ -85,7 +86,7 @@ TForm1::TForm1(Programmzustand& programm, QWidget* parent) : QMainWindow(parent)
   connect(&neu_zeichnen_, &QTimer::timeout, this, [this] {
     // A new window size: lay out and show again, without recalculating.
     FormPaint();
-    ANZEIGE();
+    ANZEIGE(false);
     DIAGRAMM();
   });
 }
@@ -108,8 +109,11 @@ void TForm1::steuerelemente_anlegen() {
   StaticText1 = beschriftung(zentral, "StaticText1");
   Meldung = statusfeld(zentral, "Meldung");
   Meldung2 = statusfeld(zentral, "Meldung2");
-  Meldung->setStyleSheet("color: red");
-  Meldung2->setStyleSheet("color: red");
+  for (QLineEdit* m : {Meldung, Meldung2}) {
+    QPalette rot = m->palette();
+    rot.setColor(QPalette::Text, Qt::red);
+    m->setPalette(rot);
+  }
   Edit3->setAlignment(Qt::AlignRight);
   Vertspausl->setAlignment(Qt::AlignRight);
 
@@ -221,21 +225,17 @@ void TForm1::FormCreate() {
 }
 
 bool TForm1::event(QEvent* e) {
-  if (e->type() == QEvent::WindowActivate) {
-    erster_lauf_ausstehend_ = false;
-    Form1AKTIV();
-  }
+  if (e->type() == QEvent::WindowDeactivate) deaktiviert_seit_lauf_ = true;
+  if (e->type() == QEvent::WindowActivate && deaktiviert_seit_lauf_) Form1AKTIV();
   return QMainWindow::event(e);
 }
 
 void TForm1::showEvent(QShowEvent* e) {
   QMainWindow::showEvent(e);
   // Where the window system sends no activation (a bare X server, offscreen),
-  // the first showing computes; an activation that comes first takes its place.
+  // the first showing computes; an activation that came first has done it.
   QTimer::singleShot(0, this, [this] {
-    if (!erster_lauf_ausstehend_) return;
-    erster_lauf_ausstehend_ = false;
-    Form1AKTIV();
+    if (laeufe_ == 0) Form1AKTIV();
   });
 }
 
@@ -246,6 +246,7 @@ void TForm1::resizeEvent(QResizeEvent* e) {
 
 void TForm1::Form1AKTIV() {
   Berechnungszustand& z = programm_.z();
+  deaktiviert_seit_lauf_ = false;
   DAUERANZEIGE();
   FormPaint();
   LOESCHEN();
@@ -322,12 +323,13 @@ void TForm1::FormPaint() {
   if (centralWidget()->layout()) centralWidget()->layout()->activate();
 }
 
-void TForm1::signalton() {
+void TForm1::signalton(bool wirklich) {
+  if (!wirklich) return;
   ++signaltoene_;
   QApplication::beep();
 }
 
-void TForm1::ANZEIGE() {
+void TForm1::ANZEIGE(bool mit_signalton) {
   const Berechnungszustand& z = programm_.z();
   const int s = sprache();
   const char trenner = dezimaltrenner();
@@ -337,14 +339,14 @@ void TForm1::ANZEIGE() {
   Meldung2->clear();
   if (z.sigma_zu_gross) {
     Meldung->setText(qtext(tkonst::meldung_messbereich, s));
-    signalton();
+    signalton(mit_signalton);
   }
   if (!z.massenfluss && z.entleeren && z.trichterja) {
     Meldung2->setText(qtext(tkonst::meldung_kernfluss, s));
-    signalton();
+    signalton(mit_signalton);
   } else if (!z.ergebnis_gueltig) {
     Meldung2->setText(qtext(tkonst::meldung_ungueltig, s));
-    signalton();
+    signalton(mit_signalton);
   }
   if (z.fuellen) {
     Edit11->setText(qtext(tkonst::status_fuellzustand, s));

@@ -35,7 +35,9 @@ class TForm1 : public QMainWindow {
   void Labelsprache();
   void LOESCHEN();
   void FormPaint();
-  void ANZEIGE();
+  // Status fields and table; a redraw for a new window size passes false, so
+  // that the warnings are not sounded again.
+  void ANZEIGE(bool mit_signalton = true);
   void DIAGRAMM();
 
   // For the tests and the screenshots.
@@ -58,14 +60,16 @@ class TForm1 : public QMainWindow {
  private:
   void steuerelemente_anlegen();
   void menue_anlegen();
-  void signalton();
+  void signalton(bool wirklich);
   int sprache() const { return programm_.z().sprache; }
 
   Programmzustand& programm_;
   Skalierung skalierung_;
   int laeufe_ = 0;
   int signaltoene_ = 0;
-  bool erster_lauf_ausstehend_ = true;
+  // The cycle runs once per activation: after it ran, another run needs the
+  // window to have lost the activation in between (a dialog in front).
+  bool deaktiviert_seit_lauf_ = true;
   QTimer neu_zeichnen_;
 
   QLabel* Label24 = nullptr;

@@ -1,0 +1,204 @@
+// Window tests, headless: the main window's run cycle, status fields, table,
+// caption and language switch, and the start-up dialog.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "hauptfenster.h"
+#include "programmzustand.h"
+#include "startdialog.h"
+
+namespace quarvel {
+namespace {
+
+QString feld(QWidget& w, const char* name) { return w.findChild<QLineEdit*>(name)->text(); }
+
+QStringList spalte(QWidget& w, const char* name) {
+  return w.findChild<QPlainTextEdit*>(name)->toPlainText().split('\n');
+}
+
+class Hauptfenster : public testing::Test {
+ protected:
+  void zeigen() {
+    fenster = std::make_unique<TForm1>(programm);
+    fenster->FormCreate();
+    fenster->resize(1200, 800);
+    fenster->show();
+    // The first showing computes even where no activation arrives.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fenster->laeufe() > 0; }, 2000));
+  }
+
+  Programmzustand programm;
+  std::unique_ptr<TForm1> fenster;
+};
+
+TEST_F(Hauptfenster, ErsteAnzeigeRechnetDenVorgabesatz) {
+  zeigen();
+  const Berechnungszustand& z = programm.z();
+  EXPECT_FALSE(z.vorgaben_laden);
+  EXPECT_EQ(z.i_ende, 2000);
+  EXPECT_GT(z.masse, 6e5);
+  EXPECT_EQ(feld(*fenster, "Edit11"), QStringLiteral("Füllzustand"));
+  EXPECT_EQ(feld(*fenster, "Edit3"), QString::number(std::nearbyint(z.masse), 'f', 0));
+  EXPECT_EQ(feld(*fenster, "Vertspausl"), QString::number(std::nearbyint(static_cast<double>(z.sigmav[2000])), 'f', 0));
+  EXPECT_TRUE(feld(*fenster, "Meldung").isEmpty());
+  EXPECT_TRUE(feld(*fenster, "Meldung2").isEmpty());
+  EXPECT_EQ(fenster->signaltoene(), 0);
+
+  const QStringList position = spalte(*fenster, "Memo2");
+  const QStringList hoehe = spalte(*fenster, "Memo3");
+  EXPECT_EQ(position.first(), QStringLiteral("OK Füllg."));
+  EXPECT_EQ(position.last(), QStringLiteral("Auslauf"));
+  EXPECT_TRUE(position.contains(QStringLiteral("UK Schaft")));
+  EXPECT_EQ(hoehe.first(), QStringLiteral("9.0000"));  // 9 m: four decimals
+  EXPECT_EQ(hoehe.last(), QStringLiteral("0.0000"));
+  // Every column has a line per row, but RHOB has none for the outlet.
+  EXPECT_EQ(spalte(*fenster, "Memo7").size(), position.size());
+  EXPECT_EQ(spalte(*fenster, "Memo5").size(), position.size() - 1);
+  EXPECT_GT(position.size(), 20);
+  EXPECT_FALSE(fenster->findChild<Zeichenflaeche*>("Image2")->bild().isNull());
+}
+
+TEST_F(Hauptfenster, WarnungenMitSignaltonInBeidenSprachen) {
+  Berechnungszustand& z = programm.z();
+  vorgabewerte_setzen(z);
+  z.vorgaben_laden = false;
+  z.fuellen = false;
+  z.entleeren = true;  // a 30-degree wedge with PHIX 30: funnel flow
+  z.rhofunkt = false;
+  z.anpassart = 3;
+  z.anzahl_wertepaare = 2;
+  z.werte_sigma[1] = 1000;
+  z.werte_rhob[1] = 2400;
+  z.werte_sigma[2] = 2000;
+  z.werte_rhob[2] = 2420;
+  zeigen();
+  EXPECT_EQ(feld(*fenster, "Edit11"), QStringLiteral("Entleerungszust."));
+  EXPECT_EQ(feld(*fenster, "Meldung"), QStringLiteral("Messbereich RHOB überschritten!"));
+  EXPECT_EQ(feld(*fenster, "Meldung2"), QStringLiteral("Kernfluss! Berechnung ungültig!"));
+  EXPECT_EQ(fenster->signaltoene(), 2);
+
+  const QStringList sigmav = spalte(*fenster, "Memo7");
+  const int laeufe = fenster->laeufe();
+  fenster->EnglishClick();
+  EXPECT_EQ(feld(*fenster, "Edit11"), QStringLiteral("Discharging"));
+  EXPECT_EQ(feld(*fenster, "Meldung"), QStringLiteral("RHOB data range exceeded!"));
+  EXPECT_EQ(feld(*fenster, "Meldung2"), QStringLiteral("Funnel flow! Results not valid!"));
+  // The language switch redraws without recalculating: the numbers stay.
+  EXPECT_EQ(fenster->laeufe(), laeufe);
+  EXPECT_EQ(spalte(*fenster, "Memo7"), sigmav);
+  EXPECT_EQ(spalte(*fenster, "Memo2").first(), QStringLiteral("UE bulk s."));
+  EXPECT_EQ(fenster->findChild<QMenu*>("Datei1")->title(), QStringLiteral("&File"));
+  fenster->DeutschClick();
+  EXPECT_EQ(fenster->findChild<QMenu*>("Datei1")->title(), QStringLiteral("&Datei"));
+}
+
+TEST_F(Hauptfenster, UngueltigeRechnungWirdGemeldet) {
+  Berechnungszustand& z = programm.z();
+  vorgabewerte_setzen(z);
+  z.vorgaben_laden = false;
+  z.rhofunkt = false;  // fitted density without pairs
+  z.anpassart = 3;
+  z.anzahl_wertepaare = 0;
+  zeigen();
+  EXPECT_FALSE(z.ergebnis_gueltig);
+  EXPECT_EQ(feld(*fenster, "Meldung2"), QStringLiteral("Unbrauchbare Parameter! Berechnung ungültig!"));
+}
+
+TEST_F(Hauptfenster, TabelleMitKegelUndDreiAbschnitten) {
+  Berechnungszustand& z = programm.z();
+  vorgabewerte_setzen(z);
+  z.vorgaben_laden = false;
+  z.kreis = 1;
+  z.kegelja = true;
+  z.boeschwinkel = grad_zu_rad(30.0);
+  z.vertunten = true;
+  z.h_unten = 2.0;
+  z.fuellhoehe = 12.0;
+  geometrie_ableiten(z);
+  zeigen();
+  const QStringList position = spalte(*fenster, "Memo2");
+  const QStringList hoehe = spalte(*fenster, "Memo3");
+  ASSERT_GE(position.size(), 4);
+  EXPECT_EQ(position[0], QStringLiteral("OK Füllg."));
+  EXPECT_EQ(hoehe[0], QStringLiteral("12.0000"));
+  EXPECT_EQ(position[1], QStringLiteral("UK Kegel"));
+  EXPECT_EQ(spalte(*fenster, "Memo8")[0], QStringLiteral(" "));  // no wall stress at the apex
+  EXPECT_TRUE(position.contains(QStringLiteral("UK Schaft")));
+  EXPECT_TRUE(position.contains(QStringLiteral("UK Tricht.")));
+  EXPECT_EQ(position.last(), QStringLiteral("Auslauf"));
+}
+
+TEST_F(Hauptfenster, Fenstertitel) {
+  zeigen();
+  Berechnungszustand& z = programm.z();
+  const QString grund = QStringLiteral("QUARVEL    © 2026 Quarvel-Entwickler");
+  EXPECT_EQ(fenster->windowTitle(), grund);
+  z.geaendert = true;  // without a file no change mark
+  fenster->DAUERANZEIGE();
+  EXPECT_EQ(fenster->windowTitle(), grund);
+  z.parameterdatei = "/daten/silo.par";
+  fenster->DAUERANZEIGE();
+  EXPECT_EQ(fenster->windowTitle(), grund + QStringLiteral("      [Aktuelle Parameterdatei: /daten/silo.par]Geändert!"));
+  z.geaendert = false;
+  z.sprache = 1;
+  fenster->DAUERANZEIGE();
+  EXPECT_EQ(fenster->windowTitle(), QStringLiteral("QUARVEL    © 2026 the Quarvel developers      [Actual parameter file: "
+                                                   "/daten/silo.par]"));
+}
+
+TEST(Startdialog, SpracheWaehlenUndZustimmen) {
+  Programmzustand programm;
+  TSplashForm start(programm);
+  start.show();
+  auto* annehmen = start.findChild<QPushButton*>("AcceptButton");
+  auto* abbrechen = start.findChild<QPushButton*>("CancelButton");
+  EXPECT_FALSE(annehmen->isVisible());
+  EXPECT_TRUE(start.findChild<QPushButton*>("Englisch")->isVisible());
+
+  QTest::mouseClick(start.findChild<QPushButton*>("Englisch"), Qt::LeftButton);
+  EXPECT_EQ(programm.z().sprache, 1);
+  EXPECT_EQ(start.windowTitle(), QStringLiteral("QUARVEL  -  LICENCE"));
+  EXPECT_EQ(annehmen->text(), QStringLiteral("I agree."));
+  EXPECT_EQ(abbrechen->text(), QStringLiteral("CANCEL"));
+  EXPECT_TRUE(annehmen->isVisible());
+  EXPECT_TRUE(start.findChild<QPlainTextEdit*>("Bedingungen")->toPlainText().contains("LICENCE.TXT"));
+  EXPECT_FALSE(start.findChild<QPushButton*>("Englisch")->isVisible());
+
+  QTest::mouseClick(annehmen, Qt::LeftButton);
+  EXPECT_TRUE(programm.z().zugestimmt);
+  EXPECT_EQ(start.result(), QDialog::Accepted);
+}
+
+TEST(Startdialog, AbbrechenUndSchliessenLehnenAb) {
+  for (bool schliessen : {false, true}) {
+    Programmzustand programm;
+    TSplashForm start(programm);
+    start.show();
+    if (schliessen) {
+      start.close();  // the close box before any language was chosen
+    } else {
+      QTest::mouseClick(start.findChild<QPushButton*>("Deutsch"), Qt::LeftButton);
+      EXPECT_EQ(start.windowTitle(), QStringLiteral("QUARVEL  -  Nutzungsbedingungen"));
+      QTest::keyClick(&start, Qt::Key_Escape);
+    }
+    EXPECT_FALSE(programm.z().zugestimmt);
+    EXPECT_FALSE(start.isVisible());
+    EXPECT_EQ(start.result(), QDialog::Rejected);
+  }
+}
+
+}  // namespace
+}  // namespace quarvel
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
