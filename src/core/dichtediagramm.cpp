@@ -1,0 +1,147 @@
+#include "dichtediagramm.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <utility>
+
+#include "dichte.h"
+#include "zahlenformat.h"
+
+namespace quarvel {
+
+namespace {
+
+// A grid has this many lines at the most. The step rule gives at most about
+// 11 per axis (the SIGMA axis reaches a ninth below 0), so the bound only
+// guarantees that every loop ends.
+constexpr int max_gitterlinien = 100;
+
+// Axis maxima outside this range give no finite scale on a canvas of a few
+// hundred pixels; the diagram then draws that axis as if its value were 1.
+constexpr double kleinster_bereich = 1e-300;
+constexpr double groesster_bereich = 1e300;
+
+// Points per piece of the curve: below, across and above the measured range.
+constexpr int kurvenpunkte = 100;
+
+double brauchbar(double v) { return v >= kleinster_bereich && v <= groesster_bereich ? v : 1.0; }
+
+int halb(int v) { return static_cast<int>(std::nearbyint(0.5 * v)); }
+
+}  // namespace
+
+double dichte_gitterschritt(double v) {
+  if (!(v > 0.0) || !std::isfinite(v)) return 0.0;
+  const double d = std::nearbyint(std::log(v) / 2.3 - 0.5);
+  double schritt = std::nearbyint(std::pow(10.0, d));
+  if (schritt < 1.0) return 1.0;
+  if (v / schritt > 8.0) {
+    schritt *= 2.0;
+  } else if (v / schritt < 3.0) {
+    schritt = std::nearbyint(schritt * 0.5);
+  }
+  return std::max(schritt, 1.0);
+}
+
+std::optional<Diagrammskala> dichtediagramm_zeichnen(Leinwand& l, const Berechnungszustand& z,
+                                                     const Rechteck& ziel, const Schrift& schrift,
+                                                     bool mit_kurve) {
+  const int n = std::min(z.anzahl_wertepaare_kopie, max_wertepaare);
+  if (n < 2) return std::nullopt;
+  const double s1 = z.werte_sigma_kopie[1];
+  const double sn = z.werte_sigma_kopie[static_cast<std::size_t>(n)];
+  const double rn = z.werte_rhob_kopie[static_cast<std::size_t>(n)];
+
+  const double xmax = 1.2 * brauchbar(sn);
+  const double xmin = -xmax / 9.0;
+  const double ymax = 1.5 * brauchbar(rn);
+
+  l.rechteck_fuellen(ziel, farbe::weiss);
+  l.pinsel_setzen(farbe::weiss);
+
+  Diagrammskala s;
+  s.links = ziel.links;
+  s.oben = ziel.oben;
+  s.diag_x0 = -xmin / (xmax - xmin) * ziel.breite;
+  s.diag_y0 = 0.93 * ziel.hoehe;
+  s.diag_sx = (ziel.breite - s.diag_x0) / xmax;
+  s.diag_sz = s.diag_y0 / ymax;
+
+  auto linie = [&](double sa, double ra, double sb, double rb) {
+    l.bewege_zu(s.x(sa), s.y(ra));
+    l.linie_zu(s.x(sb), s.y(rb));
+  };
+
+  // Grid: SIGMA lines from the first multiple above xmin, RHOB lines above 0.
+  const double schritt_x = dichte_gitterschritt(xmax);
+  const double schritt_y = dichte_gitterschritt(ymax);
+  l.stift_setzen(Stift{farbe::grau});
+  int erste = 0;
+  while (erste > -max_gitterlinien && erste * schritt_x > xmin) --erste;
+  ++erste;
+  for (int k = erste; k < erste + max_gitterlinien && k * schritt_x < xmax; ++k) {
+    linie(k * schritt_x, 0.0, k * schritt_x, ymax);
+  }
+  for (int k = 1; k <= max_gitterlinien && k * schritt_y < ymax; ++k) {
+    linie(0.0, k * schritt_y, xmax, k * schritt_y);
+  }
+  linie(xmax, 0.0, xmin, 0.0);
+  linie(0.0, 0.0, 0.0, ymax);
+
+  // Labels: one step of each axis, the origin and the axis titles. A step
+  // that does not fit into its axis (an axis shorter than 1) has no label.
+  Schrift grau = schrift;
+  grau.farbe = farbe::grau;
+  l.schrift_setzen(grau);
+  auto text_aus = [&](int x, int y, std::string_view t) { l.text_aus(x, y, t, Texthintergrund::deckend); };
+  const int null_breite = l.text_breite("0");
+  const int null_hoehe = l.text_hoehe("0");
+  if (schritt_x < xmax) {
+    const std::string t = zahl_fest(schritt_x, 0);
+    text_aus(s.x(schritt_x) - halb(l.text_breite(t)), s.y(0.0) + 1, t);
+  }
+  text_aus(s.x(0.0) - halb(null_breite), s.y(0.0) + 1, "0");
+  constexpr std::string_view titel_x = "SIGMA [Pa]";
+  text_aus(ziel.links + static_cast<int>(std::nearbyint(0.9 * ziel.breite)) - l.text_breite(titel_x),
+           s.y(0.0) + 1, titel_x);
+  if (schritt_y < ymax) {
+    const std::string t = zahl_fest(schritt_y, 0);
+    text_aus(s.x(xmin), s.y(schritt_y) - halb(l.text_hoehe(t)), t);
+  }
+  text_aus(s.x(0.0) - static_cast<int>(std::nearbyint(2.5 * null_breite)), s.y(0.0) - halb(null_hoehe), "0");
+  text_aus(s.x(xmin), s.y(ymax), "RHOB [kg/m3]");
+
+  // The measured pairs.
+  l.stift_setzen(Stift{farbe::schwarz});
+  for (int i = 1; i <= n; ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    const int x = s.x(z.werte_sigma_kopie[k]);
+    const int y = s.y(z.werte_rhob_kopie[k]);
+    l.rechteck(Rechteck{x - 2, y - 2, 4, 4}, farbe::weiss);
+  }
+  if (!mit_kurve) return s;
+
+  // The curve as one polyline: red from 0.1 * s1 up to s1, green across the
+  // measured range, red beyond sn up to 1.5 * sn (the canvas clips what lies
+  // right of xmax = 1.2 * sn).
+  const Dichtekurve kurve = Dichtekurve::aus_kopie(z);
+  auto punkt = [&](double sigma) { return std::pair{s.x(sigma), s.y(kurve(sigma))}; };
+  // Points ab..kurvenpunkte of the piece from `von` to `bis`.
+  auto stueck = [&](Farbe f, double von, double bis, int ab) {
+    l.stift_setzen(Stift{f});
+    for (int i = ab; i <= kurvenpunkte; ++i) {
+      const auto [x, y] = punkt(von + (bis - von) * i / kurvenpunkte);
+      l.linie_zu(x, y);
+    }
+  };
+  const double unten = 0.1 * s1;
+  const auto [x1, y1] = punkt(unten + (s1 - unten) / kurvenpunkte);
+  l.bewege_zu(x1, y1);
+  stueck(farbe::rot, unten, s1, 2);
+  stueck(farbe::gruen, s1, sn, 1);
+  stueck(farbe::rot, sn, 1.5 * sn, 1);
+  return s;
+}
+
+}  // namespace quarvel
