@@ -304,6 +304,37 @@ extern const Textpaar info_vorgabewerte_schuettgut_text;
 extern const Textpaar info_vorgabewerte_silo_text;
 extern const Textpaar info_daten_text;
 
+// --- Density value-pairs editor: hints and messages ------------------------
+// The hints and the message on a curve that is not positive at small stresses
+// are German in both languages.
+inline constexpr Textpaar dichte_hinweis_tabelle{
+    "Achtung! Wird bei der Berechnung der Spannungsbreich der Vorgabewerte verlassen, sind Fehlberechnungen möglich.",
+    "Achtung! Wird bei der Berechnung der Spannungsbreich der Vorgabewerte verlassen, sind Fehlberechnungen möglich."};
+inline constexpr Textpaar dichte_hinweis_diagramm{
+    "Grafik durch Anklicken aktualsieren! Hinweis: Der durch Meßwerte abgesicherte Bereich ist grün",
+    "Grafik durch Anklicken aktualsieren! Hinweis: Der durch Meßwerte abgesicherte Bereich ist grün"};
+inline constexpr Textpaar dichte_hinweis_anpassung{"Überprüfen Sie die Anpassung mit dem Button \"Testen\".",
+                                                   "Überprüfen Sie die Anpassung mit dem Button \"Testen\"."};
+inline constexpr Textpaar dichte_hinweis_testen{"Zeigt aktuelle Anpassung", "Zeigt aktuelle Anpassung"};
+// Caption of the editor's message boxes.
+inline constexpr Textpaar dichte_problem{"PROBLEM", "PROBLEM"};
+inline constexpr Textpaar dichte_meldung_rhob_zu_klein{
+    "Negative oder zu kleine Werte für RHOB bei kleinen Spannungen SIGMA.",
+    "Negative oder zu kleine Werte für RHOB bei kleinen Spannungen SIGMA."};
+// Why no curve could be fitted to the pairs in the grid.
+inline constexpr Textpaar dichte_meldung_zu_wenige_paare{
+    "Mindestens zwei Wertepaare mit SIGMA und RHOB größer Null eingeben.",
+    "Enter at least two pairs with SIGMA and RHOB greater than zero."};
+inline constexpr Textpaar dichte_meldung_sigma_gleich{
+    "Keine Anpassung möglich: Alle Wertepaare haben dieselbe Spannung SIGMA.",
+    "No curve can be fitted: all pairs have the same stress SIGMA."};
+inline constexpr Textpaar dichte_meldung_rhob_nicht_groesster{
+    "Keine Anpassung der Exponentialfunktion möglich: RHOB bei der größten Spannung SIGMA muss der größte Wert sein.",
+    "The exponential curve cannot be fitted: RHOB at the largest stress SIGMA must be the largest value."};
+inline constexpr Textpaar dichte_meldung_keine_saettigung{
+    "Die Werte streben keinem Höchstwert RHOMAX zu: Bitte eine andere Art der Anpassung wählen.",
+    "The values do not level off towards a maximum RHOMAX: please choose another mode of approximation."};
+
 // Every entry, for checks that must hold for all of them.
 // clang-format off
 inline constexpr const Textpaar* alle[] = {
@@ -349,7 +380,10 @@ inline constexpr const Textpaar* alle[] = {
     &info_buch_flyer, &info_buch_weitere_informationen,
     &meldung_3, &meldung_6, &meldung_9, &meldung_10, &meldung_13, &meldung_20, &meldung_21,
     &start_bedingungen, &info_schuettgutkennwerte_text, &info_was_berechnet_text, &info_methoden_text,
-    &info_vorgabewerte_schuettgut_text, &info_vorgabewerte_silo_text, &info_daten_text};
+    &info_vorgabewerte_schuettgut_text, &info_vorgabewerte_silo_text, &info_daten_text,
+    &dichte_hinweis_tabelle, &dichte_hinweis_diagramm, &dichte_hinweis_anpassung, &dichte_hinweis_testen,
+    &dichte_problem, &dichte_meldung_rhob_zu_klein, &dichte_meldung_zu_wenige_paare, &dichte_meldung_sigma_gleich,
+    &dichte_meldung_rhob_nicht_groesster, &dichte_meldung_keine_saettigung};
 // clang-format on
 
 }  // namespace tkonst
