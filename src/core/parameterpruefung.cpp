@@ -39,22 +39,6 @@ std::string formularzahl(double wert) {
   return s;
 }
 
-namespace {
-
-double grad_feld(const std::string& feld) { return grad_zu_rad(feld_lesen(feld)); }
-
-// The silo as the entries describe it. h_s is 0 without the section above the
-// hopper, h_u 0 without the section below (or with a height not > 0), H_t 0
-// without hopper. t is read from the hopper field even without hopper: the
-// heap rule uses it as it stands.
-struct Silomasse {
-  bool kreis = false, trichter = false, schaft = false;
-  double d = 0, l = 0, a = 0, theta_grad = 0, t = 0, f = 0, h_s = 0, h_u = 0;
-  double h_t = 0;  // hopper height
-  double top = 0;  // height of the hopper top above the outlet
-  double h = 0;    // silo height
-};
-
 Silomasse masse_lesen(const Formulareintraege& e) {
   Silomasse m;
   m.kreis = e.querschnitt == querschnitt_kreis;
@@ -76,6 +60,10 @@ Silomasse masse_lesen(const Formulareintraege& e) {
   m.h = m.h_u + m.h_t + m.h_s;
   return m;
 }
+
+namespace {
+
+double grad_feld(const std::string& feld) { return grad_zu_rad(feld_lesen(feld)); }
 
 // The cross-sections the entries allow. A silo needs a hopper or a section
 // above it: without either there is nothing to fill (the form never allows
