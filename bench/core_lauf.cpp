@@ -53,8 +53,8 @@ void BM_Vorgabesatz(benchmark::State& state) {
 }
 BENCHMARK(BM_Vorgabesatz);
 
-// The default silo in the discharge state with a fitted exponential density.
-void BM_Entleeren_angepasst(benchmark::State& state) {
+// Discharge state with a density fitted to measured pairs.
+std::unique_ptr<Berechnungszustand> entleeren_angepasst() {
   auto z = std::make_unique<Berechnungszustand>();
   vorgabewerte_setzen(*z);
   z->vorgaben_laden = false;
@@ -62,7 +62,13 @@ void BM_Entleeren_angepasst(benchmark::State& state) {
   z->fuellen = false;
   z->entleeren = true;
   z->theta = grad_zu_rad(15.0);  // steep enough for mass flow
-  z->fuellhoehe = 15.0;          // hopper 9.3 m high: both sections filled
+  return z;
+}
+
+// The default silo in the discharge state with a fitted exponential density.
+void BM_Entleeren_angepasst(benchmark::State& state) {
+  auto z = entleeren_angepasst();
+  z->fuellhoehe = 15.0;  // hopper 9.3 m high: both sections filled
   geometrie_ableiten(*z);
   messen(state, *z);
 }
@@ -71,18 +77,12 @@ BENCHMARK(BM_Entleeren_angepasst);
 // The largest run: three filled sections (3 x 1000 slices) under a heap on a
 // circular silo, discharge state, fitted density.
 void BM_Drei_Abschnitte_Kegel(benchmark::State& state) {
-  auto z = std::make_unique<Berechnungszustand>();
-  vorgabewerte_setzen(*z);
-  z->vorgaben_laden = false;
-  angepasste_dichte(*z);
-  z->fuellen = false;
-  z->entleeren = true;
+  auto z = entleeren_angepasst();
   z->kreis = 1;
   z->vertunten = true;
   z->h_unten = 1.0;
   z->kegelja = true;
   z->boeschwinkel = grad_zu_rad(30.0);
-  z->theta = grad_zu_rad(15.0);
   z->phix_trichter = grad_zu_rad(20.0);
   z->fuellhoehe = 20.0;
   geometrie_ableiten(*z);

@@ -23,7 +23,7 @@ bool dichte_angepasst(const Berechnungszustand& z) { return !z.rhokonst && !z.rh
 // through Dichtekurve. For the exponentials the factor exp(-c*SIGMAV/SIGMA0) is
 // carried along: the stresses of successive evaluations differ by a small step,
 // so each value is the previous one times exp(-c*step/SIGMA0), taken from its
-// series (remainder below 2^-60 relative); a full exp() every 32 evaluations
+// series (remainder below 1e-17 relative); a full exp() every 32 evaluations
 // and on any larger jump keeps rounding from piling up. This keeps two full
 // exp() per slice off the chain of dependent steps that sets the run time,
 // while the density agrees with the closed form to about 1e-15.
@@ -80,12 +80,22 @@ class Dichte {
   double abklingen(double s) {
     const double x = (s_vorher_ - s) * kehrwert_;
     const double betrag = x < 0 ? -x : x;
-    if (schritte_ < max_schritte && betrag < 0x1p-8) {
+    if (schritte_ < max_schritte && betrag < 0x1p-4) {
       const double x2 = x * x;
-      // x^3/3! suffices for the tiny corrector-to-predictor steps, x^6/6! for the others.
-      const double reihe = betrag < 0x1p-20
-                               ? (1 + x) + x2 * 0.5
-                               : (1 + x) + x2 * ((0.5 + x * (1.0 / 6)) + x2 * (1.0 / 24 + x * (1.0 / 120)));
+      // Enough terms for a remainder below 1e-17 relative: x^3/3! for the tiny
+      // corrector-to-predictor steps, x^6/6! up to 2^-8, x^10/10! up to 2^-4
+      // (the steep stress rise of a hopper in the discharge state).
+      double reihe = 0;
+      if (betrag < 0x1p-20) {
+        reihe = (1 + x) + x2 * 0.5;
+      } else if (betrag < 0x1p-8) {
+        reihe = (1 + x) + x2 * ((0.5 + x * (1.0 / 6)) + x2 * (1.0 / 24 + x * (1.0 / 120)));
+      } else {
+        const double x4 = x2 * x2;
+        reihe = ((1 + x) + x2 * (0.5 + x * (1.0 / 6))) +
+                x4 * (((1.0 / 24 + x * (1.0 / 120)) + x2 * (1.0 / 720 + x * (1.0 / 5040))) +
+                      x4 * (1.0 / 40320 + x * (1.0 / 362880)));
+      }
       abklingwert_ *= reihe;
       ++schritte_;
     } else {

@@ -12,11 +12,15 @@ constexpr double pi = std::numbers::pi;
 double quadrat(double x) { return x * x; }
 
 // Friction of the two vertical end walls of a wedge hopper, spread over its
-// length; conical hoppers have none.
-double stirnwand_term(const Berechnungszustand& z) {
-  const double m = z.kreis;
-  if (m != 0.0) return 0.0;
-  return 2.0 * (1.0 - m) * z.lambda * std::tan(z.phix_stirnwand) / z.laenge;
+// length; conical hoppers have none. A wedge of length 0 has no cross-section.
+void stirnwand_setzen(Berechnungszustand& z) {
+  z.stirnwand_k = 0.0;
+  if (z.kreis != 0) return;
+  if (z.laenge == 0.0) {
+    als_ungueltig_markieren(z, Rechenfehler::querschnitt_null);
+    return;
+  }
+  z.stirnwand_k = 2.0 * z.lambda * std::tan(z.phix_stirnwand) / z.laenge;
 }
 
 bool koeffizienten_endlich(const Berechnungszustand& z) {
@@ -34,12 +38,7 @@ void trichter_fuellen(Berechnungszustand& z) {
   const double mu = std::tan(ex);
   const double c = std::tan(pi / 2.0 - t);
 
-  if (z.kreis == 0 && z.laenge == 0.0) {
-    als_ungueltig_markieren(z, Rechenfehler::querschnitt_null);
-    z.stirnwand_k = 0.0;
-  } else {
-    z.stirnwand_k = stirnwand_term(z);
-  }
+  stirnwand_setzen(z);
 
   const double sx = quadrat(std::sin(ex));
   const double se = quadrat(std::sin(e));
@@ -70,12 +69,7 @@ void trichter_entleeren(Berechnungszustand& z) {
   const double mu = std::tan(ex);
   const double sin_e = std::sin(e);
 
-  if (z.kreis == 0 && z.laenge == 0.0) {
-    als_ungueltig_markieren(z, Rechenfehler::querschnitt_null);
-    z.stirnwand_k = 0.0;
-  } else {
-    z.stirnwand_k = stirnwand_term(z);
-  }
+  stirnwand_setzen(z);
 
   const double beta = (ex + std::asin(std::sin(ex) / sin_e)) / 2.0;
   const double x = std::pow(2.0, m) * sin_e / (1.0 - sin_e) * (std::sin(2.0 * beta + t) / std::sin(t) + 1.0);

@@ -1,0 +1,59 @@
+// Times of the main window, offscreen: one run cycle (calculation, table and
+// diagram) in a 1400 x 900 window, and the way from the accepted start-up
+// dialog to the first painted main window.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QTest>
+
+#include <memory>
+
+#include "hauptfenster.h"
+#include "programmzustand.h"
+
+namespace {
+
+using namespace quarvel;
+
+void BM_Laufzyklus(benchmark::State& state) {
+  Programmzustand programm;
+  TForm1 fenster(programm);
+  fenster.FormCreate();
+  fenster.resize(1400, 900);
+  fenster.show();
+  if (!QTest::qWaitFor([&] { return fenster.laeufe() > 0; })) state.SkipWithError("no first run");
+  for (auto _ : state) {
+    fenster.Form1AKTIV();
+    fenster.repaint();  // the cleared and refilled window reaches the screen
+  }
+}
+BENCHMARK(BM_Laufzyklus)->Unit(benchmark::kMillisecond);
+
+// From creating the main window (the program's start after the dialog was
+// accepted) to the first painted window with its results.
+void BM_StartBisZumBild(benchmark::State& state) {
+  for (auto _ : state) {
+    Programmzustand programm;
+    TForm1 fenster(programm);
+    fenster.FormCreate();
+    fenster.showMaximized();
+    while (fenster.laeufe() == 0) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    fenster.repaint();
+    state.PauseTiming();
+    fenster.hide();
+    QCoreApplication::processEvents();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_StartBisZumBild)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
