@@ -2,21 +2,128 @@
 // bulk density RHOB [kg/m3], the kind of curve fitted to them and a diagram
 // of the fit. It works on the editor's working copy in the calculation state;
 // the parameter take-over copies that into the values the calculation uses.
+//
+// The working copy follows the grid only through kurve_anpassen (Test, a
+// click on the diagram, the choice of a curve kind, OK). OK closes only with
+// a curve fitted to the pairs in the grid that is positive at small stresses;
+// Cancel, Esc and the close box put the whole working copy back as it was
+// when the window was shown.
 #pragma once
 
+#include <QButtonGroup>
 #include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
 
+#include <array>
+#include <functional>
+#include <optional>
+
+#include "dichte.h"
+#include "fenstermasse.h"
 #include "programmzustand.h"
+#include "zeichenflaeche.h"
 
 namespace quarvel {
+
+// What a typed character becomes in a number cell: digits and the point
+// stay, a comma becomes a point, every other printable character is dropped
+// (so no sign, letter or exponent can be typed). Texts that are empty or
+// start with a control character (editing keys, Ctrl shortcuts) pass as they
+// are. Empty result: the key is swallowed.
+std::optional<QString> Kommafilter(const QString& eingabe);
+
+// The diagram image of the editor: shows its picture and reports a click.
+class Dichtebild : public Zeichenflaeche {
+  Q_OBJECT
+ public:
+  using Zeichenflaeche::Zeichenflaeche;
+
+ signals:
+  void angeklickt();
+
+ protected:
+  void mousePressEvent(QMouseEvent* e) override;
+};
+
+class Zahlendelegat;
 
 class TForm6 : public QDialog {
   Q_OBJECT
  public:
   explicit TForm6(Programmzustand& programm, QWidget* parent = nullptr);
 
+  // Shows a message box and returns the button pressed. The tests put a
+  // recorder in its place, so that no box waits for a click.
+  using Meldungsfenster = std::function<QMessageBox::StandardButton(
+      QMessageBox::Icon, const QString& titel, const QString& text, QMessageBox::StandardButtons)>;
+  void meldungsfenster_setzen(Meldungsfenster m) { meldung_ = std::move(m); }
+
+  void Labelsprache();
+  // Fills the grid from the working copy and takes the copy that Cancel
+  // restores; runs on every showing of the window.
+  void FormActivate();
+  // Reads the grid into the working copy (pairs with an empty, unreadable,
+  // negative or zero cell are left out; the rest close up and are sorted by
+  // SIGMA), takes the chosen curve kind and fits it when there are at least
+  // two pairs. Returns the outcome of the fit (zu_wenige_paare below two).
+  Anpassung kurve_anpassen();
+  // Draws the diagram of the working copy; the curve only when its
+  // coefficients belong to the pairs.
+  void Zeichnen();
+
+ public slots:
+  void TestButtonClick();
+  void RhoSigmaDiagrammClick();
+  void anpassgroupClick();
+  void OKButton1Clic();
+  void AbbrButton1Click();
+
+ public:
+  // Esc and the close box end here too: the working copy goes back to the
+  // state of the showing.
+  void reject() override;
+
+ protected:
+  void showEvent(QShowEvent* e) override;
+  bool eventFilter(QObject* objekt, QEvent* e) override;
+
  private:
+  // The working copy as it was when the window was shown.
+  struct Arbeitskopie {
+    Paarfeld werte_sigma_alt{}, werte_rhob_alt{};
+    std::int32_t anzahl = 0, anpassart = 0;
+    double fit_b = 0.0, fit_m = 0.0, fit_rhomin = 0.0, fit_rhomax = 0.0, fit_sigma0 = 0.0;
+    bool fit_gueltig = false;
+  };
+
+  void steuerelemente_anlegen();
+  void meldung_zeigen(Anpassung a);
+  // The text that explains why no curve belongs to the pairs; empty for ok.
+  QString anpassungstext(Anpassung a) const;
+  int sprache() const { return programm_.z().sprache; }
+
   Programmzustand& programm_;
+  Skalierung skalierung_;
+  Arbeitskopie alt_;
+  Anpassung letzte_anpassung_ = Anpassung::zu_wenige_paare;
+  Meldungsfenster meldung_;
+
+  QLabel* Memo1 = nullptr;
+  QTableWidget* StringGrid1 = nullptr;
+  Zahlendelegat* delegat_ = nullptr;
+  Dichtebild* RhoSigmaDiagramm = nullptr;
+  QLabel* AnpassungMeldung = nullptr;
+  QGroupBox* anpassgroup = nullptr;
+  QButtonGroup* anpassarten_ = nullptr;
+  std::array<QRadioButton*, 4> anpassart_knoepfe_{};
+  QPushButton* TestButton = nullptr;
+  QPushButton* OKButton1 = nullptr;
+  QPushButton* AbbrButton1 = nullptr;
 };
 
 }  // namespace quarvel

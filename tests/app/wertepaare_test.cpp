@@ -1,0 +1,322 @@
+// Window tests, headless: the value-pairs editor's grid, key filter, fit,
+// OK with its validity test and Cancel.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+
+#include <vector>
+
+#include "programmzustand.h"
+#include "wertepaare.h"
+
+namespace quarvel {
+namespace {
+
+struct Meldung {
+  QMessageBox::Icon symbol;
+  QString titel, text;
+};
+
+class Wertepaare : public testing::Test {
+ protected:
+  // The working copy as the parameter form hands it over.
+  void kopie(std::initializer_list<std::pair<double, double>> werte, int art) {
+    Berechnungszustand& z = programm.z();
+    int k = 0;
+    for (auto [sigma, rho] : werte) {
+      ++k;
+      z.werte_sigma_kopie[k] = sigma;
+      z.werte_rhob_kopie[k] = rho;
+    }
+    z.anzahl_wertepaare_kopie = k;
+    z.anpassart_kopie = art;
+  }
+
+  void zeigen() {
+    fenster = std::make_unique<TForm6>(programm);
+    fenster->meldungsfenster_setzen([this](QMessageBox::Icon symbol, const QString& titel, const QString& text,
+                                           QMessageBox::StandardButtons) {
+      meldungen.push_back({symbol, titel, text});
+      return QMessageBox::Ok;
+    });
+    fenster->show();
+    tabelle = fenster->findChild<QTableWidget*>("StringGrid1");
+    ASSERT_NE(tabelle, nullptr);
+  }
+
+  // Grid rows 1..50, columns 1 SIGMA and 2 RHOB.
+  void zelle(int zeile, int spalte, const QString& t) { tabelle->item(zeile - 1, spalte)->setText(t); }
+  QString zelle(int zeile, int spalte) const { return tabelle->item(zeile - 1, spalte)->text(); }
+  void leeren() {
+    for (int r = 1; r <= 50; ++r) {
+      zelle(r, 1, {});
+      zelle(r, 2, {});
+    }
+  }
+  void art_waehlen(int art) {
+    fenster->findChild<QRadioButton*>(QStringLiteral("anpassart%1").arg(art))->click();
+  }
+  QPushButton* knopf(const char* name) { return fenster->findChild<QPushButton*>(name); }
+
+  Programmzustand programm;
+  std::unique_ptr<TForm6> fenster;
+  QTableWidget* tabelle = nullptr;
+  std::vector<Meldung> meldungen;
+};
+
+TEST_F(Wertepaare, ZeilenDreiUndSiebenGeordnetNullpaarVerworfen) {
+  zeigen();
+  zelle(3, 1, "2000");
+  zelle(3, 2, "600");
+  zelle(5, 1, "1500");
+  zelle(5, 2, "0");  // RHOB 0: dropped
+  zelle(6, 1, "1700");  // RHOB missing: skipped
+  zelle(7, 1, "1000");
+  zelle(7, 2, "500");
+  art_waehlen(0);
+  knopf("TestButton")->click();
+
+  const Berechnungszustand& z = programm.z();
+  EXPECT_EQ(z.anzahl_wertepaare_kopie, 2);
+  EXPECT_EQ((std::vector{z.werte_sigma_kopie[1], z.werte_rhob_kopie[1], z.werte_sigma_kopie[2],
+                         z.werte_rhob_kopie[2], z.werte_sigma_kopie[3], z.werte_rhob_kopie[3]}),
+            (std::vector{1000.0, 500.0, 2000.0, 600.0, 0.0, 0.0}));
+  EXPECT_NEAR(z.fit_m_kopie, 0.1, 1e-12);
+  EXPECT_NEAR(z.fit_b_kopie, 400.0, 1e-9);
+  EXPECT_TRUE(z.fit_gueltig);
+  // The grid keeps the rows as typed.
+  EXPECT_EQ(zelle(3, 1), "2000");
+  EXPECT_EQ(zelle(5, 2), "0");
+  // The test drew the fit (green where measured) and opened the way to OK.
+  const QImage bild = fenster->findChild<Zeichenflaeche*>("RhoSigmaDiagramm")->bild();
+  bool gruen = false;
+  for (int y = 0; y < bild.height() && !gruen; ++y) {
+    for (int x = 0; x < bild.width() && !gruen; ++x) gruen = bild.pixelColor(x, y) == QColor(0, 128, 0);
+  }
+  EXPECT_TRUE(gruen);
+  ASSERT_TRUE(knopf("OKButton1")->isEnabled());
+  knopf("OKButton1")->click();
+  EXPECT_TRUE(meldungen.empty());
+  EXPECT_EQ(fenster->result(), QDialog::Accepted);
+  EXPECT_FALSE(fenster->isVisible());
+}
+
+TEST_F(Wertepaare, AktivierungFuelltTabelleUndWahl) {
+  kopie({{1000, 500.25}, {2.5e9, 0.000001}}, 7);  // a kind outside 0..3 shows item 0
+  zeigen();
+  EXPECT_EQ(zelle(1, 1), "1000");
+  EXPECT_EQ(zelle(1, 2), "500.25");
+  EXPECT_EQ(zelle(2, 1), "2.5E+9");
+  EXPECT_EQ(zelle(2, 2), "1E-6");
+  EXPECT_TRUE(zelle(3, 1).isEmpty());
+  EXPECT_EQ(tabelle->item(49, 0)->text(), "50");
+  EXPECT_EQ(tabelle->currentRow(), 2);  // the first empty row
+  EXPECT_EQ(tabelle->currentColumn(), 1);
+  EXPECT_TRUE(fenster->findChild<QRadioButton*>("anpassart0")->isChecked());
+  EXPECT_FALSE(knopf("OKButton1")->isEnabled());
+
+  // All 50 rows in use: no empty row, the cursor stays in the last.
+  Berechnungszustand& z = programm.z();
+  z.anzahl_wertepaare_kopie = 50;
+  for (int k = 1; k <= 50; ++k) {
+    z.werte_sigma_kopie[k] = 100.0 * k;
+    z.werte_rhob_kopie[k] = 500.0 + k;
+  }
+  z.anpassart_kopie = 3;
+  fenster->hide();
+  fenster->show();
+  EXPECT_EQ(zelle(50, 2), "550");
+  EXPECT_EQ(tabelle->currentRow(), 49);
+  EXPECT_TRUE(fenster->findChild<QRadioButton*>("anpassart3")->isChecked());
+}
+
+TEST_F(Wertepaare, AbbruchStelltDieArbeitskopieDerAktivierungWiederHer) {
+  const std::vector<std::function<void(TForm6&)>> wege = {
+      [this](TForm6&) { knopf("AbbrButton1")->click(); },
+      [](TForm6& f) { QTest::keyClick(&f, Qt::Key_Escape); },
+      [](TForm6& f) { f.close(); },
+  };
+  for (std::size_t weg = 0; weg < wege.size(); ++weg) {
+    SCOPED_TRACE(weg);
+    programm = Programmzustand{};
+    meldungen.clear();
+    kopie({{3000, 700}, {1000, 500}, {2000, 600}}, 2);  // unsorted, as a file may hold them
+    Berechnungszustand& z = programm.z();
+    z.werte_sigma_kopie[4] = 99.0;  // beyond the count: also kept
+    z.fit_m_kopie = 1.5;
+    z.fit_rhomax_kopie = 800.0;
+    const Berechnungszustand vorher = z;
+    zeigen();
+
+    leeren();
+    zelle(2, 1, "10");
+    zelle(2, 2, "20");
+    zelle(9, 1, "5");
+    zelle(9, 2, "15");
+    art_waehlen(0);
+    knopf("TestButton")->click();
+    ASSERT_EQ(z.anzahl_wertepaare_kopie, 2);
+
+    wege[weg](*fenster);
+    EXPECT_EQ(fenster->result(), QDialog::Rejected);
+    EXPECT_FALSE(fenster->isVisible());
+    EXPECT_EQ(z.werte_sigma_kopie, vorher.werte_sigma_kopie);
+    EXPECT_EQ(z.werte_rhob_kopie, vorher.werte_rhob_kopie);
+    EXPECT_EQ(z.anzahl_wertepaare_kopie, 3);
+    EXPECT_EQ(z.anpassart_kopie, 2);
+    EXPECT_EQ(z.fit_m_kopie, 1.5);
+    EXPECT_EQ(z.fit_rhomax_kopie, 800.0);
+  }
+}
+
+struct Tippfall {
+  const char* name;
+  const char* getippt;
+  const char* zelle;
+};
+
+class Tastenfilter : public Wertepaare, public testing::WithParamInterface<Tippfall> {};
+
+TEST_P(Tastenfilter, NurZiffernUndPunkt) {
+  kopie({{1000, 500}, {2000, 600}}, 0);
+  zeigen();
+  knopf("TestButton")->click();
+  ASSERT_TRUE(knopf("OKButton1")->isEnabled());
+
+  // The activation made row 3 current, which opened its editor.
+  auto* editor = tabelle->findChild<QLineEdit*>();
+  ASSERT_NE(editor, nullptr);
+  QTest::keyClicks(editor, GetParam().getippt);
+  QTest::keyClick(editor, Qt::Key_Backspace);
+  QTest::keyClicks(editor, "9");
+  fenster->kurve_anpassen();  // takes the open edit into the cell
+  EXPECT_EQ(zelle(3, 1), QString(GetParam().zelle));
+  EXPECT_FALSE(knopf("OKButton1")->isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Eingaben, Tastenfilter,
+    testing::Values(Tippfall{"KommaWirdPunkt", "12,58", "12.59"},
+                    Tippfall{"KeinVorzeichen", "-75", "79"},
+                    Tippfall{"KeinExponent", "1e56", "159"},
+                    Tippfall{"KeineBuchstaben", "abc ", "9"},
+                    Tippfall{"Punkt", "0.55", "0.59"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Wertepaare, OKMitNegativerDichteBleibtOffen) {
+  kopie({{1000, 100}, {2000, 600}}, 0);  // RHOB = 0.5 SIGMA - 400: negative at 0.1 Pa
+  zeigen();
+  knopf("TestButton")->click();
+  knopf("OKButton1")->click();
+  ASSERT_EQ(meldungen.size(), 1U);
+  EXPECT_EQ(meldungen[0].titel, "PROBLEM");
+  EXPECT_EQ(meldungen[0].text, "Negative oder zu kleine Werte für RHOB bei kleinen Spannungen SIGMA.");
+  EXPECT_EQ(meldungen[0].symbol, QMessageBox::Question);
+  EXPECT_TRUE(fenster->isVisible());
+  EXPECT_FALSE(programm.z().fit_gueltig);
+
+  // Another kind of curve through the same pairs is positive: OK closes.
+  art_waehlen(3);
+  zelle(1, 2, "450");
+  knopf("OKButton1")->click();
+  EXPECT_EQ(meldungen.size(), 1U);
+  EXPECT_EQ(fenster->result(), QDialog::Accepted);
+}
+
+// Pairs for which no curve of the chosen kind exists. The working copy still
+// holds a valid fit of other pairs; OK must not take it for these.
+struct Fehlfall {
+  const char* name;
+  std::vector<std::pair<const char*, const char*>> zeilen;
+  int art;
+  const char* meldung_en;
+};
+
+class KeineKurve : public Wertepaare, public testing::WithParamInterface<Fehlfall> {};
+
+TEST_P(KeineKurve, OKMeldetDenGrundUndBleibtOffen) {
+  const Fehlfall& f = GetParam();
+  programm.z().sprache = 1;
+  kopie({{1000, 500}, {2000, 600}}, 0);
+  zeigen();
+  knopf("TestButton")->click();
+  ASSERT_TRUE(programm.z().fit_gueltig);
+
+  leeren();
+  int r = 0;
+  for (auto [sigma, rhob] : f.zeilen) {
+    zelle(++r, 1, sigma);
+    zelle(r, 2, rhob);
+  }
+  art_waehlen(f.art);
+  knopf("OKButton1")->click();
+  ASSERT_EQ(meldungen.size(), 1U);
+  EXPECT_EQ(meldungen[0].titel, "PROBLEM");
+  EXPECT_EQ(meldungen[0].text, f.meldung_en);
+  EXPECT_TRUE(fenster->isVisible());
+  EXPECT_FALSE(programm.z().fit_gueltig);
+  EXPECT_EQ(fenster->findChild<QLabel*>("AnpassungMeldung")->text(), f.meldung_en);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, KeineKurve,
+    testing::Values(
+        Fehlfall{"KeinPaar", {}, 3, "Enter at least two pairs with SIGMA and RHOB greater than zero."},
+        Fehlfall{"EinPaarUndNullen",
+                 {{"1000", "500"}, {"0", "600"}, {"2000", "0"}},
+                 0,
+                 "Enter at least two pairs with SIGMA and RHOB greater than zero."},
+        Fehlfall{"ZweiPunkteInEinerZahl",
+                 {{"1000", "500"}, {"1.2.3", "600"}},
+                 0,
+                 "Enter at least two pairs with SIGMA and RHOB greater than zero."},
+        Fehlfall{"GleicheSpannung",
+                 {{"1000", "500"}, {"1000", "600"}},
+                 1,
+                 "No curve can be fitted: all pairs have the same stress SIGMA."},
+        Fehlfall{"DichteFaellt",
+                 {{"1000", "600"}, {"2000", "500"}},
+                 2,
+                 "The exponential curve cannot be fitted: RHOB at the largest stress SIGMA must be the largest value."},
+        Fehlfall{"KeineSaettigung",
+                 {{"1000", "500"}, {"2000", "600"}, {"3000", "700"}},
+                 2,
+                 "The values do not level off towards a maximum RHOMAX: please choose another mode of "
+                 "approximation."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Wertepaare, TexteInBeidenSprachen) {
+  struct {
+    int sprache;
+    const char* titel;
+    const char* testen;
+    const char* abbruch;
+    const char* gruppe;
+    const char* art3;
+  } faelle[] = {
+      {0, "Schüttgutdichte RHOB", "Testen", "ABBRUCH", "Art der Anpassung", "Linear Interpolieren/Extrapolieren"},
+      {1, "Bulk density RHOB", "Check", "CANCEL", "Mode of approximation", "Interpolate/Extrapolate (linear)"},
+  };
+  for (const auto& f : faelle) {
+    programm.z().sprache = f.sprache;
+    zeigen();
+    EXPECT_EQ(fenster->windowTitle(), f.titel);
+    EXPECT_EQ(knopf("TestButton")->text(), f.testen);
+    EXPECT_EQ(knopf("AbbrButton1")->text(), f.abbruch);
+    EXPECT_EQ(knopf("OKButton1")->text(), "OK");
+    EXPECT_EQ(fenster->findChild<QGroupBox*>("anpassgroup")->title(), f.gruppe);
+    EXPECT_EQ(fenster->findChild<QRadioButton*>("anpassart3")->text(), f.art3);
+  }
+}
+
+}  // namespace
+}  // namespace quarvel
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
