@@ -161,6 +161,7 @@ void TForm6::steuerelemente_anlegen() {
   const int breiten[] = {s.skaliert(28), s.skaliert(80), s.skaliert(90)};
   QHeaderView* kopf = StringGrid1->horizontalHeader();
   kopf->setSectionResizeMode(QHeaderView::Fixed);
+  kopf->setHighlightSections(false);
   kopf->setMinimumSectionSize(1);
   int breite = 2 * StringGrid1->frameWidth() + StringGrid1->verticalScrollBar()->sizeHint().width();
   for (int c = 0; c < 3; ++c) {

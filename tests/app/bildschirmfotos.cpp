@@ -12,6 +12,7 @@
 #include "kegel.h"
 #include "programmzustand.h"
 #include "startdialog.h"
+#include "wertepaare.h"
 
 namespace {
 
@@ -32,6 +33,33 @@ struct Fall {
   const char* name;
   std::function<void(Berechnungszustand&)> einstellen;
 };
+
+// The value-pairs editor with a few measured pairs and each kind of curve,
+// and once with pairs that the exponential curve cannot fit (message shown).
+void wertepaare_fotografieren(const QString& ziel) {
+  const std::pair<double, double> paare[] = {{2000, 1480}, {500, 1310}, {10000, 1590}, {5000, 1550}, {20000, 1610}};
+  for (int sprache : {0, 1}) {
+    for (int art : {0, 1, 2, 3, 4}) {
+      Programmzustand programm;
+      Berechnungszustand& z = programm.z();
+      z.sprache = sprache;
+      z.anzahl_wertepaare_kopie = 5;
+      for (int k = 1; k <= 5; ++k) {
+        z.werte_sigma_kopie[k] = paare[k - 1].first;
+        z.werte_rhob_kopie[k] = paare[k - 1].second;
+      }
+      if (art == 4) {  // falling density: no exponential fit
+        z.werte_rhob_kopie[5] = 1200;
+      }
+      z.anpassart_kopie = art == 4 ? 2 : art;
+      const QSize schirm = QGuiApplication::primaryScreen()->size();
+      programm.bildfaktor = bildfaktor_berechnen(schirm.width(), schirm.height());
+      TForm6 fenster(programm);
+      fenster.show();
+      speichern(fenster, ziel + QStringLiteral("/wertepaare_%1_%2.png").arg(art).arg(sprache == 0 ? "de" : "en"));
+    }
+  }
+}
 
 }  // namespace
 
@@ -78,5 +106,6 @@ int main(int argc, char* argv[]) {
       speichern(fenster, ziel + QStringLiteral("/haupt_%1_%2.png").arg(fall.name).arg(sprache == 0 ? "de" : "en"));
     }
   }
+  wertepaare_fotografieren(ziel);
   return 0;
 }
