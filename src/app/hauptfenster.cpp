@@ -16,6 +16,7 @@
 #include <cmath>
 
 #include "diagramm.h"
+#include "parameterform.h"
 #include "qt_leinwand.h"
 #include "spannungen.h"
 #include "tabelle.h"
@@ -175,6 +176,13 @@ void TForm1::menue_anlegen() {
   Beenden1 = Datei1->addAction(QString(), this, &TForm1::BEENDEN);
   Beenden1->setObjectName("Beenden1");
 
+  Einstellungen1 = menuBar()->addMenu(QString());
+  Einstellungen1->setObjectName("Einstellungen1");
+  Parameter1 = Einstellungen1->addAction(QString(), this, &TForm1::Parameter1Click);
+  Parameter1->setObjectName("Parameter1");
+  Ansehen1 = Einstellungen1->addAction(QString(), this, &TForm1::Ansehen1Click);
+  Ansehen1->setObjectName("Ansehen1");
+
   // Fixed captions: the same in both languages.
   SpracheLanguage2 = menuBar()->addMenu(QStringLiteral("Sprache/Language"));
   SpracheLanguage2->setObjectName("SpracheLanguage2");
@@ -196,6 +204,7 @@ void TForm1::FormCreate() {
   const double c = width() > 0 ? static_cast<double>(frei.width()) / width() : 1.0;
   skalierung_ = hauptfenster_skalierung(width(), height(), c, tw, th);
   programm_.bildfaktor = bildfaktor_berechnen(ganz.width(), ganz.height());
+  parameterform();
 
   QFont schrift(QStringLiteral("Arial"));
   schrift.setPixelSize(skalierung_.skaliert(11));
@@ -280,6 +289,9 @@ void TForm1::Labelsprache() {
   const int s = sprache();
   Datei1->setTitle(qtext(tkonst::menue_datei, s));
   Beenden1->setText(qtext(tkonst::menue_beenden, s));
+  Einstellungen1->setTitle(qtext(tkonst::menue_parameter, s));
+  Parameter1->setText(qtext(tkonst::menue_bearbeiten, s));
+  Ansehen1->setText(qtext(tkonst::menue_ansehen, s));
 
   Label1->setText(qtext(tkonst::spalte_position, s));
   Label2->setText(qtext(tkonst::spalte_z, s));
@@ -408,5 +420,25 @@ void TForm1::EnglishClick() {
 }
 
 void TForm1::BEENDEN() { close(); }
+
+TForm2& TForm1::parameterform() {
+  if (Form2 == nullptr) Form2 = new TForm2(programm_, this);
+  return *Form2;
+}
+
+void TForm1::parameterform_zeigen() {
+  // The form takes the activation; when this window gets it back, the run
+  // cycle runs. Where no activation event arrives, it runs here, once.
+  deaktiviert_seit_lauf_ = true;
+  parameterform().exec();
+  if (deaktiviert_seit_lauf_) Form1AKTIV();
+}
+
+void TForm1::Parameter1Click() { parameterform_zeigen(); }
+
+void TForm1::Ansehen1Click() {
+  programm_.z().nur_ansehen = true;
+  parameterform_zeigen();
+}
 
 }  // namespace quarvel

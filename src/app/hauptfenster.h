@@ -19,6 +19,8 @@ class QMenu;
 
 namespace quarvel {
 
+class TForm2;
+
 class TForm1 : public QMainWindow {
   Q_OBJECT
  public:
@@ -46,11 +48,15 @@ class TForm1 : public QMainWindow {
   const Skalierung& skalierung() const { return skalierung_; }
   // The decimal separator of the user's locale, '.' or ','.
   static char dezimaltrenner();
+  // The parameter form, created once with the main window's scale factor.
+  TForm2& parameterform();
 
  public slots:
   void DeutschClick();
   void EnglishClick();
   void BEENDEN();
+  void Parameter1Click();
+  void Ansehen1Click();
 
  protected:
   bool event(QEvent* e) override;
@@ -61,6 +67,8 @@ class TForm1 : public QMainWindow {
   void steuerelemente_anlegen();
   void menue_anlegen();
   void signalton(bool wirklich);
+  // Shows the parameter form modally, then the run cycle.
+  void parameterform_zeigen();
   int sprache() const { return programm_.z().sprache; }
 
   Programmzustand& programm_;
@@ -95,6 +103,10 @@ class TForm1 : public QMainWindow {
 
   QMenu* Datei1 = nullptr;
   QAction* Beenden1 = nullptr;
+  QMenu* Einstellungen1 = nullptr;
+  QAction* Parameter1 = nullptr;
+  QAction* Ansehen1 = nullptr;
+  TForm2* Form2 = nullptr;
   QMenu* SpracheLanguage2 = nullptr;
   QAction* Deutsch = nullptr;
   QAction* English = nullptr;

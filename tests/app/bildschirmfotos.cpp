@@ -10,6 +10,7 @@
 
 #include "hauptfenster.h"
 #include "kegel.h"
+#include "parameterform.h"
 #include "programmzustand.h"
 #include "startdialog.h"
 #include "wertepaare.h"
@@ -61,6 +62,59 @@ void wertepaare_fotografieren(const QString& ziel) {
   }
 }
 
+// The parameter form for the default set, a circular silo with a heap, a
+// rectangular one whose length is below its width (the heap becomes a
+// trapezoid), and entries that describe no silo ("Bad Data"), in both
+// languages, on the scale factor of the screen at hand.
+void parameterform_fotos(const QString& ziel) {
+  const Fall faelle[] = {
+      {"vorgabe", [](Berechnungszustand& z) { vorgabewerte_setzen(z); }},
+      {"kreis_kegel",
+       [](Berechnungszustand& z) {
+         vorgabewerte_setzen(z);
+         z.kreis = 1;
+         z.kegelja = true;
+         z.boeschwinkel = grad_zu_rad(30.0);
+         z.fuellen = false;
+         z.entleeren = true;
+         z.vertunten = true;
+         z.h_unten = 1.5;
+         z.fuellhoehe = 11.0;
+         z.parameterdatei = "/home/nutzer/Quarvel/Par/kreissilo.par";
+         z.geaendert = true;
+       }},
+      {"rechteck_kurz",
+       [](Berechnungszustand& z) {
+         vorgabewerte_setzen(z);
+         z.laenge = 3.0;
+         z.kegelja = true;
+         z.boeschwinkel = grad_zu_rad(35.0);
+         z.rhokonst = false;
+         z.rhofunkt = true;
+         z.lambda_wahl = 2;
+         z.lambda = 0.45;
+       }},
+      {"bad_data",
+       [](Berechnungszustand& z) {
+         vorgabewerte_setzen(z);
+         z.auslauf = 7.0;
+       }},
+  };
+  for (const Fall& fall : faelle) {
+    for (int sprache : {0, 1}) {
+      Programmzustand programm;
+      programm.bildfaktor = bildfaktor_berechnen(QGuiApplication::primaryScreen()->geometry().width(),
+                                                 QGuiApplication::primaryScreen()->geometry().height());
+      programm.z().sprache = sprache;
+      fall.einstellen(programm.z());
+      TForm2 form(programm);
+      form.show();
+      speichern(form, ziel + QStringLiteral("/parameter_%1_%2.png").arg(fall.name).arg(sprache == 0 ? "de" : "en"));
+      form.hide();
+    }
+  }
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -107,5 +161,6 @@ int main(int argc, char* argv[]) {
     }
   }
   wertepaare_fotografieren(ziel);
+  parameterform_fotos(ziel);
   return 0;
 }
