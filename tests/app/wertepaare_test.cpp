@@ -76,7 +76,9 @@ TEST_F(Wertepaare, ZeilenDreiUndSiebenGeordnetNullpaarVerworfen) {
   zelle(7, 1, "1000");
   zelle(7, 2, "500");
   art_waehlen(0);
-  knopf("TestButton")->click();
+  // A click on the diagram tests the fit like the button.
+  auto* diagramm = fenster->findChild<Zeichenflaeche*>("RhoSigmaDiagramm");
+  QTest::mouseClick(diagramm, Qt::LeftButton);
 
   const Berechnungszustand& z = programm.z();
   EXPECT_EQ(z.anzahl_wertepaare_kopie, 2);
@@ -90,7 +92,7 @@ TEST_F(Wertepaare, ZeilenDreiUndSiebenGeordnetNullpaarVerworfen) {
   EXPECT_EQ(zelle(3, 1), "2000");
   EXPECT_EQ(zelle(5, 2), "0");
   // The test drew the fit (green where measured) and opened the way to OK.
-  const QImage bild = fenster->findChild<Zeichenflaeche*>("RhoSigmaDiagramm")->bild();
+  const QImage bild = diagramm->bild();
   bool gruen = false;
   for (int y = 0; y < bild.height() && !gruen; ++y) {
     for (int x = 0; x < bild.width() && !gruen; ++x) gruen = bild.pixelColor(x, y) == QColor(0, 128, 0);
