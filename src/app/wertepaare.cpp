@@ -66,7 +66,7 @@ QMessageBox::StandardButton meldungsbox(QWidget* eltern, QMessageBox::Icon symbo
 
 }  // namespace
 
-std::optional<QString> Kommafilter(const QString& eingabe) {
+std::optional<QString> zahlentaste_filtern(const QString& eingabe) {
   if (eingabe.isEmpty() || eingabe.front().unicode() < 32 || eingabe.front().unicode() == 127) return eingabe;
   QString aus;
   for (const QChar c : eingabe) {
@@ -431,7 +431,7 @@ bool TForm6::eventFilter(QObject* objekt, QEvent* e) {
   auto* taste = static_cast<QKeyEvent*>(e);
   if (taste->text().isEmpty()) return false;  // arrows, page keys: no change to a cell
   OKButton1->setEnabled(false);
-  const std::optional<QString> gefiltert = Kommafilter(taste->text());
+  const std::optional<QString> gefiltert = zahlentaste_filtern(taste->text());
   if (!gefiltert) return true;
   if (*gefiltert == taste->text()) return false;
   // A comma: deliver a point in its place (this filter lets the point pass).

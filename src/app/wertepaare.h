@@ -35,7 +35,7 @@ namespace quarvel {
 // (so no sign, letter or exponent can be typed). Texts that are empty or
 // start with a control character (editing keys, Ctrl shortcuts) pass as they
 // are. Empty result: the key is swallowed.
-std::optional<QString> Kommafilter(const QString& eingabe);
+std::optional<QString> zahlentaste_filtern(const QString& eingabe);
 
 // The diagram image of the editor: shows its picture and reports a click.
 class Dichtebild : public Zeichenflaeche {
