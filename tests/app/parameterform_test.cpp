@@ -1,0 +1,356 @@
+// Window tests of the parameter form, headless: what the widgets add to the
+// checks of the core (which have their own tests): the enabling rules, the
+// key filter, the modified mark and the captions, the way from typing to a
+// recalculated main window, and OK, Cancel and the close box with a pending
+// code.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "hauptfenster.h"
+#include "parameterform.h"
+#include "programmzustand.h"
+
+// Readable failures: the text, not its code units.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace quarvel {
+namespace {
+
+// Replaces the text of a field by typing: every character passes the key
+// filter as the user's would.
+void tippen(QLineEdit* feld, const QString& text) {
+  feld->selectAll();
+  QTest::keyClicks(feld, text);
+}
+
+// The form on the default set, shown without blocking; the message box is
+// replaced by a recorder that answers `antwort`.
+class Parameterform : public testing::Test {
+ protected:
+  void SetUp() override {
+    vorgabewerte_setzen(z());
+    z().vorgaben_laden = false;
+  }
+
+  void zeigen() {
+    form = std::make_unique<TForm2>(programm);
+    form->meldung_zeigen = [this](const QString& text) {
+      meldungen.push_back(text);
+      return antwort;
+    };
+    form->show();
+  }
+
+  Berechnungszustand& z() { return programm.z(); }
+
+  Programmzustand programm;
+  std::unique_ptr<TForm2> form;
+  std::vector<QString> meldungen;
+  int antwort = QMessageBox::Ok;
+};
+
+// ---------------------------------------------------------------- enabling
+
+struct Regelfall {
+  const char* name;
+  std::function<void(TForm2&)> aendern;
+  std::vector<std::pair<const char*, bool>> an;  // object name -> enabled
+};
+
+void PrintTo(const Regelfall& f, std::ostream* os) { *os << f.name; }
+
+class Freigaben : public Parameterform, public testing::WithParamInterface<Regelfall> {};
+
+TEST_P(Freigaben, AbhaengigeSteuerelemente) {
+  zeigen();
+  GetParam().aendern(*form);
+  for (const auto& [name, an] : GetParam().an) {
+    auto* w = form->findChild<QWidget*>(name);
+    ASSERT_NE(w, nullptr) << name;
+    EXPECT_EQ(w->isEnabled(), an) << name;
+  }
+}
+
+// The default set: rectangular, shaft and hopper, no section below, no heap,
+// density function, K = 0.4.
+INSTANTIATE_TEST_SUITE_P(
+    Regeln, Freigaben,
+    testing::Values(
+        Regelfall{"Vorgabesatz", [](TForm2&) {},
+                  {{"Edit27", true}, {"PHIXTrichterStirnwand", true}, {"vertunten", true}, {"Edit6", true},
+                   {"Hunttricht", false}, {"Phixunten", false}, {"Edit2", true}, {"Edit1", false},
+                   {"boeschwinkel", false}, {"Edit17", true}, {"Edit18", true}, {"WerteButton", false},
+                   {"Edit31", false}, {"Button1", true}}},
+        Regelfall{"Kreis", [](TForm2& f) { f.RadioGroup1_items->button(querschnitt_kreis)->click(); },
+                  {{"Edit27", false}, {"PHIXTrichterStirnwand", false}}},
+        Regelfall{"KonstanteDichte", [](TForm2& f) { f.Rhokonst->click(); },
+                  {{"Edit17", true}, {"Edit18", false}, {"Edit19", false}, {"WerteButton", false}}},
+        Regelfall{"Anpassung", [](TForm2& f) { f.Rhoanpass->click(); },
+                  {{"Edit17", false}, {"Edit18", false}, {"Edit19", false}, {"WerteButton", true}}},
+        Regelfall{"KAlsWert", [](TForm2& f) { f.RadioButton7->click(); }, {{"Edit31", true}}},
+        Regelfall{"Schuettkegel", [](TForm2& f) { f.boeschungsw->click(); },
+                  {{"boeschwinkel", true}, {"Edit1", false}}},
+        Regelfall{"Druckspannung", [](TForm2& f) { f.Auflast->click(); }, {{"boeschwinkel", false}, {"Edit1", true}}},
+        Regelfall{"Unterteil", [](TForm2& f) { f.vertunten->click(); }, {{"Hunttricht", true}, {"Phixunten", true}}},
+        Regelfall{"OhneSchaft", [](TForm2& f) { f.Schaftja->click(); }, {{"Edit2", false}, {"Phixschaft", false}}},
+        Regelfall{"OhneTrichter",
+                  [](TForm2& f) {
+                    f.vertunten->click();
+                    f.Trichterja->click();
+                  },
+                  {{"vertunten", false}, {"Edit6", false}, {"Edit7", false}, {"Phixtrichter", false},
+                   {"Hunttricht", false}}}),
+    [](const testing::TestParamInfo<Regelfall>& i) { return std::string(i.param.name); });
+
+// A silo keeps a hopper or a vertical section: taking away the last one
+// brings back the other; the section below goes with the hopper.
+TEST_F(Parameterform, TrichterOderSchaftBleibt) {
+  zeigen();
+  form->vertunten->click();
+  form->Trichterja->click();
+  EXPECT_FALSE(form->vertunten->isChecked());
+  EXPECT_TRUE(form->Schaftja->isChecked());
+  form->Schaftja->click();  // the hopper comes back
+  EXPECT_FALSE(form->Schaftja->isChecked());
+  EXPECT_TRUE(form->Trichterja->isChecked());
+  EXPECT_TRUE(form->vertunten->isEnabled());
+  EXPECT_FALSE(form->vertunten->isChecked());
+  EXPECT_EQ(form->eintraege().schaftja, false);
+  EXPECT_EQ(form->eintraege().trichterja, true);
+}
+
+// ---------------------------------------------------------------- key filter
+
+TEST_F(Parameterform, KommafilterLaesstNurZahlenzeichenDurch) {
+  zeigen();
+  EXPECT_TRUE(form->unberuehrt());
+  tippen(form->Edit15, QStringLiteral("3,5-e+x7"));
+  EXPECT_EQ(form->Edit15->text(), QStringLiteral("3.57"));
+  EXPECT_FALSE(form->unberuehrt());
+  // Editing keys still work: Backspace, then Delete at the start.
+  QTest::keyClick(form->Edit15, Qt::Key_Backspace);
+  QTest::keyClick(form->Edit15, Qt::Key_Home);
+  QTest::keyClick(form->Edit15, Qt::Key_Delete);
+  EXPECT_EQ(form->Edit15->text(), QStringLiteral(".5"));
+}
+
+// ---------------------------------------------------------------- showing
+
+TEST_F(Parameterform, ZeigtDenZustandNormalisiert) {
+  z().lambda_wahl = 3;  // from a file: any choice above 1 is an entered K
+  z().lambda = 0.5;
+  z().auflast = -5.0;
+  z().rhomax = 123456789.0;
+  z().sigma0 = 1e-6;
+  zeigen();
+  EXPECT_TRUE(form->RadioButton7->isChecked());
+  EXPECT_EQ(form->Edit31->text(), QStringLiteral("0.5"));
+  EXPECT_TRUE(form->RadioButton1->isChecked());
+  EXPECT_EQ(z().auflast, 0.0);
+  EXPECT_EQ(form->Edit17->text(), QStringLiteral("2400"));
+  EXPECT_EQ(form->Edit18->text(), QStringLiteral("1.2345679E+08"));
+  EXPECT_EQ(form->Edit19->text(), QStringLiteral("1E-06"));
+  // Showing is no modification.
+  EXPECT_FALSE(z().geaendert);
+}
+
+// The redraw fills the calculated fields from the entries; impossible
+// geometry empties them (the heap-free filling height keeps its value), and
+// the flow-mode mark follows the language.
+TEST_F(Parameterform, BerechneteFelderUndFliessart) {
+  zeigen();
+  EXPECT_EQ(form->Silohoehe->text(), QStringLiteral("10.330127"));
+  EXPECT_EQ(form->Trichterhoehe->text(), QStringLiteral("4.330127"));
+  EXPECT_EQ(form->Hohnekegel->text(), QStringLiteral("9"));
+  EXPECT_EQ(form->MFKFLabel->text(), QStringLiteral(" "));
+
+  tippen(form->Edit7, QStringLiteral("7"));  // outlet wider than the silo
+  EXPECT_EQ(z().meldungsnr, 9);
+  EXPECT_TRUE(form->Silohoehe->text().isEmpty());
+  EXPECT_TRUE(form->Silonetvol->text().isEmpty());
+  EXPECT_EQ(form->Hohnekegel->text(), QStringLiteral("9"));
+  tippen(form->Edit7, QStringLiteral("1"));
+  EXPECT_EQ(z().meldungsnr, 0);
+
+  form->RadioButton5->click();
+  EXPECT_EQ(form->Label44->text(), QStringLiteral("0.42865487"));  // 1.2 (1 - sin 40)
+  z().sprache = 1;
+  form->RadioGroup4_items->button(zustand_entleeren)->click();  // a 30-degree wedge with PHIX 30
+  EXPECT_EQ(form->MFKFLabel->text(), QStringLiteral("FF"));
+}
+
+// ---------------------------------------------------------------- captions
+
+TEST_F(Parameterform, GeaendertMarkeUndTitel) {
+  z().parameterdatei = "/daten/silo.par";
+  z().sprache = 1;
+  zeigen();
+  // With a file and nothing modified the caption carries no file name.
+  EXPECT_EQ(form->windowTitle(), QStringLiteral("Parameters"));
+  // Clicks on choices alone are no modification.
+  form->RadioGroup1_items->button(querschnitt_kreis)->click();
+  EXPECT_FALSE(z().geaendert);
+  EXPECT_EQ(form->windowTitle(), QStringLiteral("Parameters"));
+  // After a key press the next change marks the parameters.
+  tippen(form->Edit5, QStringLiteral("8"));
+  EXPECT_TRUE(z().geaendert);
+  EXPECT_EQ(form->windowTitle(), QStringLiteral("Parameter      [parameter file: /daten/silo.par]    Data modified!"));
+  z().sprache = 0;
+  tippen(form->Edit5, QStringLiteral("9"));
+  EXPECT_EQ(form->windowTitle(),
+            QStringLiteral("Parameter      [Aktuelle Parameterdatei: /daten/silo.par]    Geändert!"));
+}
+
+// ---------------------------------------------------------------- OK, Cancel, close box
+
+// A K of 0 typed into its field is checked at once, so OK refuses it with
+// its message, one per press, and the state keeps the old K.
+TEST_F(Parameterform, OkMitOffenemCodeZeigtEineMeldungUndBleibtOffen) {
+  z().vorgaben_laden = true;
+  zeigen();
+  form->RadioButton7->click();
+  tippen(form->Edit31, QStringLiteral("0"));
+  EXPECT_EQ(z().meldungsnr, 13);
+  antwort = QMessageBox::Cancel;
+  form->Button1->click();
+  ASSERT_EQ(meldungen.size(), 1U);
+  EXPECT_EQ(meldungen[0], QStringLiteral("K muss größer Null sein."));
+  EXPECT_TRUE(form->isVisible());
+  EXPECT_TRUE(z().vorgaben_laden);  // answered Cancel
+  EXPECT_DOUBLE_EQ(z().lambda, 0.4);
+
+  antwort = QMessageBox::Ok;
+  form->Button1->click();
+  EXPECT_EQ(meldungen.size(), 2U);
+  EXPECT_TRUE(form->isVisible());
+  EXPECT_FALSE(z().vorgaben_laden);
+
+  // The close box is refused while the code is pending and the entries are
+  // modified; Cancel always closes.
+  form->close();
+  EXPECT_TRUE(form->isVisible());
+  form->Button2->click();
+  EXPECT_FALSE(form->isVisible());
+  EXPECT_FALSE(z().geaendert);
+  EXPECT_EQ(meldungen.size(), 2U);
+}
+
+// A code only the take-over finds (density parameters of a curve fit that
+// the fields cannot show as wrong): the same OK says why the form stays
+// open. The take-over stored the entries, so Cancel keeps the modified mark.
+TEST_F(Parameterform, CodeDerUebernahmeWirdBeimSelbenOkGemeldet) {
+  z().rhofunkt = false;  // curve fit with RHOMAX < RHOMIN in the fields
+  z().rhomax = 1000.0;
+  z().anpassart = 0;
+  z().anzahl_wertepaare = 2;
+  z().werte_sigma[1] = 1000.0;
+  z().werte_rhob[1] = 1500.0;
+  z().werte_sigma[2] = 5000.0;
+  z().werte_rhob[2] = 1600.0;
+  zeigen();
+  EXPECT_EQ(z().anzahl_wertepaare_kopie, 2);
+  tippen(form->Edit5, QStringLiteral("8"));
+  EXPECT_EQ(z().meldungsnr, 0);
+  form->Button1->click();
+  ASSERT_EQ(meldungen.size(), 1U);
+  EXPECT_EQ(meldungen[0], QStringLiteral("Ungültige Parameter zur Berechnung der Schüttgutdichte rhob!"));
+  EXPECT_TRUE(form->isVisible());
+  EXPECT_DOUBLE_EQ(z().fuellhoehe, 8.0);
+  form->Button2->click();
+  EXPECT_FALSE(form->isVisible());
+  EXPECT_TRUE(z().geaendert);
+}
+
+// Cancel discards the edits of this showing: the mark returns to what it
+// was, whatever was typed. Viewing disables OK and ends with the flag cleared.
+TEST_F(Parameterform, AbbruchStelltDieMarkeWiederHer) {
+  for (const bool vorher : {false, true}) {
+    z().geaendert = vorher;
+    z().nur_ansehen = true;
+    zeigen();
+    EXPECT_FALSE(form->Button1->isEnabled());
+    tippen(form->Edit4, QStringLiteral("5"));
+    EXPECT_TRUE(z().geaendert);
+    QTest::keyClick(form.get(), Qt::Key_Escape);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(z().geaendert, vorher);
+    EXPECT_FALSE(z().nur_ansehen);
+    EXPECT_DOUBLE_EQ(z().durchmesser, 6.0);
+  }
+}
+
+// ---------------------------------------------------------------- main window
+
+// The whole way: the menu item shows the form, the user types a new filling
+// height with a comma, OK takes it over, and the main window recalculates
+// once and shows the new profile.
+TEST(ParameterformImHauptfenster, BearbeitenOkRechnetNeu) {
+  Programmzustand programm;
+  TForm1 fenster(programm);
+  fenster.FormCreate();
+  fenster.resize(1200, 800);
+  fenster.show();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return fenster.laeufe() > 0; }, 2000));
+  auto* masse = fenster.findChild<QLineEdit*>("Edit3");
+  const QString masse_vorher = masse->text();
+  const int laeufe = fenster.laeufe();
+
+  auto* form = fenster.findChild<TForm2*>();
+  ASSERT_NE(form, nullptr);
+  bool bedient = false;
+  QTimer::singleShot(0, form, [&] {
+    ASSERT_TRUE(form->isVisible());
+    ASSERT_TRUE(form->Button1->isEnabled());
+    tippen(form->Edit5, QStringLiteral("7,5"));
+    form->Button1->click();
+    bedient = true;
+  });
+  fenster.findChild<QAction*>("Parameter1")->trigger();
+  ASSERT_TRUE(bedient);
+  EXPECT_FALSE(form->isVisible());
+  EXPECT_DOUBLE_EQ(programm.z().fuellhoehe, 7.5);
+  EXPECT_TRUE(programm.z().geaendert);
+  QTest::qWait(50);
+  EXPECT_EQ(fenster.laeufe(), laeufe + 1);
+  EXPECT_NE(masse->text(), masse_vorher);
+  EXPECT_EQ(fenster.findChild<QPlainTextEdit*>("Memo3")->toPlainText().split('\n').first(), QStringLiteral("7.5000"));
+}
+
+// Viewing: OK is disabled, Cancel ends, the flag is cleared, and the main
+// window's menu carries both items in the current language.
+TEST(ParameterformImHauptfenster, AnsehenUndMenuetexte) {
+  Programmzustand programm;
+  programm.z().sprache = 1;
+  TForm1 fenster(programm);
+  fenster.FormCreate();
+  fenster.show();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return fenster.laeufe() > 0; }, 2000));
+  EXPECT_EQ(fenster.findChild<QMenu*>("Einstellungen1")->title(), QStringLiteral("&Parameters"));
+  EXPECT_EQ(fenster.findChild<QAction*>("Parameter1")->text(), QStringLiteral("&Edit"));
+  EXPECT_EQ(fenster.findChild<QAction*>("Ansehen1")->text(), QStringLiteral("&View"));
+
+  auto* form = fenster.findChild<TForm2*>();
+  bool gesehen = false;
+  QTimer::singleShot(0, form, [&] {
+    gesehen = programm.z().nur_ansehen && !form->Button1->isEnabled();
+    form->Button2->click();
+  });
+  fenster.findChild<QAction*>("Ansehen1")->trigger();
+  EXPECT_TRUE(gesehen);
+  EXPECT_FALSE(programm.z().nur_ansehen);
+  EXPECT_FALSE(programm.z().geaendert);
+}
+
+}  // namespace
+}  // namespace quarvel
