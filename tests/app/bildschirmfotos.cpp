@@ -35,6 +35,22 @@ struct Fall {
   std::function<void(Berechnungszustand&)> einstellen;
 };
 
+// A circular silo in the discharge state, with a 30-degree heap and a
+// section below the hopper.
+void kreissilo_mit_kegel(Berechnungszustand& z) {
+  vorgabewerte_setzen(z);
+  z.kreis = 1;
+  z.kegelja = true;
+  z.boeschwinkel = grad_zu_rad(30.0);
+  z.fuellen = false;
+  z.entleeren = true;
+  z.vertunten = true;
+  z.h_unten = 1.5;
+  z.fuellhoehe = 11.0;
+  geometrie_ableiten(z);
+  z.vorgaben_laden = false;
+}
+
 // The value-pairs editor with a few measured pairs and each kind of curve,
 // and once with pairs that the exponential curve cannot fit (message shown).
 void wertepaare_fotografieren(const QString& ziel) {
@@ -71,15 +87,7 @@ void parameterform_fotos(const QString& ziel) {
       {"vorgabe", [](Berechnungszustand& z) { vorgabewerte_setzen(z); }},
       {"kreis_kegel",
        [](Berechnungszustand& z) {
-         vorgabewerte_setzen(z);
-         z.kreis = 1;
-         z.kegelja = true;
-         z.boeschwinkel = grad_zu_rad(30.0);
-         z.fuellen = false;
-         z.entleeren = true;
-         z.vertunten = true;
-         z.h_unten = 1.5;
-         z.fuellhoehe = 11.0;
+         kreissilo_mit_kegel(z);
          z.parameterdatei = "/home/nutzer/Quarvel/Par/kreissilo.par";
          z.geaendert = true;
        }},
@@ -133,20 +141,7 @@ int main(int argc, char* argv[]) {
 
   const Fall faelle[] = {
       {"vorgabe", [](Berechnungszustand&) {}},
-      {"kegel_entleeren",
-       [](Berechnungszustand& z) {
-         vorgabewerte_setzen(z);
-         z.kreis = 1;
-         z.kegelja = true;
-         z.boeschwinkel = grad_zu_rad(30.0);
-         z.fuellen = false;
-         z.entleeren = true;
-         z.vertunten = true;
-         z.h_unten = 1.5;
-         z.fuellhoehe = 11.0;
-         geometrie_ableiten(z);
-         z.vorgaben_laden = false;
-       }},
+      {"kegel_entleeren", kreissilo_mit_kegel},
   };
   for (const Fall& fall : faelle) {
     for (int sprache : {0, 1}) {
