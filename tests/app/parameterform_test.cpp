@@ -290,6 +290,37 @@ TEST_F(Parameterform, AbbruchStelltDieMarkeWiederHer) {
   }
 }
 
+// The value-pairs editor works on the working copy; when it closes the form
+// checks again, and OK copies the pairs into the state.
+TEST_F(Parameterform, WertepaareAusDemEditorWerdenUebernommen) {
+  zeigen();
+  form->Rhoanpass->click();
+  EXPECT_EQ(z().meldungsnr, 21);  // no pairs yet
+  bool bedient = false;
+  QTimer::singleShot(0, form.get(), [&] {
+    auto* editor = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(editor, form.get());
+    ASSERT_NE(editor, nullptr);
+    z().anzahl_wertepaare_kopie = 2;
+    z().werte_sigma_kopie[1] = 1000.0;
+    z().werte_rhob_kopie[1] = 1500.0;
+    z().werte_sigma_kopie[2] = 5000.0;
+    z().werte_rhob_kopie[2] = 1600.0;
+    editor->accept();
+    bedient = true;
+  });
+  form->WerteButton->click();
+  ASSERT_TRUE(bedient);
+  EXPECT_FALSE(form->unberuehrt());
+  EXPECT_EQ(z().meldungsnr, 0);
+  form->Button1->click();
+  EXPECT_FALSE(form->isVisible());
+  EXPECT_TRUE(meldungen.empty());
+  EXPECT_EQ(z().anzahl_wertepaare, 2);
+  EXPECT_DOUBLE_EQ(z().werte_rhob[2], 1600.0);
+  EXPECT_FALSE(z().rhokonst || z().rhofunkt);
+}
+
 // ---------------------------------------------------------------- main window
 
 // The whole way: the menu item shows the form, the user types a new filling
