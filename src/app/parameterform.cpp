@@ -860,12 +860,8 @@ void TForm2::Button1Click() {
 }
 
 void TForm2::AbbruchClick() {
-  Berechnungszustand& z = programm_.z();
-  z.geaendert = false;
-  // The edits of this showing are discarded; modifications made before it,
-  // or stored by a take-over that then kept the form open, are still in the
-  // state and keep their mark.
-  if (schliessen(QDialog::Rejected)) z.geaendert = geaendert_beim_zeigen_ || uebernahme_gespeichert_;
+  programm_.z().geaendert = false;
+  schliessen(QDialog::Rejected);
 }
 
 bool TForm2::FormCloseQuery() {
@@ -882,6 +878,11 @@ void TForm2::FormClose() { programm_.z().nur_ansehen = false; }
 bool TForm2::schliessen(int r) {
   if (!FormCloseQuery()) return false;
   FormClose();
+  // Closing without a take-over (Cancel, Escape, the close box, OK while
+  // viewing) discards the edits of this showing, and with them their mark;
+  // modifications made before it, or stored by a take-over that then kept
+  // the form open, are still in the state and keep it.
+  if (r != QDialog::Accepted) programm_.z().geaendert = geaendert_beim_zeigen_ || uebernahme_gespeichert_;
   QDialog::done(r);
   return true;
 }

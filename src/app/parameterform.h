@@ -108,7 +108,8 @@ class TForm2 : public QDialog {
   bool unberuehrt_ = true;
   bool ok_mit_fehler_ = false;
   // The modified mark as it was when the form was shown, and whether a
-  // take-over stored the entries since: what Cancel returns the mark to.
+  // take-over stored the entries since: what a close without take-over
+  // returns the mark to.
   bool geaendert_beim_zeigen_ = false;
   bool uebernahme_gespeichert_ = false;
 

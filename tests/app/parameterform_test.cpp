@@ -272,21 +272,29 @@ TEST_F(Parameterform, CodeDerUebernahmeWirdBeimSelbenOkGemeldet) {
   EXPECT_TRUE(z().geaendert);
 }
 
-// Cancel discards the edits of this showing: the mark returns to what it
-// was, whatever was typed. Viewing disables OK and ends with the flag cleared.
-TEST_F(Parameterform, AbbruchStelltDieMarkeWiederHer) {
+// Closing without take-over discards the edits of this showing: the mark
+// returns to what it was, whatever was typed. Viewing disables OK and ends
+// with the flag cleared.
+TEST_F(Parameterform, SchliessenOhneUebernahmeStelltDieMarkeWiederHer) {
   for (const bool vorher : {false, true}) {
-    z().geaendert = vorher;
-    z().nur_ansehen = true;
-    zeigen();
-    EXPECT_FALSE(form->Button1->isEnabled());
-    tippen(form->Edit4, QStringLiteral("5"));
-    EXPECT_TRUE(z().geaendert);
-    QTest::keyClick(form.get(), Qt::Key_Escape);
-    EXPECT_FALSE(form->isVisible());
-    EXPECT_EQ(z().geaendert, vorher);
-    EXPECT_FALSE(z().nur_ansehen);
-    EXPECT_DOUBLE_EQ(z().durchmesser, 6.0);
+    for (const bool schliessfeld : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "vorher " << vorher << ", Schliessfeld " << schliessfeld);
+      z().geaendert = vorher;
+      z().nur_ansehen = true;
+      zeigen();
+      EXPECT_FALSE(form->Button1->isEnabled());
+      tippen(form->Edit4, QStringLiteral("5"));
+      EXPECT_TRUE(z().geaendert);
+      if (schliessfeld) {
+        form->close();
+      } else {
+        QTest::keyClick(form.get(), Qt::Key_Escape);
+      }
+      EXPECT_FALSE(form->isVisible());
+      EXPECT_EQ(z().geaendert, vorher);
+      EXPECT_FALSE(z().nur_ansehen);
+      EXPECT_DOUBLE_EQ(z().durchmesser, 6.0);
+    }
   }
 }
 
