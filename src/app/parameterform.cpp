@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPainter>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include <initializer_list>
@@ -353,7 +354,7 @@ void TForm2::steuerelemente_anlegen() {
 
   Image1 = new Zeichenflaeche(this);
   Image1->setObjectName("Image1");
-  Image1->setFixedSize(s.skaliert(247), s.skaliert(400));
+  Image1->setFixedSize(s.skaliert(247), s.skaliert(400));  // narrowed by groesse_anpassen when needed
 
   // The columns of the design: at least the design width, wider where the
   // texts of a language need it (a minimum width set on the groups would
@@ -388,8 +389,21 @@ void TForm2::steuerelemente_anlegen() {
 
 void TForm2::groesse_anpassen() {
   QLayout* l = layout();
+  // The sketch at its design size, narrowed (to half of it at most) where
+  // the texts of a language would otherwise push the form off a small screen.
+  const Skalierung s = dialog_skalierung(programm_.bildfaktor);
+  const QSize skizze(s.skaliert(247), s.skaliert(400));
+  Image1->setFixedSize(skizze);
   l->invalidate();
   l->activate();
+  QScreen* bildschirm = screen() ? screen() : QGuiApplication::primaryScreen();
+  const int zu_breit = l->totalMinimumSize().width() - (bildschirm ? bildschirm->availableGeometry().width() : 0);
+  if (bildschirm && zu_breit > 0) {
+    const int breite = std::max(skizze.width() / 2, skizze.width() - zu_breit);
+    Image1->setFixedSize(breite, skizze.height() * breite / skizze.width());
+    l->invalidate();
+    l->activate();
+  }
   const QSize mindest = l->totalMinimumSize();
   const int hoehe = l->hasHeightForWidth() ? l->totalHeightForWidth(mindest.width()) : mindest.height();
   setMinimumSize(mindest.width(), std::max(hoehe, mindest.height()));
