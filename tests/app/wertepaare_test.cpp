@@ -315,10 +315,3 @@ TEST_F(Wertepaare, TexteInBeidenSprachen) {
 
 }  // namespace
 }  // namespace quarvel
-
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}
