@@ -11,17 +11,6 @@ namespace quarvel {
 
 namespace {
 
-// Coordinates are kept well inside int so that adding the target corner or
-// a text width can never overflow.
-constexpr double koordinate_max = 1e9;
-
-// Round to the nearest, ties to even, clamped into the coordinate range; NaN
-// (a fault upstream) lands on 0 rather than in undefined behaviour.
-int runden(double v) {
-  if (std::isnan(v)) return 0;
-  return static_cast<int>(std::nearbyint(std::clamp(v, -koordinate_max, koordinate_max)));
-}
-
 // A grid has this many lines at the most. The step rule gives about 9 lines
 // per 1400 pixels of window width, so the bound only cuts in for absurd
 // widths; it guarantees that every grid loop ends.
@@ -61,8 +50,8 @@ Teilung teilung(double r) {
   return t;
 }
 
-int Diagrammskala::pixel_x(double sigma) const { return runden(sigma * diag_sx + diag_x0); }
-int Diagrammskala::pixel_y(double z) const { return runden(diag_y0 - z * diag_sz); }
+int Diagrammskala::pixel_x(double sigma) const { return koordinate(sigma * diag_sx + diag_x0); }
+int Diagrammskala::pixel_y(double z) const { return koordinate(diag_y0 - z * diag_sz); }
 int Diagrammskala::x(double sigma) const { return links + pixel_x(sigma); }
 int Diagrammskala::y(double z) const { return oben + pixel_y(z); }
 
@@ -198,22 +187,22 @@ Diagrammskala diagramm_zeichnen(Leinwand& l, const Berechnungszustand& z, const 
   schriftfarbe(farbe::grau);
   for (int k = 1; p > 0.0 && k <= max_gitterlinien && k * p < xmax - p; ++k) {
     const std::string t = zahl_fest(k * p, 0, v.dezimaltrenner);
-    text_aus(s.x(k * p) - runden(0.5 * l.text_breite(t)), s.y(0.0) + 1, t);
+    text_aus(s.x(k * p) - koordinate(0.5 * l.text_breite(t)), s.y(0.0) + 1, t);
   }
   const int null_hoehe = l.text_hoehe("0");
   for (int k = 1; w > 0.0 && k <= max_gitterlinien && k * w < h - w; ++k) {
     const std::string t = zahl_allgemein(k * w, v.dezimaltrenner);
-    text_aus(s.x(0.0) - l.text_breite(t + "0"), s.y(k * w) - runden(0.5 * null_hoehe), t);
+    text_aus(s.x(0.0) - l.text_breite(t + "0"), s.y(k * w) - koordinate(0.5 * null_hoehe), t);
   }
-  text_aus(s.x(0.0) - runden(0.5 * l.text_breite("0")), s.y(0.0) + 1, "0");
-  text_aus(s.x(0.0) - l.text_breite("00"), s.y(0.0) - runden(0.5 * null_hoehe), "0");
+  text_aus(s.x(0.0) - koordinate(0.5 * l.text_breite("0")), s.y(0.0) + 1, "0");
+  text_aus(s.x(0.0) - l.text_breite("00"), s.y(0.0) - koordinate(0.5 * null_hoehe), "0");
   const std::string_view z_titel = text(tkonst::spalte_z, v.sprache);
-  text_aus(s.x(0.0) - l.text_breite(std::string(z_titel) + "000"), s.y(h) + runden(1.2 * null_hoehe),
+  text_aus(s.x(0.0) - l.text_breite(std::string(z_titel) + "000"), s.y(h) + koordinate(1.2 * null_hoehe),
            z_titel);
 
   // Legend, ending at 90 % of the width: SIGMAW (blue), two blanks, SIGMAV.
-  const int legende_rechts = ziel.links + runden(0.9 * ziel.breite);
-  const int legende_oben = ziel.oben + runden(0.965 * ziel.hoehe);
+  const int legende_rechts = ziel.links + koordinate(0.9 * ziel.breite);
+  const int legende_oben = ziel.oben + koordinate(0.965 * ziel.hoehe);
   const std::string_view titel_v = text(tkonst::spalte_sigmav, v.sprache);
   const std::string_view titel_w = text(tkonst::spalte_sigmaw, v.sprache);
 
@@ -232,7 +221,7 @@ Diagrammskala diagramm_zeichnen(Leinwand& l, const Berechnungszustand& z, const 
 
   if (!z.massenfluss && z.entleeren && z.trichterja) {
     schriftfarbe(farbe::rot);
-    text_aus(ziel.links + runden(0.3 * ziel.breite), ziel.oben + runden(0.5 * ziel.hoehe),
+    text_aus(ziel.links + koordinate(0.3 * ziel.breite), ziel.oben + koordinate(0.5 * ziel.hoehe),
              text(tkonst::meldung_kernfluss, v.sprache));
   }
   return s;

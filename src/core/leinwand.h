@@ -11,12 +11,23 @@
 // that thinks in points converts with its device resolution first.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace quarvel {
+
+// A target coordinate from a computed position: rounded to the nearest, ties
+// to even, and kept well inside int (so that adding a corner or a text width
+// never overflows); NaN, a fault upstream, lands on 0.
+inline int koordinate(double v) {
+  constexpr double grenze = 1e9;
+  if (std::isnan(v)) return 0;
+  return static_cast<int>(std::nearbyint(std::clamp(v, -grenze, grenze)));
+}
 
 struct Farbe {
   std::uint8_t r = 0, g = 0, b = 0;

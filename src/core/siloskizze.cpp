@@ -9,14 +9,6 @@ namespace quarvel {
 
 namespace {
 
-constexpr double grenze = 1e9;
-
-int runden(double wert) {
-  if (std::isnan(wert)) return 0;
-  // nearbyint rounds ties to even in the default rounding mode.
-  return static_cast<int>(std::nearbyint(std::clamp(wert, -grenze, grenze)));
-}
-
 constexpr std::string_view bad_data_text = "Bad Data";
 
 void bad_data_schreiben(Leinwand& l, const Skizzenvorgaben& v) {
@@ -58,9 +50,9 @@ void oberflaeche(Leinwand& l, const Skizzenabbildung& a, double w, double z0, do
 
 }  // namespace
 
-int Skizzenabbildung::bild_x(double x) const { return links + runden(x * skizze_massstab + skizze_x0); }
+int Skizzenabbildung::bild_x(double x) const { return links + koordinate(x * skizze_massstab + skizze_x0); }
 
-int Skizzenabbildung::bild_y(double z) const { return oben + runden(skizze_y0 - z * skizze_massstab); }
+int Skizzenabbildung::bild_y(double z) const { return oben + koordinate(skizze_y0 - z * skizze_massstab); }
 
 Skizze silo_zeichnen(Leinwand& l, const Formulareintraege& e, Berechnungszustand& z, const Skizzenvorgaben& v) {
   Skizze s;
