@@ -69,6 +69,13 @@ std::vector<Zeichnung> AufzeichnendeLeinwand::nur(Zeichenart art) const {
   return auswahl;
 }
 
+std::vector<Zeichnung> AufzeichnendeLeinwand::linien(Farbe farbe) const {
+  std::vector<Zeichnung> auswahl;
+  std::copy_if(zeichnungen_.begin(), zeichnungen_.end(), std::back_inserter(auswahl),
+               [farbe](const Zeichnung& z) { return z.art == Zeichenart::linie && z.stift.farbe == farbe; });
+  return auswahl;
+}
+
 std::optional<Zeichnung> AufzeichnendeLeinwand::text(std::string_view inhalt) const {
   auto it = std::find_if(zeichnungen_.begin(), zeichnungen_.end(), [inhalt](const Zeichnung& z) {
     return z.art == Zeichenart::text && z.text == inhalt;

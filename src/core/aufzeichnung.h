@@ -53,6 +53,8 @@ class AufzeichnendeLeinwand final : public Leinwand {
   const std::vector<Zeichnung>& zeichnungen() const { return zeichnungen_; }
   // The recorded calls of one kind, in drawing order.
   std::vector<Zeichnung> nur(Zeichenart art) const;
+  // The lines drawn with a pen of this colour, in drawing order.
+  std::vector<Zeichnung> linien(Farbe farbe) const;
   // The first text drawn with exactly this content, if any.
   std::optional<Zeichnung> text(std::string_view inhalt) const;
 

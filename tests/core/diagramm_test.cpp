@@ -137,14 +137,6 @@ std::unique_ptr<Berechnungszustand> mit_kegel() {
 bool senkrecht(const Zeichnung& d) { return d.x1 == d.x2 && d.y1 != d.y2; }
 bool waagerecht(const Zeichnung& d) { return d.y1 == d.y2 && d.x1 != d.x2; }
 
-std::vector<Zeichnung> linien(const AufzeichnendeLeinwand& l, Farbe f) {
-  std::vector<Zeichnung> auswahl;
-  for (const Zeichnung& d : l.nur(Zeichenart::linie)) {
-    if (d.stift.farbe == f) auswahl.push_back(d);
-  }
-  return auswahl;
-}
-
 // Grid lines (silver): x of the vertical ones, y of the horizontal ones, in
 // drawing order, each checked to span the stated range.
 struct Gitter {
@@ -152,7 +144,7 @@ struct Gitter {
 };
 Gitter gitter(const AufzeichnendeLeinwand& l, const Diagrammskala& s, double xmax, double h) {
   Gitter g;
-  for (const Zeichnung& d : linien(l, farbe::silber)) {
+  for (const Zeichnung& d : l.linien(farbe::silber)) {
     if (senkrecht(d)) {
       g.x.push_back(d.x1);
       EXPECT_EQ(d.y1, s.y(0.0));
@@ -276,12 +268,12 @@ TEST(Diagramm, MarkierungenMitFarbeUndRechtsbuendigemText) {
   }
   // Each mark but the outlet is a line across the whole width in its colour.
   std::vector<int> grau_y;
-  for (const Zeichnung& d : linien(l, farbe::grau)) {
+  for (const Zeichnung& d : l.linien(farbe::grau)) {
     if (waagerecht(d) && d.x1 == s.x(xmax) && d.x2 == s.x(xmin)) grau_y.push_back(d.y1);
   }
   // The base line (z = 0) first, then the three section edges.
   EXPECT_EQ(grau_y, (std::vector<int>{s.y(0.0), s.y(2.0), s.y(top_trichter), s.y(silohoehe(*z))}));
-  const auto rot = linien(l, farbe::rot);
+  const auto rot = l.linien(farbe::rot);
   ASSERT_EQ(rot.size(), 1U);
   EXPECT_EQ(rot[0].y1, s.y(11.0));
   EXPECT_FALSE(l.text("UK Schüttkegel"));
@@ -301,7 +293,7 @@ TEST(Diagramm, KegelGruenUndKurvenenden) {
 
   // SIGMAV: black, 3 wide, from the outlet value on the base line, one
   // segment per slice up to the surface, then dotted to 0 at the apex.
-  const auto schwarz = linien(l, farbe::schwarz);
+  const auto schwarz = l.linien(farbe::schwarz);
   const std::size_t segmente = static_cast<std::size_t>(z->i_ende - z->i_anfang + 1);
   ASSERT_EQ(schwarz.size(), segmente + 1);
   EXPECT_EQ(schwarz.front().x1, s.x(static_cast<double>(z->sigmav[z->i_ende])));
@@ -316,7 +308,7 @@ TEST(Diagramm, KegelGruenUndKurvenenden) {
   EXPECT_EQ(spitze.y2, s.y(z->fuellhoehe));
 
   // SIGMAW: blue, solid to the end, a horizontal stroke to 0 at the foot.
-  const auto blau = linien(l, farbe::blau);
+  const auto blau = l.linien(farbe::blau);
   ASSERT_EQ(blau.size(), segmente + 1);
   EXPECT_EQ(blau.front().x1, s.x(static_cast<double>(z->sigmaw[z->i_ende])));
   const Zeichnung& fussstrich = blau.back();
@@ -341,7 +333,7 @@ TEST(Diagramm, OhneKegelEndenDieKurvenAnDerOberflaeche) {
   auto z = berechnet([](Berechnungszustand&) {});
   AufzeichnendeLeinwand l;
   const Diagrammskala s = diagramm_zeichnen(l, *z, vorgaben());
-  const auto schwarz = linien(l, farbe::schwarz);
+  const auto schwarz = l.linien(farbe::schwarz);
   ASSERT_EQ(schwarz.size(), static_cast<std::size_t>(z->i_ende - z->i_anfang + 1));
   EXPECT_EQ(schwarz.back().y2, s.y(z->fuellhoehe));
   EXPECT_EQ(schwarz.back().x2, s.x(0.0));  // no load on the surface
@@ -430,13 +422,13 @@ TEST_P(EntarteterBereich, ZeichnetOhneHaengenUndOhneFehler) {
   EXPECT_GT(s.diag_sx, 0.0);
   EXPECT_GT(s.diag_sz, 0.0);
   EXPECT_LT(l.zeichnungen().size(), 6000U);
-  EXPECT_LE(linien(l, farbe::silber).size(), 2000U);
+  EXPECT_LE(l.linien(farbe::silber).size(), 2000U);
   for (const Zeichnung& d : l.zeichnungen()) {
     for (int c : {d.x1, d.y1, d.x2, d.y2}) EXPECT_LE(std::abs(c), 1100000000) << d.text;
   }
   EXPECT_TRUE(l.text("Auslauf"));
   // The base line keeps its length from xmax on the right to xmin on the left.
-  const auto grau = linien(l, farbe::grau);
+  const auto grau = l.linien(farbe::grau);
   ASSERT_FALSE(grau.empty());
   EXPECT_GT(grau.front().x1, grau.front().x2);
   EXPECT_EQ(grau.front().x2, ziel.links);

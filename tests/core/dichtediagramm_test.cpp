@@ -64,20 +64,12 @@ std::unique_ptr<Berechnungszustand> kopie(std::initializer_list<std::pair<double
   return z;
 }
 
-std::vector<Zeichnung> linien(const AufzeichnendeLeinwand& l, Farbe f) {
-  std::vector<Zeichnung> auswahl;
-  for (const Zeichnung& d : l.nur(Zeichenart::linie)) {
-    if (d.stift.farbe == f) auswahl.push_back(d);
-  }
-  return auswahl;
-}
-
 // The grey lines are the grid followed by the two axes.
 struct Gitter {
   std::vector<int> x, y;  // pixel columns of the SIGMA lines, rows of the RHOB lines
 };
 Gitter gitter(const AufzeichnendeLeinwand& l) {
-  std::vector<Zeichnung> grau = linien(l, farbe::grau);
+  std::vector<Zeichnung> grau = l.linien(farbe::grau);
   EXPECT_GE(grau.size(), 2U);
   grau.resize(grau.size() - 2);
   Gitter g;
@@ -113,7 +105,7 @@ TEST_P(Dichtegitter, LinienUndBeschriftung) {
   EXPECT_EQ(g.x, x);
   EXPECT_EQ(g.y, y);
   // SIGMA lines run from RHOB 0 to the top, RHOB lines from SIGMA 0 to xmax.
-  for (const Zeichnung& d : linien(l, farbe::grau)) {
+  for (const Zeichnung& d : l.linien(farbe::grau)) {
     if (d.x1 == d.x2 && d.x1 != s->x(0.0)) {
       EXPECT_EQ(d.y1, s->y(0.0));
       EXPECT_EQ(d.y2, s->y(ymax));
@@ -154,7 +146,7 @@ TEST(Dichtediagramm, AbbildungUndFesteTexte) {
   EXPECT_EQ(s->y(500.0), 95);  // 181.35 - 500 * 181.35 / 1050 = 94.99
 
   // Axes last among the grey lines: SIGMA from xmax back to xmin, RHOB up from 0.
-  const std::vector<Zeichnung> grau = linien(l, farbe::grau);
+  const std::vector<Zeichnung> grau = l.linien(farbe::grau);
   ASSERT_GE(grau.size(), 2U);
   const Zeichnung& ax = grau[grau.size() - 2];
   const Zeichnung& ay = grau.back();
@@ -197,8 +189,8 @@ TEST(Dichtediagramm, PunkteUndKurveGruenImMessbereich) {
   }
 
   // One polyline: 99 red segments up to s1, 100 green to sn, 100 red beyond.
-  const std::vector<Zeichnung> gruen = linien(l, farbe::gruen);
-  const std::vector<Zeichnung> rot = linien(l, farbe::rot);
+  const std::vector<Zeichnung> gruen = l.linien(farbe::gruen);
+  const std::vector<Zeichnung> rot = l.linien(farbe::rot);
   ASSERT_EQ(gruen.size(), 100U);
   ASSERT_EQ(rot.size(), 199U);
   EXPECT_EQ(rot.front().x1, s->x(0.109 * 1000));
@@ -211,8 +203,8 @@ TEST(Dichtediagramm, PunkteUndKurveGruenImMessbereich) {
   // Without the curve only the grid, the axes and the squares are drawn.
   AufzeichnendeLeinwand ohne;
   ASSERT_TRUE(dichtediagramm_zeichnen(ohne, *z, bild, schrift, false));
-  EXPECT_TRUE(linien(ohne, farbe::gruen).empty());
-  EXPECT_TRUE(linien(ohne, farbe::rot).empty());
+  EXPECT_TRUE(ohne.linien(farbe::gruen).empty());
+  EXPECT_TRUE(ohne.linien(farbe::rot).empty());
   EXPECT_EQ(ohne.nur(Zeichenart::rechteck).size(), 3U);
 }
 
@@ -242,7 +234,7 @@ TEST_P(EntarteteDichteachse, EndetMitBegrenztemGitter) {
   EXPECT_LE(g.x.size(), 12U);
   EXPECT_LE(g.y.size(), 12U);
   // The axes are always drawn, and on the image.
-  const std::vector<Zeichnung> grau = linien(l, farbe::grau);
+  const std::vector<Zeichnung> grau = l.linien(farbe::grau);
   ASSERT_GE(grau.size(), 2U);
   for (const Zeichnung& d : {grau[grau.size() - 2], grau.back()}) {
     for (int v : {d.x1, d.y1, d.x2, d.y2}) {
