@@ -18,6 +18,7 @@
 #include "diagramm.h"
 #include "parameterform.h"
 #include "qt_leinwand.h"
+#include "qtext.h"
 #include "spannungen.h"
 #include "tabelle.h"
 #include "tkonst.h"
@@ -26,10 +27,6 @@
 namespace quarvel {
 
 namespace {
-
-QString qtext(std::string_view t) { return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())); }
-
-QString qtext(const Textpaar& t, int sprache) { return qtext(text(t, sprache)); }
 
 // Widest of the texts in both languages, in the widget's font, with room for
 // the frame of an edit field.

@@ -15,6 +15,7 @@
 
 #include "fenstermasse.h"
 #include "qt_leinwand.h"
+#include "qtext.h"
 #include "siloskizze.h"
 #include "tkonst.h"
 #include "wertepaare.h"
@@ -23,10 +24,6 @@
 namespace quarvel {
 
 namespace {
-
-QString qtext(std::string_view t) { return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())); }
-
-QString qtext(const Textpaar& t, int sprache) { return qtext(text(t, sprache)); }
 
 QString qzahl(double wert) { return QString::fromStdString(formularzahl(wert)); }
 

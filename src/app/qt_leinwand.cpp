@@ -2,11 +2,11 @@
 
 #include <QString>
 
+#include "qtext.h"
+
 namespace quarvel {
 
 namespace {
-
-QString qtext(std::string_view t) { return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())); }
 
 Qt::PenStyle linienart(Linienart a) {
   switch (a) {

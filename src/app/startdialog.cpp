@@ -4,16 +4,12 @@
 #include <QVBoxLayout>
 
 #include "fenstermasse.h"
+#include "qtext.h"
 #include "tkonst.h"
 
 namespace quarvel {
 
 namespace {
-
-QString qtext(const Textpaar& t, int sprache) {
-  const std::string_view s = text(t, sprache);
-  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 QFont arial(int pixel, bool fett) {
   QFont f(QStringLiteral("Arial"));

@@ -23,6 +23,7 @@
 
 #include "dichtediagramm.h"
 #include "qt_leinwand.h"
+#include "qtext.h"
 #include "tkonst.h"
 #include "zahlenformat.h"
 
@@ -33,11 +34,6 @@ namespace {
 constexpr int zeilen = max_wertepaare;  // grid rows 1..50 are table rows 0..49
 constexpr int spalte_sigma = 1;
 constexpr int spalte_rhob = 2;
-
-QString qtext(const Textpaar& t, int sprache) {
-  const std::string_view s = text(t, sprache);
-  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 QFont arial(int pixel) {
   QFont f(QStringLiteral("Arial"));
