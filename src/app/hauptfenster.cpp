@@ -1,15 +1,19 @@
 #include "hauptfenster.h"
 
 #include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPainter>
 #include <QScreen>
 #include <QTextBlock>
 #include <QTextOption>
+#include <QUrl>
 
 #include <cmath>
 
@@ -118,6 +122,7 @@ Hauptfenster::Hauptfenster(Programmzustand& programm, QWidget* parent)
       sprache_menue_(ui_->SpracheLanguage2),
       info_menue_(ui_->About1) {
   for (QPlainTextEdit* m : {z_spalte_, rhob_spalte_, sigmav_spalte_, sigmaw_spalte_}) rechtsbuendig(m);
+  setAcceptDrops(true);
   dateidialog_ = dateidialog();
   meldung_ = meldungsbox(this);
 
@@ -250,6 +255,30 @@ void Hauptfenster::showEvent(QShowEvent* e) {
 void Hauptfenster::resizeEvent(QResizeEvent* e) {
   QMainWindow::resizeEvent(e);
   if (laeufe_ > 0) neu_zeichnen_.start();
+}
+
+namespace {
+
+// One local file dropped on the window opens as a parameter file.
+std::optional<QString> abgelegte_datei(const QMimeData* daten) {
+  if (daten == nullptr || !daten->hasUrls() || daten->urls().size() != 1) return std::nullopt;
+  const QUrl url = daten->urls().first();
+  if (!url.isLocalFile()) return std::nullopt;
+  return url.toLocalFile();
+}
+
+}  // namespace
+
+void Hauptfenster::dragEnterEvent(QDragEnterEvent* e) {
+  if (abgelegte_datei(e->mimeData())) e->acceptProposedAction();
+}
+
+void Hauptfenster::dropEvent(QDropEvent* e) {
+  const auto pfad = abgelegte_datei(e->mimeData());
+  if (!pfad) return;
+  e->acceptProposedAction();
+  // After the drop has finished: the form that follows is modal.
+  QTimer::singleShot(0, this, [this, p = *pfad] { parameterdatei_laden(p); });
 }
 
 void Hauptfenster::rechenlauf() {
@@ -481,19 +510,21 @@ std::optional<QString> Hauptfenster::ergebnisdatei_waehlen() {
 }
 
 void Hauptfenster::parameterdatei_oeffnen() {
-  const auto pfad = parameterdatei_waehlen(Dateiwahl::Art::oeffnen);
-  if (!pfad) return;
+  if (const auto pfad = parameterdatei_waehlen(Dateiwahl::Art::oeffnen)) parameterdatei_laden(*pfad);
+}
+
+void Hauptfenster::parameterdatei_laden(const QString& pfad) {
   // The reader changes nothing unless the whole file reads; a refused file
   // leaves the parameters, the file name, the caption and the results as
   // they were.
-  const Dateifehler f = parameter_lesen(programm_.z(), pfad->toStdString());
+  const Dateifehler f = parameter_lesen(programm_.z(), pfad.toStdString());
   if (!f.ok()) {
     dateifehler_melden(qtext(tkonst::meldung_fehler, sprache()) + QLatin1Char(' ') + QString::number(fehlernummer(f)) +
                        QStringLiteral("\n\n") + QString::fromStdString(fehlertext(f, sprache())));
     return;
   }
   Sitzung& sitzung = programm_.sitzung;
-  sitzung.parameterdatei = pfad->toStdString();
+  sitzung.parameterdatei = pfad.toStdString();
   sitzung.geaendert = false;
   texte_setzen();
   titel_setzen();

@@ -91,6 +91,9 @@ class Hauptfenster : public QMainWindow {
 
   // The file commands of the menu.
   void parameterdatei_oeffnen();
+  // Opens pfad as the open command does after its dialog: a file named on
+  // the command line or dropped on the window.
+  void parameterdatei_laden(const QString& pfad);
   void parameterdatei_speichern();
   void parameterdatei_speichern_unter();
   void ergebnisdatei_speichern();
@@ -104,6 +107,8 @@ class Hauptfenster : public QMainWindow {
   bool event(QEvent* e) override;
   void showEvent(QShowEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
+  void dragEnterEvent(QDragEnterEvent* e) override;
+  void dropEvent(QDropEvent* e) override;
 
  private:
   void berechnen_und_anzeigen();

@@ -5,11 +5,15 @@
 #include <unistd.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QDropEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QUrl>
 
 #include <deque>
 #include <filesystem>
@@ -260,6 +264,43 @@ TEST_F(Dateibefehle, OeffnenUndAbbrechenRechnetMitDerDatei) {
   EXPECT_TRUE(fenster->windowTitle().endsWith(QString::fromStdString(datei.string()) + "]"));
   EXPECT_EQ(fenster->findChild<QPlainTextEdit*>("Memo3")->toPlainText().split('\n').first(), QStringLiteral("7.5000"));
   EXPECT_TRUE(meldungen.isEmpty());
+}
+
+// A parameter file dropped on the window opens as from the menu; anything
+// but one local file is not taken.
+TEST_F(Dateibefehle, AbgelegteDateiOeffnet) {
+  Berechnungszustand neu;
+  vorgabewerte_setzen(neu);
+  neu.parameter.fuellhoehe = 8.5;
+  const fs::path datei = ordner / "abgelegt.par";
+  schreiben(datei, parameter_als_text(neu));
+
+  QMimeData zwei;
+  zwei.setUrls({QUrl::fromLocalFile(QString::fromStdString(datei.string())), QUrl::fromLocalFile("/tmp/x.par")});
+  QDragEnterEvent abgelehnt(QPoint(10, 10), Qt::CopyAction, &zwei, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(fenster.get(), &abgelehnt);
+  EXPECT_FALSE(abgelehnt.isAccepted());
+
+  QMimeData eine;
+  eine.setUrls({QUrl::fromLocalFile(QString::fromStdString(datei.string()))});
+  QDragEnterEvent kommt(QPoint(10, 10), Qt::CopyAction, &eine, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(fenster.get(), &kommt);
+  EXPECT_TRUE(kommt.isAccepted());
+  auto* form = fenster->findChild<Parameterformular*>();
+  bool gezeigt = false;
+  QTimer::singleShot(0, form, [&] {
+    // The drop has returned before the modal form comes up.
+    QTimer::singleShot(0, form, [&] {
+      gezeigt = form->isVisible();
+      form->findChild<QPushButton*>("Button2")->click();
+    });
+  });
+  QDropEvent fallen(QPointF(10, 10), Qt::CopyAction, &eine, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(fenster.get(), &fallen);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return programm.sitzung.parameterdatei == datei.string(); }, 2000));
+  QTest::qWait(50);
+  EXPECT_TRUE(gezeigt);
+  EXPECT_DOUBLE_EQ(programm.z().parameter.fuellhoehe, 8.5);
 }
 
 }  // namespace

@@ -109,6 +109,12 @@ inline constexpr Textpaar meldung_keine_datei{", keine gewöhnliche Datei, und w
 inline constexpr Textpaar meldung_ordner_gesperrt{"kann nicht gespeichert werden: keine Schreibrechte im Ordner",
                                                   "cannot be saved: no write access to the folder"};
 
+// The data folder in the documents folder could not be set up at the start.
+inline constexpr Textpaar meldung_datenordner{"Der Datenordner kann nicht angelegt werden:",
+                                              "The data folder cannot be set up:"};
+inline constexpr Textpaar meldung_datenordner_folge{
+    "Die Dateidialoge beginnen in ihren üblichen Ordnern.", "The file dialogs start in their usual folders."};
+
 inline constexpr Textpaar hinweis_hauptfenster{
     "Zur Eingabe anderer Schüttgutkennwerte oder Siloabmessungen wählen Sie im Menü \"Parameter\" den Befehl "
     "\"Bearbeiten\".",
@@ -374,7 +380,7 @@ inline constexpr const Textpaar* alle[] = {
     &beschriftung_zustand, &status_fuellzustand, &status_entleerungszustand,
     &meldung_messbereich, &meldung_kernfluss, &meldung_ungueltig, &meldung_schichten_instabil, &meldung_negativ,
     &meldung_fehler, &dateiart_ordner, &dateiart_geraet, &dateiart_fifo, &dateiart_socket, &meldung_keine_datei,
-    &meldung_ordner_gesperrt,
+    &meldung_ordner_gesperrt, &meldung_datenordner, &meldung_datenordner_folge,
     &hinweis_hauptfenster, &hinweis_zustand, &hinweis_fuellmenge, &hinweis_sigmav_auslauf, &hinweis_position,
     &hinweis_z, &hinweis_rhob, &hinweis_sigmav, &hinweis_sigmaw, &position_ok_fuellung, &position_uk_kegel,
     &position_uk_schaft, &position_uk_trichter, &position_auslauf, &diagramm_ok_trichter, &diagramm_uk_trichter,
