@@ -70,10 +70,6 @@ void tabellenseite_zeichnen(Leinwand& l, const Berechnungszustand& z, const Ausd
   rechts_aus(l, rechts[1], t::zeile(5), text(tkonst::spalte_rhob, s));
   rechts_aus(l, rechts[2], t::zeile(5), text(tkonst::spalte_sigmav, s));
   rechts_aus(l, rechts[3], t::zeile(5), text(tkonst::ausdruck_spalte_sigmah, s));
-  l.stift_setzen(Stift{});
-  l.bewege_zu(t::links, t::zeile(6) - 1);
-  l.linie_zu(rechts[3], t::zeile(6) - 1);
-
   const Zeilenschritte q = zeilenschritte(z, t::zeilen_schaft, t::zeilen_trichter, t::zeilen_unten);
   int n = 6;
   for (const Tabellenzeile& r : tabellenzeilen(z, q, s, a.dezimaltrenner)) {
@@ -84,6 +80,12 @@ void tabellenseite_zeichnen(Leinwand& l, const Berechnungszustand& z, const Ausd
       if (!leer(*spalten[k])) rechts_aus(l, rechts[k], y, *spalten[k]);
     }
   }
+
+  // The rule under the headings comes last: it runs along the bottom of the
+  // headings' text boxes, whose white background would cover it.
+  l.stift_setzen(Stift{});
+  l.bewege_zu(t::links, t::zeile(6) - 1);
+  l.linie_zu(rechts[3], t::zeile(6) - 1);
 
   if (kernfluss_gemeldet(z)) {
     schrift.fett = true;
