@@ -181,6 +181,18 @@ void ausdrucke(const QString& ziel) {
   });
 }
 
+// The printer set-up dialog, as the printouts' owner opens it.
+void druckereinrichtung_foto(const QString& ziel) {
+  Druckausgabe druck;
+  QTimer::singleShot(500, [&ziel] {
+    if (QWidget* dialog = QApplication::activeModalWidget()) {
+      dialog->grab().save(ziel + QStringLiteral("/drucker_einrichten.png"));
+      dialog->close();
+    }
+  });
+  druck.einrichten(nullptr);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -226,5 +238,6 @@ int main(int argc, char* argv[]) {
   wertepaare_fotografieren(ziel);
   parameterform_fotos(ziel);
   ausdrucke(ziel);
+  druckereinrichtung_foto(ziel);
   return 0;
 }
