@@ -7,6 +7,7 @@
 #include <QPrinter>
 #include <QString>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
