@@ -157,6 +157,17 @@ inline constexpr Textpaar ausdruck_zustand{"Zustand", "State"};
 inline constexpr Textpaar ausdruck_fuellmenge{"Füllmenge", "Contents"};
 inline constexpr Textpaar ausdruck_vertikalspannung_auslauf{"Vertikalspannung am Auslauf",
                                                             "Vertical stress at the outlet"};
+// Heading of the table printout's wall stress column (the screen's SIGMAW).
+inline constexpr Textpaar ausdruck_spalte_sigmah{"SIGMAH [Pa]", "SIGMAH [Pa]"};
+// Printing: the caption of the file dialog that asks for a PDF file where no
+// printer is installed, and the messages of a printout that failed. Each
+// message is followed by a line that names the printer or the file.
+inline constexpr Textpaar ausdruck_pdf_speichern{"Als PDF-Datei drucken", "Print to PDF file"};
+inline constexpr Textpaar ausdruck_fehler_titel{"Drucken", "Printing"};
+inline constexpr Textpaar ausdruck_fehler_beginn{"Der Druck konnte nicht begonnen werden. Es wurde nichts gedruckt.",
+                                                 "Printing could not be started. Nothing was printed."};
+inline constexpr Textpaar ausdruck_fehler_abbruch{"Der Druck ist fehlgeschlagen und wurde abgebrochen.",
+                                                  "Printing failed and was cancelled."};
 
 // --- Parameter form: captions ----------------------------------------------
 inline constexpr Textpaar parameter_titel{"Parameter", "Parameters"};
@@ -385,7 +396,8 @@ inline constexpr const Textpaar* alle[] = {
     &hinweis_z, &hinweis_rhob, &hinweis_sigmav, &hinweis_sigmaw, &position_ok_fuellung, &position_uk_kegel,
     &position_uk_schaft, &position_uk_trichter, &position_auslauf, &diagramm_ok_trichter, &diagramm_uk_trichter,
     &diagramm_ok_silo, &diagramm_ok_fuellung, &diagramm_uk_schuettkegel, &ausdruck_parameterdatei, &ausdruck_zustand,
-    &ausdruck_fuellmenge, &ausdruck_vertikalspannung_auslauf,
+    &ausdruck_fuellmenge, &ausdruck_vertikalspannung_auslauf, &ausdruck_spalte_sigmah, &ausdruck_pdf_speichern,
+    &ausdruck_fehler_titel, &ausdruck_fehler_beginn, &ausdruck_fehler_abbruch,
     &parameter_titel, &parameter_titel_datei,
     &abbruch,
     &parameter_rho_konstant, &parameter_rho_funktion, &parameter_rho_anpassung, &parameter_werte,
