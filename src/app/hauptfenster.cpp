@@ -161,9 +161,14 @@ Hauptfenster::Hauptfenster(Programmzustand& programm, QWidget* parent)
   connect(ui_->Ansehen1, &QAction::triggered, this, &Hauptfenster::parameter_ansehen);
   connect(ui_->Deutsch, &QAction::triggered, this, &Hauptfenster::deutsch_waehlen);
   connect(ui_->English, &QAction::triggered, this, &Hauptfenster::englisch_waehlen);
-  for (QAction* a : {ui_->Druckereinrichten1, ui_->Tabelle1, ui_->Diagramm1, ui_->WasdiesesProgrammberechnet1,
-                     ui_->Daten1, ui_->Vorgabewerte1, ui_->VorgabewerteSilo1, ui_->Berechnungsmethoden1, ui_->Woher,
-                     ui_->Literatur1, ui_->Info1}) {
+  connect(ui_->Druckereinrichten1, &QAction::triggered, this, [this] { drucker_.einrichten(this); });
+  connect(ui_->Tabelle1, &QAction::triggered, this, [this] {
+    drucker_.tabelle_drucken(
+        this, programm_, Statustexte{zustand_feld_->text(), fuellmenge_feld_->text(), auslaufspannung_feld_->text()});
+  });
+  connect(ui_->Diagramm1, &QAction::triggered, this, [this] { drucker_.diagramm_drucken(this, programm_); });
+  for (QAction* a : {ui_->WasdiesesProgrammberechnet1, ui_->Daten1, ui_->Vorgabewerte1, ui_->VorgabewerteSilo1,
+                     ui_->Berechnungsmethoden1, ui_->Woher, ui_->Literatur1, ui_->Info1}) {
     a->setEnabled(false);  // not yet connected
   }
 

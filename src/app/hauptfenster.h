@@ -19,6 +19,7 @@
 
 #include "dateidialoge.h"
 #include "display/fenstermasse.h"
+#include "drucken.h"
 #include "meldungen.h"
 #include "programmzustand.h"
 #include "text/tkonst.h"
@@ -99,6 +100,9 @@ class Hauptfenster : public QMainWindow {
   void ergebnisdatei_speichern();
   void ergebnisdatei_speichern_unter();
 
+  // The printer both printouts use, as chosen in the printer set-up.
+  Druckausgabe& druckausgabe() { return drucker_; }
+
   // Seams for the tests: the file dialogs and the message boxes.
   void dateidialog_setzen(Dateidialog d) { dateidialog_ = std::move(d); }
   void meldungsfenster_setzen(Meldungsfenster m) { meldung_ = std::move(m); }
@@ -155,6 +159,7 @@ class Hauptfenster : public QMainWindow {
 
   Parameterformular* parameterform_ = nullptr;
   Dateidialog dateidialog_;
+  Druckausgabe drucker_;
   Meldungsfenster meldung_;
   // The file the open dialog proposes: the parameter file last saved under
   // a new name.

@@ -3,6 +3,7 @@
 // that cannot start.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -215,6 +216,27 @@ TEST_F(Ausdrucke, DruckerFehlerWirdGemeldet) {
   EXPECT_EQ(meldungen[1].titel, QStringLiteral("Printing"));
   EXPECT_TRUE(meldungen[1].text.startsWith(QStringLiteral("Printing could not be started.")));
   EXPECT_EQ(gefragt, 0);
+}
+
+// The menu of the main window prints through its own printer: without one,
+// into the PDF file asked for, with the status fields as the window shows.
+TEST_F(Ausdrucke, AusDemMenue) {
+  rechnen();
+  Druckausgabe& eigene = fenster->druckausgabe();
+  eigene.drucker_vorhanden_setzen([] { return false; });
+  QStringList dateien = {ordner.filePath("menue_tabelle.pdf"), ordner.filePath("menue_diagramm.pdf")};
+  eigene.dateiwahl_setzen([&](QWidget*, const QString&, const QString&) { return dateien.takeFirst(); });
+  eigene.meldungsfenster_setzen(
+      [this](QMessageBox::Icon symbol, const QString& titel, const QString& text, QMessageBox::StandardButtons) {
+        meldungen.push_back({symbol, titel, text});
+        return QMessageBox::Ok;
+      });
+  fenster->findChild<QAction*>("Tabelle1")->trigger();
+  fenster->findChild<QAction*>("Diagramm1")->trigger();
+  EXPECT_TRUE(dateien.isEmpty());
+  EXPECT_TRUE(meldungen.empty());
+  EXPECT_TRUE(pdf_text(ordner.filePath("menue_tabelle.pdf")).contains(status().auslaufspannung + " Pa"));
+  EXPECT_TRUE(pdf_text(ordner.filePath("menue_diagramm.pdf")).contains(QStringLiteral("OK Füllung")));
 }
 
 }  // namespace
