@@ -8,11 +8,14 @@
 
 #include <functional>
 
+#include "buchfenster.h"
 #include "engine/kegel.h"
 #include "hauptfenster.h"
+#include "hilfetextfenster.h"
 #include "parameterformular.h"
 #include "programmzustand.h"
 #include "startdialog.h"
+#include "ueberfenster.h"
 #include "wertepaareditor.h"
 
 namespace {
@@ -126,6 +129,44 @@ void parameterform_fotos(const QString& ziel) {
   }
 }
 
+// Every window of the information menu in both languages, on the scale
+// factor of the screen at hand.
+void infofenster_fotos(const QString& ziel) {
+  const std::pair<Infoseite, const char*> hilfeseiten[] = {
+      {Infoseite::was_berechnet, "was_berechnet"},        {Infoseite::daten, "daten"},
+      {Infoseite::vorgabewerte_schuettgut, "schuettgut"}, {Infoseite::vorgabewerte_silo, "silo"},
+      {Infoseite::berechnungsmethoden, "methoden"},       {Infoseite::schuettgutkennwerte, "kennwerte"},
+  };
+  for (int sprache : {0, 1}) {
+    const QString kuerzel = sprache == 0 ? QStringLiteral("de") : QStringLiteral("en");
+    Programmzustand programm;
+    const QSize schirm = QGuiApplication::primaryScreen()->size();
+    programm.bildfaktor = bildfaktor_berechnen(schirm.width(), schirm.height());
+    programm.sitzung.sprache = sprache;
+    programm.ordner.programmordner = "/opt/quarvel/";
+    for (const auto& [seite, name] : hilfeseiten) {
+      Hilfetextfenster fenster(seite, programm);
+      fenster.show();
+      speichern(fenster, ziel + QStringLiteral("/info_%1_%2.png").arg(name, kuerzel));
+    }
+    {
+      Ueberfenster fenster(programm);
+      fenster.show();
+      speichern(fenster, ziel + QStringLiteral("/info_ueber_%1.png").arg(kuerzel));
+    }
+    {
+      Buchfenster fenster(programm);
+      fenster.show();
+      speichern(fenster, ziel + QStringLiteral("/info_buch_%1.png").arg(kuerzel));
+      if (sprache == 0) {
+        // A small window: the pictures shrink with it, the links stay.
+        fenster.resize(560, 400);
+        speichern(fenster, ziel + QStringLiteral("/info_buch_klein_de.png"));
+      }
+    }
+  }
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -179,5 +220,6 @@ int main(int argc, char* argv[]) {
   }
   wertepaare_fotografieren(ziel);
   parameterform_fotos(ziel);
+  infofenster_fotos(ziel);
   return 0;
 }

@@ -101,9 +101,13 @@ void Buchfenster::bilder_zeichnen() {
   zeichnen(skizze_, [&](QtLeinwand& l, const Rechteck& ziel) {
     beispielskizze_zeichnen(l, *beispiel_, ziel, Schrift{"Arial", schrift});
   });
-  zeichnen(diagramm_, [&](QtLeinwand& l, const Rechteck& ziel) {
+  zeichnen(diagramm_, [&](QtLeinwand& l, const Rechteck& bild) {
     Diagrammvorgaben v;
-    v.ziel = ziel;
+    // The height title stands left of the stress 0, which a narrow diagram
+    // puts close to its edge: the diagram leaves it room in the picture.
+    const int titelraum = 2 * schrift;
+    v.ziel = Rechteck{titelraum, 0, bild.breite - titelraum, bild.hoehe};
+    const Rechteck& ziel = v.ziel;
     // The grid density of a main window about three diagram widths wide.
     v.fensterbreite = 3.0 * ziel.breite / 2.0;
     v.schrift = Schrift{"Arial", schrift};
