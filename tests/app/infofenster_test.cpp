@@ -153,14 +153,17 @@ TEST_F(MitAufgezeichnetenAdressen, UeberfensterMeldetNieOk) {
       hinweis = d.findChild<QLabel*>("Label2")->text();
       QTest::mouseClick(d.findChild<Verweis*>("Label1"), Qt::LeftButton);
       EXPECT_TRUE(d.isVisible());  // the link opens, the box stays
+      // From the keyboard: Return on the focused link opens it, not OK.
+      d.findChild<Verweis*>("Label1")->setFocus();
+      taste(d, Qt::Key_Return);
+      EXPECT_TRUE(d.isVisible());
       QTest::mouseClick(d.findChild<QPushButton*>("OKButton"), Qt::LeftButton);
     }));
     EXPECT_EQ(titel, QStringLiteral("Info"));
     EXPECT_EQ(version, QStringLiteral("Version " QUARVEL_VERSION));
     EXPECT_EQ(hinweis, QStringLiteral("(click to visit)"));
     EXPECT_EQ(adresse, dokumentationsadresse(programm.ordner.programmordner));
-    ASSERT_EQ(geoeffnet.size(), 1U);
-    EXPECT_EQ(geoeffnet.front(), QUrl(adresse));
+    EXPECT_EQ(geoeffnet, std::vector<QUrl>(2, QUrl(adresse)));
     geoeffnet.clear();
 
     EXPECT_FALSE(zeigen_und(Infoseite::ueber, [&](QDialog& d) { taste(d, Qt::Key_Return); }));
