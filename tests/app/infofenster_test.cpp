@@ -175,7 +175,14 @@ TEST_F(MitAufgezeichnetenAdressen, UeberfensterMeldetNieOk) {
 // that still names the right files when a page name is appended, also where
 // the folder's path holds characters that mean something in a URL.
 TEST(Dokumentationsadresse, OrdnerDocNebenDemProgramm) {
-  if (!QStringLiteral(QUARVEL_WEBADRESSE).isEmpty()) GTEST_SKIP() << "built with a web address";
+  const QString web = QStringLiteral(QUARVEL_WEBADRESSE);
+  if (!web.isEmpty()) {
+    // Built with a web address: that one, without a trailing "/".
+    const QString adresse = dokumentationsadresse("/opt/quarvel/");
+    EXPECT_FALSE(adresse.endsWith('/'));
+    EXPECT_TRUE(web.startsWith(adresse) && web.mid(adresse.size()).count('/') == web.size() - adresse.size());
+    return;
+  }
   for (const char* ordner : {"/opt/quarvel/", "/tmp/mein quarvel #2/100%/"}) {
     const QString adresse = dokumentationsadresse(ordner);
     EXPECT_TRUE(adresse.startsWith("file:///")) << adresse.toStdString();
