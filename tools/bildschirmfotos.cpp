@@ -1,14 +1,20 @@
 // Takes pictures of the program's windows for a look by eye: the start-up
-// dialog before and after the language choice, and the main window for a few
-// typical silos in both languages. Usage: quarvel-bildschirmfotos DIR
+// dialog before and after the language choice, the main window for a few
+// typical silos in both languages, the windows of the information menu in
+// both languages, and both printouts of a few silos as PDF files (turn them
+// into pictures with pdftoppm). Usage:
+// quarvel-bildschirmfotos DIR
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QScreen>
 #include <QTimer>
 
 #include <functional>
+#include <span>
 
 #include "buchfenster.h"
+#include "drucken.h"
 #include "engine/kegel.h"
 #include "hauptfenster.h"
 #include "hilfetextfenster.h"
@@ -37,6 +43,24 @@ struct Fall {
   const char* name;
   std::function<void(Programmzustand&)> einstellen;
 };
+
+// Each case in both languages in a main window that has shown its results;
+// `tun` gets the window, its state and "<case>_<de|en>".
+void im_hauptfenster(std::span<const Fall> faelle, bool maximiert,
+                     const std::function<void(Hauptfenster&, Programmzustand&, const QString&)>& tun) {
+  for (const Fall& fall : faelle) {
+    for (int sprache : {0, 1}) {
+      Programmzustand programm;
+      programm.sitzung.sprache = sprache;
+      fall.einstellen(programm);
+      Hauptfenster fenster(programm);
+      fenster.an_bildschirm_anpassen();
+      maximiert ? fenster.showMaximized() : fenster.show();
+      warten(300);
+      tun(fenster, programm, QStringLiteral("%1_%2").arg(fall.name).arg(sprache == 0 ? "de" : "en"));
+    }
+  }
+}
 
 // A circular silo in the discharge state, with a 30-degree heap and a
 // section below the hopper.
@@ -167,6 +191,50 @@ void infofenster_fotos(const QString& ziel) {
   }
 }
 
+// Both printouts as PDF files: the default set; a heap on the default wedge
+// hopper in the discharge state (funnel flow, with the warning) and a
+// parameter file; a circular silo with a section below the hopper.
+void ausdrucke(const QString& ziel) {
+  const Fall faelle[] = {
+      {"vorgabe", [](Programmzustand&) {}},
+      {"kegel_kernfluss",
+       [](Programmzustand& p) {
+         Berechnungszustand& z = p.z();
+         vorgabewerte_setzen(z);
+         z.parameter.kegelja = true;
+         z.parameter.boeschwinkel = grad_zu_rad(30.0);
+         z.parameter.fuellen = false;
+         z.parameter.entleeren = true;
+         geometrie_ableiten(z);
+         p.sitzung.vorgaben_laden = false;
+         p.sitzung.parameterdatei = "/home/nutzer/Quarvel/Par/keil_mit_kegel.par";
+       }},
+      {"kreis_unten", kreissilo_mit_kegel},
+  };
+  im_hauptfenster(faelle, false, [&](Hauptfenster& fenster, Programmzustand& programm, const QString& kennung) {
+    auto feld = [&](const char* name) { return fenster.findChild<QLineEdit*>(name)->text(); };
+    Druckausgabe druck;
+    const QString name = ziel + QStringLiteral("/ausdruck_") + kennung;
+    druck.drucker().setOutputFormat(QPrinter::PdfFormat);
+    druck.drucker().setOutputFileName(name + QStringLiteral("_tabelle.pdf"));
+    druck.tabelle_drucken(&fenster, programm, {feld("Edit11"), feld("Edit3"), feld("Vertspausl")});
+    druck.drucker().setOutputFileName(name + QStringLiteral("_diagramm.pdf"));
+    druck.diagramm_drucken(&fenster, programm);
+  });
+}
+
+// The printer set-up dialog, as the printouts' owner opens it.
+void druckereinrichtung_foto(const QString& ziel) {
+  Druckausgabe druck;
+  QTimer::singleShot(500, [&ziel] {
+    if (QWidget* dialog = QApplication::activeModalWidget()) {
+      dialog->grab().save(ziel + QStringLiteral("/drucker_einrichten.png"));
+      dialog->close();
+    }
+  });
+  druck.einrichten(nullptr);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -195,18 +263,9 @@ int main(int argc, char* argv[]) {
          p.sitzung.vorgaben_laden = false;
        }},
   };
-  for (const Fall& fall : faelle) {
-    for (int sprache : {0, 1}) {
-      Programmzustand programm;
-      programm.sitzung.sprache = sprache;
-      fall.einstellen(programm);
-      Hauptfenster fenster(programm);
-      fenster.an_bildschirm_anpassen();
-      fenster.showMaximized();
-      warten(300);
-      speichern(fenster, ziel + QStringLiteral("/haupt_%1_%2.png").arg(fall.name).arg(sprache == 0 ? "de" : "en"));
-    }
-  }
+  im_hauptfenster(faelle, true, [&](Hauptfenster& fenster, Programmzustand&, const QString& kennung) {
+    speichern(fenster, ziel + QStringLiteral("/haupt_") + kennung + QStringLiteral(".png"));
+  });
   {
     // A low window: the table keeps its edge rows and the outlet.
     Programmzustand programm;
@@ -220,6 +279,8 @@ int main(int argc, char* argv[]) {
   }
   wertepaare_fotografieren(ziel);
   parameterform_fotos(ziel);
+  ausdrucke(ziel);
+  druckereinrichtung_foto(ziel);
   infofenster_fotos(ziel);
   return 0;
 }

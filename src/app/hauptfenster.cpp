@@ -1,21 +1,29 @@
 #include "hauptfenster.h"
 
 #include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPainter>
 #include <QScreen>
 #include <QTextBlock>
 #include <QTextOption>
+#include <QUrl>
 
 #include <cmath>
 
 #include "display/tabelle.h"
 #include "drawing/diagramm.h"
 #include "engine/spannungen.h"
+#include "files/dateifehler.h"
+#include "files/ergebnisdatei.h"
+#include "files/ordner.h"
+#include "files/parameterdatei.h"
 #include "formular.h"
 #include "parameterformular.h"
 #include "qt_leinwand.h"
@@ -68,6 +76,11 @@ const Textpaar& ungueltig_meldung(Rechenfehler grund) {
   }
 }
 
+// The filters of the file dialogs. "*" rather than "*.*" for all files: on
+// this platform a name need not have a dot.
+const QStringList parameterfilter = {QStringLiteral("Parameter-File (*.par)"), QStringLiteral("Alle Dateien (*)")};
+const QStringList ergebnisfilter = {QStringLiteral("Ergebnis-File (*.txt)"), QStringLiteral("Alle Dateien (*)")};
+
 QString zeilen(const std::vector<Tabellenzeile>& tabelle, std::string Tabellenzeile::*feld) {
   QStringList liste;
   for (const Tabellenzeile& z : tabelle) {
@@ -105,19 +118,54 @@ Hauptfenster::Hauptfenster(Programmzustand& programm, QWidget* parent)
       sigmaw_spalte_(ui_->Memo8),
       diagramm_flaeche_(ui_->Image2),
       datei_menue_(ui_->Datei1),
-      beenden_aktion_(ui_->Beenden1),
       parameter_menue_(ui_->Einstellungen1),
-      bearbeiten_aktion_(ui_->Parameter1),
-      ansehen_aktion_(ui_->Ansehen1),
       sprache_menue_(ui_->SpracheLanguage2),
-      deutsch_aktion_(ui_->Deutsch),
-      englisch_aktion_(ui_->English) {
+      info_menue_(ui_->About1) {
   for (QPlainTextEdit* m : {z_spalte_, rhob_spalte_, sigmav_spalte_, sigmaw_spalte_}) rechtsbuendig(m);
-  connect(beenden_aktion_, &QAction::triggered, this, &Hauptfenster::beenden);
-  connect(bearbeiten_aktion_, &QAction::triggered, this, &Hauptfenster::parameter_bearbeiten);
-  connect(ansehen_aktion_, &QAction::triggered, this, &Hauptfenster::parameter_ansehen);
-  connect(deutsch_aktion_, &QAction::triggered, this, &Hauptfenster::deutsch_waehlen);
-  connect(englisch_aktion_, &QAction::triggered, this, &Hauptfenster::englisch_waehlen);
+  setAcceptDrops(true);
+  dateidialog_ = dateidialog();
+  meldung_ = meldungsbox(this);
+
+  namespace t = tkonst;
+  menuetitel_ = {{datei_menue_, &t::menue_datei},
+                 {ui_->Ergebnissedrucken1, &t::menue_drucken},
+                 {parameter_menue_, &t::menue_parameter},
+                 {info_menue_, &t::menue_informationen}};
+  menuepunkte_ = {{ui_->Dateioeffnen1, &t::menue_parameterdatei_oeffnen},
+                  {ui_->Speichern3, &t::menue_parameterdatei_speichern},
+                  {ui_->Speichernunter1, &t::menue_parameterdatei_speichern_unter},
+                  {ui_->ErgebnisseSpeichern, &t::menue_ergebnisdatei_speichern},
+                  {ui_->Ergebnisdateispeichernunter1, &t::menue_ergebnisdatei_speichern_unter},
+                  {ui_->Druckereinrichten1, &t::menue_drucker_einrichten},
+                  {ui_->Tabelle1, &t::menue_tabelle},
+                  {ui_->Diagramm1, &t::menue_diagramm},
+                  {ui_->Beenden1, &t::menue_beenden},
+                  {ui_->Parameter1, &t::menue_bearbeiten},
+                  {ui_->Ansehen1, &t::menue_ansehen},
+                  {ui_->WasdiesesProgrammberechnet1, &t::menue_was_berechnet},
+                  {ui_->Daten1, &t::menue_dateneingabe_ausgabe},
+                  {ui_->Vorgabewerte1, &t::menue_vorgabewerte_schuettgut},
+                  {ui_->VorgabewerteSilo1, &t::menue_vorgabewerte_silo},
+                  {ui_->Berechnungsmethoden1, &t::menue_berechnungsmethoden},
+                  {ui_->Woher, &t::menue_schuettgutkennwerte},
+                  {ui_->Literatur1, &t::menue_buch},
+                  {ui_->Info1, &t::menue_ueber}};
+
+  connect(ui_->Dateioeffnen1, &QAction::triggered, this, &Hauptfenster::parameterdatei_oeffnen);
+  connect(ui_->Speichern3, &QAction::triggered, this, &Hauptfenster::parameterdatei_speichern);
+  connect(ui_->Speichernunter1, &QAction::triggered, this, &Hauptfenster::parameterdatei_speichern_unter);
+  connect(ui_->ErgebnisseSpeichern, &QAction::triggered, this, &Hauptfenster::ergebnisdatei_speichern);
+  connect(ui_->Ergebnisdateispeichernunter1, &QAction::triggered, this, &Hauptfenster::ergebnisdatei_speichern_unter);
+  connect(ui_->Beenden1, &QAction::triggered, this, &Hauptfenster::beenden);
+  connect(ui_->Parameter1, &QAction::triggered, this, &Hauptfenster::parameter_bearbeiten);
+  connect(ui_->Ansehen1, &QAction::triggered, this, &Hauptfenster::parameter_ansehen);
+  connect(ui_->Deutsch, &QAction::triggered, this, &Hauptfenster::deutsch_waehlen);
+  connect(ui_->English, &QAction::triggered, this, &Hauptfenster::englisch_waehlen);
+  for (QAction* a : {ui_->Druckereinrichten1, ui_->Tabelle1, ui_->Diagramm1, ui_->WasdiesesProgrammberechnet1,
+                     ui_->Daten1, ui_->Vorgabewerte1, ui_->VorgabewerteSilo1, ui_->Berechnungsmethoden1, ui_->Woher,
+                     ui_->Literatur1, ui_->Info1}) {
+    a->setEnabled(false);  // not yet connected
+  }
 
   neu_zeichnen_.setSingleShot(true);
   neu_zeichnen_.setInterval(30);
@@ -155,7 +203,7 @@ void Hauptfenster::an_bildschirm_anpassen() {
   setFont(schrift);
   menuBar()->setFont(schrift);
   // The pop-ups are windows of their own, to which no font propagates.
-  for (QMenu* m : {datei_menue_, parameter_menue_, sprache_menue_}) m->setFont(schrift);
+  for (QMenu* m : menuBar()->findChildren<QMenu*>()) m->setFont(schrift);
 
   texte_setzen();  // the widths below depend on the texts of both languages
   zustand_feld_->setMinimumWidth(
@@ -209,6 +257,30 @@ void Hauptfenster::resizeEvent(QResizeEvent* e) {
   if (laeufe_ > 0) neu_zeichnen_.start();
 }
 
+namespace {
+
+// One local file dropped on the window opens as a parameter file.
+std::optional<QString> abgelegte_datei(const QMimeData* daten) {
+  if (daten == nullptr || !daten->hasUrls() || daten->urls().size() != 1) return std::nullopt;
+  const QUrl url = daten->urls().first();
+  if (!url.isLocalFile()) return std::nullopt;
+  return url.toLocalFile();
+}
+
+}  // namespace
+
+void Hauptfenster::dragEnterEvent(QDragEnterEvent* e) {
+  if (abgelegte_datei(e->mimeData())) e->acceptProposedAction();
+}
+
+void Hauptfenster::dropEvent(QDropEvent* e) {
+  const auto pfad = abgelegte_datei(e->mimeData());
+  if (!pfad) return;
+  e->acceptProposedAction();
+  // After the drop has finished: the form that follows is modal.
+  QTimer::singleShot(0, this, [this, p = *pfad] { parameterdatei_laden(p); });
+}
+
 void Hauptfenster::rechenlauf() {
   Berechnungszustand& z = programm_.z();
   deaktiviert_seit_lauf_ = false;
@@ -245,11 +317,8 @@ void Hauptfenster::titel_setzen() {
 
 void Hauptfenster::texte_setzen() {
   const int s = sprache();
-  datei_menue_->setTitle(qtext(tkonst::menue_datei, s));
-  beenden_aktion_->setText(qtext(tkonst::menue_beenden, s));
-  parameter_menue_->setTitle(qtext(tkonst::menue_parameter, s));
-  bearbeiten_aktion_->setText(qtext(tkonst::menue_bearbeiten, s));
-  ansehen_aktion_->setText(qtext(tkonst::menue_ansehen, s));
+  for (const auto& [menue, text] : menuetitel_) menue->setTitle(qtext(*text, s));
+  for (const auto& [punkt, text] : menuepunkte_) punkt->setText(qtext(*text, s));
 
   position_kopf_->setText(qtext(tkonst::spalte_position, s));
   z_kopf_->setText(qtext(tkonst::spalte_z, s));
@@ -406,6 +475,116 @@ void Hauptfenster::parameter_bearbeiten() { parameterform_zeigen(); }
 void Hauptfenster::parameter_ansehen() {
   programm_.sitzung.nur_ansehen = true;
   parameterform_zeigen();
+}
+
+void Hauptfenster::dateifehler_melden(const QString& text) {
+  meldung_(QMessageBox::Warning, QStringLiteral("QUARVEL"), text, QMessageBox::Ok);
+}
+
+std::optional<QString> Hauptfenster::parameterdatei_waehlen(Dateiwahl::Art art) {
+  Dateiwahl wahl;
+  wahl.art = art;
+  wahl.filter = parameterfilter;
+  wahl.endung = QStringLiteral("par");
+  const std::string& ordner = programm_.ordner.parameterordner;
+  if (art == Dateiwahl::Art::oeffnen) {
+    wahl.ordner = QString::fromStdString(ohne_backslash(ordner));
+    wahl.vorschlag = oeffnen_vorschlag_;
+  } else {
+    wahl.ordner = QString::fromStdString(ordner);
+  }
+  auto pfad = dateidialog_(this, wahl);
+  if (!pfad || pfad->isEmpty()) return std::nullopt;
+  return pfad;
+}
+
+std::optional<QString> Hauptfenster::ergebnisdatei_waehlen() {
+  Dateiwahl wahl;
+  wahl.art = Dateiwahl::Art::speichern;
+  wahl.filter = ergebnisfilter;
+  wahl.endung = QStringLiteral("txt");
+  wahl.ordner = QString::fromStdString(programm_.ordner.ausgabeordner);
+  auto pfad = dateidialog_(this, wahl);
+  if (!pfad || pfad->isEmpty()) return std::nullopt;
+  return pfad;
+}
+
+void Hauptfenster::parameterdatei_oeffnen() {
+  if (const auto pfad = parameterdatei_waehlen(Dateiwahl::Art::oeffnen)) parameterdatei_laden(*pfad);
+}
+
+void Hauptfenster::parameterdatei_laden(const QString& pfad) {
+  // The reader changes nothing unless the whole file reads; a refused file
+  // leaves the parameters, the file name, the caption and the results as
+  // they were.
+  const Dateifehler f = parameter_lesen(programm_.z(), pfad.toStdString());
+  if (!f.ok()) {
+    dateifehler_melden(qtext(tkonst::meldung_fehler, sprache()) + QLatin1Char(' ') + QString::number(fehlernummer(f)) +
+                       QStringLiteral("\n\n") + QString::fromStdString(fehlertext(f, sprache())));
+    return;
+  }
+  Sitzung& sitzung = programm_.sitzung;
+  sitzung.parameterdatei = pfad.toStdString();
+  sitzung.geaendert = false;
+  texte_setzen();
+  titel_setzen();
+  anzeige_loeschen();
+  // The form shows what was read; OK takes over its entries after the
+  // checks, Cancel keeps the file's values. The run cycle follows either way.
+  parameterform_zeigen();
+}
+
+bool Hauptfenster::parameter_speichern_nach(const QString& pfad) {
+  const Dateifehler f = parameter_schreiben(programm_.z(), pfad.toStdString());
+  if (!f.ok()) {
+    dateifehler_melden(QString::fromStdString(fehlertext(f, sprache())));
+    return false;
+  }
+  programm_.sitzung.parameterdatei = pfad.toStdString();
+  programm_.sitzung.geaendert = false;
+  texte_setzen();
+  titel_setzen();
+  return true;
+}
+
+void Hauptfenster::parameterdatei_speichern() {
+  const std::string& bisher = programm_.sitzung.parameterdatei;
+  if (!bisher.empty()) {
+    parameter_speichern_nach(QString::fromStdString(bisher));
+    return;
+  }
+  if (const auto pfad = parameterdatei_waehlen(Dateiwahl::Art::speichern)) parameter_speichern_nach(*pfad);
+}
+
+void Hauptfenster::parameterdatei_speichern_unter() {
+  const auto pfad = parameterdatei_waehlen(Dateiwahl::Art::speichern);
+  if (pfad && parameter_speichern_nach(*pfad)) oeffnen_vorschlag_ = *pfad;
+}
+
+void Hauptfenster::ergebnisse_speichern_nach(const QString& pfad) {
+  // The results are written as they are, valid or not: the file format has
+  // no room for the reason, which the window shows.
+  const Dateifehler f = ergebnisse_schreiben(programm_.z(), pfad.toStdString());
+  if (!f.ok()) {
+    dateifehler_melden(QString::fromStdString(fehlertext(f, sprache())));
+    return;
+  }
+  programm_.sitzung.ergebnisdatei = pfad.toStdString();
+  texte_setzen();
+  titel_setzen();
+}
+
+void Hauptfenster::ergebnisdatei_speichern() {
+  const std::string& bisher = programm_.sitzung.ergebnisdatei;
+  if (!bisher.empty()) {
+    ergebnisse_speichern_nach(QString::fromStdString(bisher));
+    return;
+  }
+  if (const auto pfad = ergebnisdatei_waehlen()) ergebnisse_speichern_nach(*pfad);
+}
+
+void Hauptfenster::ergebnisdatei_speichern_unter() {
+  if (const auto pfad = ergebnisdatei_waehlen()) ergebnisse_speichern_nach(*pfad);
 }
 
 }  // namespace quarvel

@@ -13,9 +13,15 @@
 
 #include <array>
 #include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
 
+#include "dateidialoge.h"
 #include "display/fenstermasse.h"
+#include "meldungen.h"
 #include "programmzustand.h"
+#include "text/tkonst.h"
 #include "zeichenflaeche.h"
 
 class QAction;
@@ -44,10 +50,17 @@ class Parameterformular;
 //   Label6, Memo7     table column: the vertical stress SIGMAV [Pa]
 //   Label7, Memo8     table column: the wall normal stress SIGMAW [Pa]
 //   Image2            the stress diagram
-//   Datei1            menu File: Beenden1 ends the program
+//   Datei1            menu File: Dateioeffnen1 opens a parameter file,
+//                     Speichern3 and Speichernunter1 save it,
+//                     ErgebnisseSpeichern and Ergebnisdateispeichernunter1
+//                     save the result file, Druckereinrichten1 chooses the
+//                     printer, Ergebnissedrucken1 (Tabelle1, Diagramm1)
+//                     prints, Beenden1 ends the program
 //   Einstellungen1    menu Parameters: Parameter1 edits them, Ansehen1 shows
 //                     them without a take-over
 //   SpracheLanguage2  menu Language: Deutsch, English
+//   About1            menu Information: the help pages, the book and the
+//                     about box
 class Hauptfenster : public QMainWindow {
   Q_OBJECT
  public:
@@ -76,10 +89,26 @@ class Hauptfenster : public QMainWindow {
   // The parameter form, created once with the main window's scale factor.
   Parameterformular& parameterform();
 
+  // The file commands of the menu.
+  void parameterdatei_oeffnen();
+  // Opens pfad as the open command does after its dialog: a file named on
+  // the command line or dropped on the window.
+  void parameterdatei_laden(const QString& pfad);
+  void parameterdatei_speichern();
+  void parameterdatei_speichern_unter();
+  void ergebnisdatei_speichern();
+  void ergebnisdatei_speichern_unter();
+
+  // Seams for the tests: the file dialogs and the message boxes.
+  void dateidialog_setzen(Dateidialog d) { dateidialog_ = std::move(d); }
+  void meldungsfenster_setzen(Meldungsfenster m) { meldung_ = std::move(m); }
+
  protected:
   bool event(QEvent* e) override;
   void showEvent(QShowEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
+  void dragEnterEvent(QDragEnterEvent* e) override;
+  void dropEvent(QDropEvent* e) override;
 
  private:
   void berechnen_und_anzeigen();
@@ -99,6 +128,13 @@ class Hauptfenster : public QMainWindow {
   void parameter_ansehen();
   // Shows the parameter form modally, then the run cycle.
   void parameterform_zeigen();
+  // Writes the parameters to pfad; on success the file becomes the
+  // session's parameter file, on failure nothing of the session changes.
+  bool parameter_speichern_nach(const QString& pfad);
+  void ergebnisse_speichern_nach(const QString& pfad);
+  std::optional<QString> parameterdatei_waehlen(Dateiwahl::Art art);
+  std::optional<QString> ergebnisdatei_waehlen();
+  void dateifehler_melden(const QString& text);
   int sprache() const { return programm_.sitzung.sprache; }
   std::array<QPlainTextEdit*, 5> tabellenspalten() const {
     return {position_spalte_, z_spalte_, rhob_spalte_, sigmav_spalte_, sigmaw_spalte_};
@@ -118,6 +154,11 @@ class Hauptfenster : public QMainWindow {
   std::array<int, 5> spaltenbreiten_{};
 
   Parameterformular* parameterform_ = nullptr;
+  Dateidialog dateidialog_;
+  Meldungsfenster meldung_;
+  // The file the open dialog proposes: the parameter file last saved under
+  // a new name.
+  QString oeffnen_vorschlag_;
 
   // The form comes after the state above: the event handlers read that
   // while the form's widgets are made.
@@ -145,13 +186,12 @@ class Hauptfenster : public QMainWindow {
   Zeichenflaeche* const diagramm_flaeche_;
 
   QMenu* const datei_menue_;
-  QAction* const beenden_aktion_;
   QMenu* const parameter_menue_;
-  QAction* const bearbeiten_aktion_;
-  QAction* const ansehen_aktion_;
   QMenu* const sprache_menue_;
-  QAction* const deutsch_aktion_;
-  QAction* const englisch_aktion_;
+  QMenu* const info_menue_;
+  // Every menu and item with its catalogue text.
+  std::vector<std::pair<QMenu*, const Textpaar*>> menuetitel_;
+  std::vector<std::pair<QAction*, const Textpaar*>> menuepunkte_;
 };
 
 }  // namespace quarvel

@@ -19,6 +19,16 @@ Qt::PenStyle linienart(Linienart a) {
   return Qt::SolidLine;
 }
 
+// The drawings ask for the usual Windows faces; the metric twins stand in
+// for them, so that texts take the widths the layouts were made with,
+// whatever the font configuration would otherwise substitute.
+QString schriftfamilie(const std::string& name) {
+  if (name == "Arial") return QStringLiteral("Liberation Sans");
+  if (name == "Courier New") return QStringLiteral("Liberation Mono");
+  if (name == "Times New Roman") return QStringLiteral("Liberation Serif");
+  return QString::fromStdString(name);
+}
+
 }  // namespace
 
 QtLeinwand::QtLeinwand(QPainter& painter) : p_(painter), font_(painter.font()) {
@@ -26,7 +36,7 @@ QtLeinwand::QtLeinwand(QPainter& painter) : p_(painter), font_(painter.font()) {
 }
 
 QFont QtLeinwand::schrift(const Schrift& s) {
-  QFont f(QString::fromStdString(s.name));
+  QFont f(schriftfamilie(s.name));
   f.setPixelSize(s.hoehe > 0 ? s.hoehe : 1);
   f.setBold(s.fett);
   return f;

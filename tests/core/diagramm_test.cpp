@@ -11,12 +11,11 @@
 
 #include "aufzeichnung.h"
 #include "engine/spannungen.h"
+#include "rechnung.h"
 
 namespace quarvel {
 
 namespace testhilfe {
-// The default silo changed by `anpassen`, derived and computed as the run
-// cycle does it. Shared with the table tests (declared there).
 std::unique_ptr<Berechnungszustand> berechnet(void (*anpassen)(Berechnungszustand&)) {
   auto z = std::make_unique<Berechnungszustand>();
   vorgabewerte_setzen(*z);

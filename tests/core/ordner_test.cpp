@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "dateihilfe.h"
 #include "files/ordner.h"
 
 #ifndef _WIN32
@@ -19,7 +20,7 @@ namespace fs = std::filesystem;
 TEST(Ordner, OhneFolderDatIstProgrammordnerDatenordner) {
   Ordnerangaben a;
   a.programmdatei = "/opt/quarvel/bin/quarvel";
-  a.gemeinsame_dokumente = std::string(gemeinsame_dokumente_linux);
+  a.gemeinsame_dokumente = "/home/u/Documents";
   a.folder_dat_erste_zeile = [] {
     ADD_FAILURE() << "an absent FOLDER.DAT is not read";
     return std::string("Quarvel");
@@ -86,6 +87,64 @@ INSTANTIATE_TEST_SUITE_P(
                     FolderDat{"ErsteZeileLeer", "\nQuarvel\n", std::nullopt},
                     FolderDat{"LangeErsteZeile", "Quarvel" + std::string(100000, 'x'), std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The first start of an installed program: the data folder is made with the
+// examples and flyers copied in; later starts change nothing in it.
+TEST(Datenordner, ErsterStartLegtAnUndKopiert) {
+  const fs::path wurzel = fs::temp_directory_path() / "quarvel_datenordner_test";
+  fs::remove_all(wurzel);
+  const fs::path prog = wurzel / "lib" / "quarvel";
+  fs::create_directories(prog / "Par");
+  fs::create_directories(prog / "Flyer");
+  schreiben(prog / "Par" / "a.par", "a");
+  schreiben(prog / "Par" / "b.par", "b");
+  schreiben(prog / "Flyer" / "f.pdf", "f");
+  Ordnerangaben angaben;
+  angaben.programmdatei = (prog / "quarvel").string();
+  angaben.folder_dat_vorhanden = true;
+  angaben.folder_dat_erste_zeile = [] { return std::string("Quarvel"); };
+  angaben.gemeinsame_dokumente = (wurzel / "home" / "Documents").string();
+  const Arbeitsordner o = *ordner_festlegen(angaben);
+  const fs::path daten = wurzel / "home" / "Documents" / "Quarvel";
+  ASSERT_EQ(o.datenordner, daten.string() + "/");
+
+  Einrichtung e = datenordner_einrichten(o);
+  EXPECT_TRUE(e.angelegt);
+  EXPECT_EQ(e.fehler, "");
+  EXPECT_EQ(lesen(daten / "Par" / "a.par"), "a");
+  EXPECT_EQ(lesen(daten / "Par" / "b.par"), "b");
+  EXPECT_EQ(lesen(daten / "Flyer" / "f.pdf"), "f");
+  EXPECT_TRUE(fs::is_directory(daten / "Output"));
+
+  // The user's own changes survive every later start.
+  schreiben(daten / "Par" / "a.par", "mine");
+  fs::remove(daten / "Par" / "b.par");
+  e = datenordner_einrichten(o);
+  EXPECT_FALSE(e.angelegt);
+  EXPECT_EQ(lesen(daten / "Par" / "a.par"), "mine");
+  EXPECT_FALSE(fs::exists(daten / "Par" / "b.par"));
+
+  // A build tree keeps its data beside the program and creates nothing.
+  Arbeitsordner baum = o;
+  baum.datenordner = baum.programmordner;
+  baum.parameterordner = (wurzel / "nie" / "Par/").string();
+  EXPECT_FALSE(datenordner_einrichten(baum).angelegt);
+  EXPECT_FALSE(fs::exists(wurzel / "nie"));
+
+  // A data folder whose parent is a file cannot be made: the message names
+  // the folder and the reason.
+  schreiben(wurzel / "datei", "");
+  Arbeitsordner gesperrt = o;
+  gesperrt.datenordner = (wurzel / "datei" / "Quarvel/").string();
+  gesperrt.parameterordner = gesperrt.datenordner + "Par/";
+  e = datenordner_einrichten(gesperrt);
+  EXPECT_FALSE(e.angelegt);
+  EXPECT_EQ(e.fehler, gesperrt.parameterordner);
+  const std::string m = einrichtung_meldung(e, 1);
+  EXPECT_TRUE(m.starts_with("The data folder cannot be set up: \"" + gesperrt.parameterordner + "\" (")) << m;
+  EXPECT_EQ(einrichtung_meldung(Einrichtung{}, 0), "");
+  fs::remove_all(wurzel);
+}
 
 TEST(Ordner, OhneBackslash) {
   EXPECT_EQ(ohne_backslash("/srv/Quarvel/Par//"), "/srv/Quarvel/Par");

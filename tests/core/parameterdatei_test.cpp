@@ -432,13 +432,18 @@ TEST_F(MitOrdner, NichtLesbareDateien) {
     fs::path pfad;
     Dateifehlerart art;
     int code;
+    int nummer;  // the N of "Error N" in the window
   } faelle[] = {
-      {ordner / "fehlt.par", Dateifehlerart::oeffnen, ENOENT}, {ordner, Dateifehlerart::lesen, EISDIR},
-      {ordner / "gross.par", Dateifehlerart::zu_gross, 0},
+      {ordner / "fehlt.par", Dateifehlerart::oeffnen, ENOENT, ENOENT},
+      {ordner, Dateifehlerart::lesen, EISDIR, EISDIR},
+      {ordner / "gross.par", Dateifehlerart::zu_gross, 0, EFBIG},
+      {ordner / "kaputt.par", Dateifehlerart::zahl_ungueltig, 0, EINVAL},
 #ifndef _WIN32
-      {ordner / "fifo.par", Dateifehlerart::keine_datei, 0},   {"/dev/zero", Dateifehlerart::keine_datei, 0},
+      {ordner / "fifo.par", Dateifehlerart::keine_datei, 0, EINVAL},
+      {"/dev/zero", Dateifehlerart::keine_datei, 0, EINVAL},
 #endif
   };
+  schreiben(ordner / "kaputt.par", "1000\r\nx\r\n");
   // Valid lines up to the limit and beyond: refused for its size alone.
   std::string gross = parameter_als_text(*z);
   while (gross.size() <= parameterdatei_hoechstgroesse) gross += "1\r\n";
@@ -450,6 +455,7 @@ TEST_F(MitOrdner, NichtLesbareDateien) {
     const Dateifehler f = parameter_lesen(*z, c.pfad.string());
     EXPECT_EQ(f.art, c.art) << c.pfad;
     EXPECT_EQ(f.code, c.code) << c.pfad;
+    EXPECT_EQ(fehlernummer(f), c.nummer) << c.pfad;
     EXPECT_EQ(f.datei, c.pfad.string());
   }
   EXPECT_EQ(parameterfelder(*z), vorher);

@@ -155,6 +155,21 @@ TEST(Oberflaeche, ImTrichter) {
   EXPECT_GT(z->schichten.sigmav[2000], 0.0L);
 }
 
+// The slices of a hopper filled to 2 m add up to 2 m however steep it is:
+// its apex lies ever further below the outlet, and the filled height must not
+// come from the difference of two such distances.
+TEST(Oberflaeche, SteilerTrichterBehaeltSeineFuellhoehe) {
+  for (const double theta_grad : {30.0, 1e-3, 1e-6, 1e-9, 1e-12, 1e-14}) {
+    auto z = vorgabe();
+    z->parameter.theta = grad_zu_rad(theta_grad);
+    z->parameter.fuellhoehe = 2.0;
+    rechnen(*z);
+    long double summe = 0;
+    for (int i = z->schichten.i_anfang; i <= z->schichten.i_ende; ++i) summe += z->schichten.dz[i];
+    EXPECT_NEAR(static_cast<double>(summe), 2.0, 1e-12) << theta_grad;
+  }
+}
+
 TEST(Oberflaeche, ImUnterenAbschnitt) {
   auto z = vorgabe();
   z->parameter.vertunten = true;

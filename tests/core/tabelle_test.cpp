@@ -10,14 +10,10 @@
 #include <vector>
 
 #include "engine/dichte.h"
+#include "rechnung.h"
 #include "text/zahlenformat.h"
 
 namespace quarvel {
-
-namespace testhilfe {
-// Defined with the diagram tests.
-std::unique_ptr<Berechnungszustand> berechnet(void (*anpassen)(Berechnungszustand&));
-}  // namespace testhilfe
 
 namespace {
 

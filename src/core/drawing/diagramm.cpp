@@ -19,24 +19,12 @@ namespace {
 constexpr int max_gitterlinien = 1000;
 
 // Largest stresses below this are no stress at all (all 0, or a scale of
-// 1e300 pixels per Pa): the diagram then spans the nominal range of 1 Pa, so
-// the axes and marks keep their length and the curves lie on the zero axis.
+// 1e300 pixels per Pa).
 constexpr double kleinste_spannung = 1e-6;  // [Pa]
 constexpr double nominale_spannung = 1.0;   // [Pa]
 constexpr double groesste_darstellbar = 1e300;
 
 double zehnerpotenz(int k) { return std::pow(10.0, k); }
-
-// A stress label in whole Pascal, written out digit by digit however large:
-// the steps are whole numbers, and "5E+8" beside a grid line reads badly.
-std::string ganze_pascal(double wert) {
-  // Room for the largest stress drawn, 1.1e300 Pa: 301 digits.
-  std::array<char, 320> puffer{};
-  const auto [ende, fehler] =
-      std::to_chars(puffer.data(), puffer.data() + puffer.size(), std::nearbyint(wert), std::chars_format::fixed, 0);
-  (void)fehler;  // cannot fail: the buffer holds the longest label
-  return std::string(puffer.data(), ende);
-}
 
 bool indizes_gueltig(const Berechnungszustand& z) {
   return z.schichten.i_anfang >= 1 && z.schichten.i_anfang <= z.schichten.i_ende && z.schichten.i_ende < feldlaenge;
@@ -77,6 +65,23 @@ double groesste_spannung(const Berechnungszustand& z) {
   return s;
 }
 
+double diagramm_spannung(const Berechnungszustand& z) {
+  const double s = groesste_spannung(z);
+  if (!(s >= kleinste_spannung)) return nominale_spannung;
+  return std::min(s, groesste_darstellbar);
+}
+
+std::string ganze_zahl(double wert) {
+  if (!std::isfinite(wert)) return "-";
+  // Room for a sign and the 309 digits of the largest double.
+  std::array<char, 320> puffer{};
+  const auto [ende, fehler] =
+      std::to_chars(puffer.data(), puffer.data() + puffer.size(), std::nearbyint(wert), std::chars_format::fixed, 0);
+  (void)fehler;  // cannot fail: the buffer holds the longest number
+  std::string t(puffer.data(), ende);
+  return t == "-0" ? "0" : t;
+}
+
 double silohoehe(const Berechnungszustand& z) {
   return z.parameter.h_schaft + z.geometrie.h_trichter + z.parameter.h_unten;
 }
@@ -105,8 +110,8 @@ std::vector<Markierung> markierungen(const Berechnungszustand& z, int sprache) {
   if (z.parameter.vertunten)
     m.push_back({z.parameter.h_unten, text(tkonst::diagramm_uk_trichter, sprache), farbe::grau});
   if (z.parameter.trichterja) {
-    m.push_back({z.parameter.h_unten + z.geometrie.h_trichter,
-                 text(tkonst::diagramm_ok_trichter, sprache), farbe::grau});
+    m.push_back(
+        {z.parameter.h_unten + z.geometrie.h_trichter, text(tkonst::diagramm_ok_trichter, sprache), farbe::grau});
   }
   if (z.parameter.schaftja) m.push_back({silohoehe(z), text(tkonst::diagramm_ok_silo, sprache), farbe::grau});
   m.push_back({z.parameter.fuellhoehe, text(tkonst::diagramm_ok_fuellung, sprache), farbe::rot});
@@ -146,9 +151,7 @@ Diagrammskala diagramm_zeichnen(Leinwand& l, const Berechnungszustand& z, const 
   const Rechteck& ziel = v.ziel;
   const int rechts = ziel.links + ziel.breite;
 
-  double smax = groesste_spannung(z);
-  if (!(smax >= kleinste_spannung)) smax = nominale_spannung;
-  smax = std::min(smax, groesste_darstellbar);
+  const double smax = diagramm_spannung(z);
   const double xmin = -smax / 9.0;
   const double xmax = 1.1 * smax;
   const double h = silohoehe(z);
@@ -201,7 +204,7 @@ Diagrammskala diagramm_zeichnen(Leinwand& l, const Berechnungszustand& z, const 
 
   schriftfarbe(farbe::grau);
   for (int k = 1; p > 0.0 && k <= max_gitterlinien && k * p < xmax - p; ++k) {
-    const std::string t = ganze_pascal(k * p);
+    const std::string t = ganze_zahl(k * p);
     text_aus(s.x(k * p) - koordinate(0.5 * l.text_breite(t)), s.y(0.0) + 1, t);
   }
   const int null_hoehe = l.text_hoehe("0");

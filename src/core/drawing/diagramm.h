@@ -6,6 +6,7 @@
 // and the curves.
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -51,6 +52,16 @@ struct Diagrammskala {
 
 // Largest SIGMAV or SIGMAW of slices 1..n_gesamt, at least 0 [Pa].
 double groesste_spannung(const Berechnungszustand& z);
+// The largest stress a diagram scales to [Pa]: groesste_spannung, or the
+// nominal 1 Pa where that is no stress at all (all 0, subnormal), held at or
+// below 1e300 so that 1.1 times it stays finite. The axes and marks then keep
+// their length and flat curves lie on the zero axis.
+double diagramm_spannung(const Berechnungszustand& z);
+
+// A whole number written out digit by digit however large (rounded to the
+// nearest, ties to even; "-" for a value that is not finite): tick labels
+// are whole Pascal or metres, and "5E+8" beside a grid line reads badly.
+std::string ganze_zahl(double wert);
 // h_schaft + hopper height + h_unten [m].
 double silohoehe(const Berechnungszustand& z);
 

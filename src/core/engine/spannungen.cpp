@@ -210,7 +210,8 @@ void spannungen_berechnen(const Parameter& p, const Geometrie& g, const Trichter
 
   // Hopper.
   if (p.trichterja && p.h_unten + h_k < p.fuellhoehe) {
-    const double h0 = p.h_unten + ht + h_k <= p.fuellhoehe ? g.h_spitze_oben : 0.5 * g.d_oberflaeche / g.tan_theta;
+    const bool voll = p.h_unten + ht + h_k <= p.fuellhoehe;
+    const double h0 = voll ? g.h_spitze_oben : 0.5 * g.d_oberflaeche / g.tan_theta;
     if (!(h0 > 0.0) || !std::isfinite(h0)) {
       // A hopper (or surface) of width 0 has no slices to carry the load.
       als_ungueltig_markieren(erg, Rechenfehler::querschnitt_null);
@@ -218,7 +219,10 @@ void spannungen_berechnen(const Parameter& p, const Geometrie& g, const Trichter
       // In the discharge state the density follows the major principal
       // stress, (1 + sin PHIE)/(1 - sin PHIE) times the mean vertical stress.
       const double c = p.fuellen ? 1.0 : (1 + std::sin(p.phie)) / (1 - std::sin(p.phie));
-      const real hoehe = static_cast<real>(h0) - g.h_spitze_auslauf;
+      // The filled height of the hopper from the heights themselves: h0 minus
+      // the apex distance of the outlet cancels for a steep hopper, whose
+      // apex lies far below the outlet.
+      const real hoehe = voll ? static_cast<real>(ht) : static_cast<real>(g.fuellhoehe_uk) - p.h_unten;
       const real dz = hoehe / n_t;
       // h: distance of the top of the slice from the apex, used in both stages.
       for (int m = 1; m <= n_t; ++m) sch.h_trichter_z[n_s + m] = h0 - hoehe * (m - 1) / n_t;

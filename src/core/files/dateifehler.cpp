@@ -1,5 +1,6 @@
 #include "dateifehler.h"
 
+#include <cerrno>
 #include <string_view>
 #include <system_error>
 
@@ -129,6 +130,12 @@ std::string fehlertext(const Dateifehler& f, int sprache) {
   }
   s += ".";
   return s;
+}
+
+int fehlernummer(const Dateifehler& f) {
+  if (f.ok()) return 0;
+  if (f.code != 0) return f.code;
+  return f.art == Dateifehlerart::zu_gross ? EFBIG : EINVAL;
 }
 
 }  // namespace quarvel

@@ -40,6 +40,12 @@ struct Dateifehler {
   bool ok() const { return art == Dateifehlerart::keiner; }
 };
 
+// The number a failed open reports as "Error N": the operating system's error
+// number where the system refused (open, read), else the errno that names the
+// fault: EFBIG for a file too large to be a parameter file, EINVAL for a file
+// that is none or whose content is wrong. 0 for art keiner.
+int fehlernummer(const Dateifehler& f);
+
 // The complete message in German (sprache 0) or English (any other), naming the
 // file, the line and the field where known; empty for art keiner.
 std::string fehlertext(const Dateifehler& f, int sprache);

@@ -42,6 +42,69 @@ std::optional<Arbeitsordner> ordner_festlegen(const std::string& programmdatei,
   return ordner_festlegen(a);
 }
 
+namespace {
+
+namespace fs = std::filesystem;
+
+// Copies the regular files of von into nach, keeping any file nach holds.
+// A missing source is no fault: a build without flyers still starts.
+bool kopieren(const fs::path& von, const fs::path& nach, Einrichtung& e) {
+  std::error_code ec;
+  if (!fs::is_directory(von, ec)) return true;
+  for (const fs::directory_entry& d : fs::directory_iterator(von, ec)) {
+    if (!d.is_regular_file(ec)) continue;
+    const fs::path ziel = nach / d.path().filename();
+    fs::copy_file(d.path(), ziel, fs::copy_options::skip_existing, ec);
+    if (ec) {
+      e.fehler = ziel.string();
+      e.ursache = ec;
+      return false;
+    }
+  }
+  if (ec) {
+    e.fehler = von.string();
+    e.ursache = ec;
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+Einrichtung datenordner_einrichten(const Arbeitsordner& o) {
+  Einrichtung e;
+  if (o.datenordner.empty() || o.datenordner == o.programmordner) return e;
+  std::error_code ec;
+  const fs::path daten(o.datenordner);
+  if (fs::exists(daten, ec) || ec) {
+    // There already, or not to be asked: the user's folder is left alone.
+    if (ec) {
+      e.fehler = daten.string();
+      e.ursache = ec;
+    }
+    return e;
+  }
+  for (const std::string& ordner : {o.parameterordner, o.ausgabeordner, o.flyerordner}) {
+    fs::create_directories(ordner, ec);
+    if (ec) {
+      e.fehler = ordner;
+      e.ursache = ec;
+      return e;
+    }
+  }
+  e.angelegt = true;
+  const fs::path programm(o.programmordner);
+  if (kopieren(programm / "Par", o.parameterordner, e)) kopieren(programm / "Flyer", o.flyerordner, e);
+  return e;
+}
+
+std::string einrichtung_meldung(const Einrichtung& e, int sprache) {
+  if (e.fehler.empty()) return {};
+  return std::string(text(tkonst::meldung_datenordner, sprache)) + " \"" + e.fehler + "\" (" + e.ursache.message() +
+         ", errno " + std::to_string(e.ursache.value()) + "). " +
+         std::string(text(tkonst::meldung_datenordner_folge, sprache));
+}
+
 std::string folder_dat_meldung(int sprache) {
   return std::string(text(tkonst::caption_geaendert, sprache)) + " (" + std::string(folder_dat) + ")";
 }

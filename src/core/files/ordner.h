@@ -4,14 +4,19 @@
 //
 // The data folder is the program's own folder, or, when a file FOLDER.DAT
 // lies beside the program whose first line is exactly "Quarvel", the folder
-// "Quarvel" in the common documents folder shared by all users. Every folder
-// path ends with the path separator. Nothing is created on disk.
+// "Quarvel" in the documents folder. An installed program has that file: its
+// own folder is not the user's to write in, so the data go to the user's
+// documents folder (on Linux the XDG one, ~/Documents or its localised name;
+// Linux has no documents folder shared by all users that they may write to).
+// Every folder path ends with the path separator. Working the folders out
+// creates nothing on disk; datenordner_einrichten() does that.
 #pragma once
 
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace quarvel {
 
@@ -20,13 +25,6 @@ inline constexpr char pfadtrenner = '\\';
 #else
 inline constexpr char pfadtrenner = '/';
 #endif
-
-// The common documents folder on Linux. The Filesystem Hierarchy Standard
-// names /srv for site-specific data served to all users, which is what this
-// folder is for; the data folder then is /srv/Quarvel/ (an administrator
-// creates it and gives the users write access). On Windows the shell reports
-// the folder (CSIDL_COMMON_DOCUMENTS) and the program asks it at start.
-inline constexpr std::string_view gemeinsame_dokumente_linux = "/srv";
 
 inline constexpr std::string_view datenordnername = "Quarvel";
 inline constexpr std::string_view folder_dat = "FOLDER.DAT";
@@ -46,8 +44,8 @@ struct Ordnerangaben {
   // The first line of FOLDER.DAT, without its line end; asked only when the
   // file is there. Empty when it cannot be read.
   std::function<std::string()> folder_dat_erste_zeile;
-  // The common documents folder; empty when the platform cannot tell, and
-  // then the data stay in the program folder.
+  // The documents folder; empty when the platform cannot tell, and then the
+  // data stay in the program folder.
   std::string gemeinsame_dokumente;
   char trenner = pfadtrenner;
 };
@@ -63,6 +61,23 @@ std::optional<Arbeitsordner> ordner_festlegen(const std::string& programmdatei,
 // The message for a FOLDER.DAT with a wrong first line: "Geändert!" /
 // "Data modified!" followed by " (FOLDER.DAT)".
 std::string folder_dat_meldung(int sprache);
+
+// What setting up the data folder did.
+struct Einrichtung {
+  bool angelegt = false;  // the data folder was created now
+  std::string fehler;     // the path that could not be created or copied, empty when all went well
+  std::error_code ursache;
+};
+
+// Sets up the data folder at the first start of an installed program, as an
+// installer does elsewhere: when it is not the program folder and does not
+// exist yet, it is created with Par/ (the program folder's examples copied
+// in), Output/ and Flyer/ (the flyers copied in). A data folder that exists is
+// left as it is, and no file is ever replaced.
+Einrichtung datenordner_einrichten(const Arbeitsordner& o);
+
+// The message for a data folder that could not be set up.
+std::string einrichtung_meldung(const Einrichtung& e, int sprache);
 
 // The path without its trailing separators (trenner, and '/' which every
 // platform takes as one). A path without one is returned unchanged.

@@ -109,6 +109,12 @@ inline constexpr Textpaar meldung_keine_datei{", keine gewöhnliche Datei, und w
 inline constexpr Textpaar meldung_ordner_gesperrt{"kann nicht gespeichert werden: keine Schreibrechte im Ordner",
                                                   "cannot be saved: no write access to the folder"};
 
+// The data folder in the documents folder could not be set up at the start.
+inline constexpr Textpaar meldung_datenordner{"Der Datenordner kann nicht angelegt werden:",
+                                              "The data folder cannot be set up:"};
+inline constexpr Textpaar meldung_datenordner_folge{
+    "Die Dateidialoge beginnen in ihren üblichen Ordnern.", "The file dialogs start in their usual folders."};
+
 inline constexpr Textpaar hinweis_hauptfenster{
     "Zur Eingabe anderer Schüttgutkennwerte oder Siloabmessungen wählen Sie im Menü \"Parameter\" den Befehl "
     "\"Bearbeiten\".",
@@ -151,6 +157,17 @@ inline constexpr Textpaar ausdruck_zustand{"Zustand", "State"};
 inline constexpr Textpaar ausdruck_fuellmenge{"Füllmenge", "Contents"};
 inline constexpr Textpaar ausdruck_vertikalspannung_auslauf{"Vertikalspannung am Auslauf",
                                                             "Vertical stress at the outlet"};
+// Heading of the table printout's wall stress column (the screen's SIGMAW).
+inline constexpr Textpaar ausdruck_spalte_sigmah{"SIGMAH [Pa]", "SIGMAH [Pa]"};
+// Printing: the caption of the file dialog that asks for a PDF file where no
+// printer is installed, and the messages of a printout that failed. Each
+// message is followed by a line that names the printer or the file.
+inline constexpr Textpaar ausdruck_pdf_speichern{"Als PDF-Datei drucken", "Print to PDF file"};
+inline constexpr Textpaar ausdruck_fehler_titel{"Drucken", "Printing"};
+inline constexpr Textpaar ausdruck_fehler_beginn{"Der Druck konnte nicht begonnen werden. Es wurde nichts gedruckt.",
+                                                 "Printing could not be started. Nothing was printed."};
+inline constexpr Textpaar ausdruck_fehler_abbruch{"Der Druck ist fehlgeschlagen und wurde abgebrochen.",
+                                                  "Printing failed and was cancelled."};
 
 // --- Parameter form: captions ----------------------------------------------
 inline constexpr Textpaar parameter_titel{"Parameter", "Parameters"};
@@ -374,12 +391,13 @@ inline constexpr const Textpaar* alle[] = {
     &beschriftung_zustand, &status_fuellzustand, &status_entleerungszustand,
     &meldung_messbereich, &meldung_kernfluss, &meldung_ungueltig, &meldung_schichten_instabil, &meldung_negativ,
     &meldung_fehler, &dateiart_ordner, &dateiart_geraet, &dateiart_fifo, &dateiart_socket, &meldung_keine_datei,
-    &meldung_ordner_gesperrt,
+    &meldung_ordner_gesperrt, &meldung_datenordner, &meldung_datenordner_folge,
     &hinweis_hauptfenster, &hinweis_zustand, &hinweis_fuellmenge, &hinweis_sigmav_auslauf, &hinweis_position,
     &hinweis_z, &hinweis_rhob, &hinweis_sigmav, &hinweis_sigmaw, &position_ok_fuellung, &position_uk_kegel,
     &position_uk_schaft, &position_uk_trichter, &position_auslauf, &diagramm_ok_trichter, &diagramm_uk_trichter,
     &diagramm_ok_silo, &diagramm_ok_fuellung, &diagramm_uk_schuettkegel, &ausdruck_parameterdatei, &ausdruck_zustand,
-    &ausdruck_fuellmenge, &ausdruck_vertikalspannung_auslauf,
+    &ausdruck_fuellmenge, &ausdruck_vertikalspannung_auslauf, &ausdruck_spalte_sigmah, &ausdruck_pdf_speichern,
+    &ausdruck_fehler_titel, &ausdruck_fehler_beginn, &ausdruck_fehler_abbruch,
     &parameter_titel, &parameter_titel_datei,
     &abbruch,
     &parameter_rho_konstant, &parameter_rho_funktion, &parameter_rho_anpassung, &parameter_werte,

@@ -1,0 +1,30 @@
+#include "dateidialoge.h"
+
+#include <QDir>
+#include <QFileDialog>
+
+namespace quarvel {
+
+Dateidialog dateidialog() {
+  return [](QWidget* eltern, const Dateiwahl& wahl) -> std::optional<QString> {
+    QFileDialog dialog(eltern);
+    const bool oeffnen = wahl.art == Dateiwahl::Art::oeffnen;
+    dialog.setAcceptMode(oeffnen ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    dialog.setFileMode(oeffnen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    // The program's own folders are kept as they are; nothing is asked before
+    // a file is replaced (the writers replace it as a whole or not at all).
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    dialog.setOption(QFileDialog::ReadOnly, false);
+    dialog.setNameFilters(wahl.filter);
+    if (!wahl.filter.isEmpty()) dialog.selectNameFilter(wahl.filter.first());
+    dialog.setDefaultSuffix(wahl.endung);
+    if (!wahl.ordner.isEmpty() && QDir(wahl.ordner).exists()) dialog.setDirectory(wahl.ordner);
+    if (!wahl.vorschlag.isEmpty()) dialog.selectFile(wahl.vorschlag);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    const QStringList gewaehlt = dialog.selectedFiles();
+    if (gewaehlt.isEmpty()) return std::nullopt;
+    return gewaehlt.first();
+  };
+}
+
+}  // namespace quarvel

@@ -1,0 +1,307 @@
+// The file commands of the main window, with the file dialogs and message
+// boxes scripted: what is written, what the session keeps, and what a failed
+// open or save leaves behind.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDropEvent>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <optional>
+
+#include "dateihilfe.h"
+#include "files/parameterdatei.h"
+#include "hauptfenster.h"
+#include "parameterformular.h"
+#include "programmzustand.h"
+
+namespace fs = std::filesystem;
+
+namespace quarvel {
+namespace {
+
+class Dateibefehle : public testing::Test {
+ protected:
+  void SetUp() override {
+    ordner = fs::temp_directory_path() / ("quarvel_dateibefehle_" + std::to_string(::getpid()));
+    fs::remove_all(ordner);
+    fs::create_directories(ordner / "Par");
+    fs::create_directories(ordner / "Output");
+    programm.ordner.parameterordner = (ordner / "Par").string() + "/";
+    programm.ordner.ausgabeordner = (ordner / "Output").string() + "/";
+
+    fenster = std::make_unique<Hauptfenster>(programm);
+    fenster->an_bildschirm_anpassen();
+    fenster->resize(1200, 800);
+    fenster->dateidialog_setzen([this](QWidget*, const Dateiwahl& wahl) -> std::optional<QString> {
+      gefragt.push_back(wahl);
+      if (antworten.empty()) return std::nullopt;
+      auto a = antworten.front();
+      antworten.pop_front();
+      return a;
+    });
+    fenster->meldungsfenster_setzen(
+        [this](QMessageBox::Icon, const QString&, const QString& text, QMessageBox::StandardButtons) {
+          meldungen << text;
+          return QMessageBox::Ok;
+        });
+    fenster->show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fenster->laeufe() > 0; }, 2000));
+  }
+  void TearDown() override {
+    fenster.reset();
+    fs::permissions(ordner, fs::perms::owner_all, fs::perm_options::add);
+    fs::remove_all(ordner);
+  }
+
+  // The next file dialog answers with p (nothing: cancelled).
+  void antwort(std::optional<fs::path> p) {
+    antworten.push_back(p ? std::optional<QString>(QString::fromStdString(p->string())) : std::nullopt);
+  }
+  // Triggers a menu item that shows the parameter form; the form is closed
+  // with the button of the given name as soon as it is up.
+  void mit_formular(const char* aktion, const char* knopf) {
+    auto* form = fenster->findChild<Parameterformular*>();
+    QTimer::singleShot(0, form, [form, knopf] { form->findChild<QPushButton*>(knopf)->click(); });
+    fenster->findChild<QAction*>(aktion)->trigger();
+  }
+  void ausloesen(const char* aktion) { fenster->findChild<QAction*>(aktion)->trigger(); }
+  QString feld(const char* name) { return fenster->findChild<QLineEdit*>(name)->text(); }
+
+  fs::path ordner;
+  Programmzustand programm;
+  std::unique_ptr<Hauptfenster> fenster;
+  std::deque<std::optional<QString>> antworten;
+  std::vector<Dateiwahl> gefragt;
+  QStringList meldungen;
+};
+
+// Cancelling any of the file dialogs writes nothing and keeps the names.
+TEST_F(Dateibefehle, AbbrechenSchreibtNichts) {
+  for (const char* aktion :
+       {"Dateioeffnen1", "Speichern3", "Speichernunter1", "ErgebnisseSpeichern", "Ergebnisdateispeichernunter1"}) {
+    const int laeufe = fenster->laeufe();
+    antwort(std::nullopt);
+    ausloesen(aktion);
+    EXPECT_TRUE(programm.sitzung.parameterdatei.empty()) << aktion;
+    EXPECT_TRUE(programm.sitzung.ergebnisdatei.empty()) << aktion;
+    EXPECT_EQ(fenster->laeufe(), laeufe) << aktion;
+  }
+  EXPECT_EQ(gefragt.size(), 5u);
+  EXPECT_TRUE(fs::is_empty(ordner / "Par"));
+  EXPECT_TRUE(fs::is_empty(ordner / "Output"));
+  EXPECT_TRUE(meldungen.isEmpty());
+}
+
+// The dialogs start in the program's folders with their filters and
+// suffixes; a second save writes to the same file without asking; after
+// "save as" the open dialog proposes the file just saved.
+TEST_F(Dateibefehle, SpeichernUndSpeichernUnter) {
+  const fs::path erste = ordner / "Par" / "erste.par";
+  programm.sitzung.geaendert = true;
+  antwort(erste);
+  ausloesen("Speichern3");
+  ASSERT_EQ(gefragt.size(), 1u);
+  EXPECT_EQ(gefragt[0].art, Dateiwahl::Art::speichern);
+  EXPECT_EQ(gefragt[0].ordner, QString::fromStdString(programm.ordner.parameterordner));
+  EXPECT_EQ(gefragt[0].filter.first(), QStringLiteral("Parameter-File (*.par)"));
+  EXPECT_EQ(gefragt[0].endung, QStringLiteral("par"));
+  EXPECT_EQ(lesen(erste), parameter_als_text(programm.z()));
+  EXPECT_EQ(programm.sitzung.parameterdatei, erste.string());
+  EXPECT_FALSE(programm.sitzung.geaendert);
+  EXPECT_TRUE(fenster->windowTitle().endsWith(QString::fromStdString(erste.string()) + "]"));
+
+  // Again: no dialog, the same file.
+  fs::remove(erste);
+  ausloesen("Speichern3");
+  EXPECT_EQ(gefragt.size(), 1u);
+  EXPECT_TRUE(fs::exists(erste));
+
+  const fs::path zweite = ordner / "Par" / "zweite.par";
+  antwort(zweite);
+  ausloesen("Speichernunter1");
+  EXPECT_TRUE(fs::exists(zweite));
+  EXPECT_EQ(programm.sitzung.parameterdatei, zweite.string());
+  antwort(std::nullopt);
+  ausloesen("Dateioeffnen1");
+  ASSERT_EQ(gefragt.size(), 3u);
+  EXPECT_EQ(gefragt[2].art, Dateiwahl::Art::oeffnen);
+  EXPECT_EQ(gefragt[2].vorschlag, QString::fromStdString(zweite.string()));
+  // The open dialog starts in the folder without its trailing separator.
+  EXPECT_EQ(gefragt[2].ordner, QString::fromStdString((ordner / "Par").string()));
+
+  // Results: asked once, then written again to the same file.
+  const fs::path ergebnis = ordner / "Output" / "e.txt";
+  antwort(ergebnis);
+  ausloesen("ErgebnisseSpeichern");
+  ASSERT_EQ(gefragt.size(), 4u);
+  EXPECT_EQ(gefragt[3].ordner, QString::fromStdString(programm.ordner.ausgabeordner));
+  EXPECT_EQ(gefragt[3].endung, QStringLiteral("txt"));
+  EXPECT_TRUE(lesen(ergebnis).starts_with("z[m];RHOB[kg/m3];SIGMAV[Pa];SIGMAW[Pa]"));
+  EXPECT_EQ(programm.sitzung.ergebnisdatei, ergebnis.string());
+  fs::remove(ergebnis);
+  ausloesen("ErgebnisseSpeichern");
+  EXPECT_EQ(gefragt.size(), 4u);
+  EXPECT_TRUE(fs::exists(ergebnis));
+  EXPECT_TRUE(meldungen.isEmpty());
+}
+
+// A save that fails keeps the old file, the names, the change mark and the
+// caption, and says which file and why.
+TEST_F(Dateibefehle, FehlgeschlagenesSpeichernAendertNichts) {
+  const fs::path alt = ordner / "Par" / "alt.par";
+  const fs::path alt_ergebnis = ordner / "Output" / "alt.txt";
+  schreiben(alt, "bleibt\r\n");
+  schreiben(alt_ergebnis, "bleibt auch\r\n");
+  programm.sitzung.parameterdatei = alt.string();
+  programm.sitzung.ergebnisdatei = alt_ergebnis.string();
+  programm.sitzung.geaendert = true;
+  fenster->titel_setzen();
+  const QString titel = fenster->windowTitle();
+
+  fs::create_directories(ordner / "Par" / "ordner.par");
+  const struct {
+    const char* aktion;
+    fs::path ziel;
+    const char* grund;
+  } faelle[] = {
+      {"Speichernunter1", ordner / "Par" / "ordner.par", "is a folder"},
+      {"Speichernunter1", ordner / "fehlt" / "x.par", "x.par"},
+      {"Ergebnisdateispeichernunter1", ordner / "Par" / "ordner.par", "is a folder"},
+      {"Ergebnisdateispeichernunter1", ordner / "fehlt" / "x.txt", "x.txt"},
+  };
+  programm.sitzung.sprache = 1;
+  for (const auto& c : faelle) {
+    meldungen.clear();
+    antwort(c.ziel);
+    ausloesen(c.aktion);
+    ASSERT_EQ(meldungen.size(), 1) << c.aktion << " " << c.ziel;
+    EXPECT_TRUE(meldungen[0].contains(QString::fromStdString(c.ziel.string()))) << meldungen[0].toStdString();
+    EXPECT_TRUE(meldungen[0].contains(QLatin1String(c.grund))) << meldungen[0].toStdString();
+    EXPECT_EQ(programm.sitzung.parameterdatei, alt.string());
+    EXPECT_EQ(programm.sitzung.ergebnisdatei, alt_ergebnis.string());
+    EXPECT_TRUE(programm.sitzung.geaendert);
+  }
+  EXPECT_EQ(lesen(alt), "bleibt\r\n");
+  EXPECT_EQ(lesen(alt_ergebnis), "bleibt auch\r\n");
+
+  // A read-only file is kept too; root may write it anyway.
+  if (::geteuid() != 0) {
+    fs::permissions(alt, fs::perms::owner_read);
+    meldungen.clear();
+    ausloesen("Speichern3");
+    EXPECT_EQ(meldungen.size(), 1);
+    EXPECT_EQ(lesen(alt), "bleibt\r\n");
+    EXPECT_TRUE(programm.sitzung.geaendert);
+  }
+  programm.sitzung.sprache = 0;
+  fenster->titel_setzen();
+  EXPECT_EQ(fenster->windowTitle(), titel);
+}
+
+// A file that cannot be read: "Fehler N" with the reason, and nothing
+// changes, neither the parameters nor the caption nor the results shown.
+TEST_F(Dateibefehle, KaputteDateiAendertNichts) {
+  const fs::path kaputt = ordner / "Par" / "kaputt.par";
+  schreiben(kaputt, "1000\r\n0\r\nx\r\n");
+  const QString titel = fenster->windowTitle();
+  const QString masse = feld("Edit3");
+  const double fuellhoehe = programm.z().parameter.fuellhoehe;
+  const int laeufe = fenster->laeufe();
+  const struct {
+    fs::path pfad;
+    const char* anfang;
+  } faelle[] = {
+      {kaputt, "Fehler 22\n\nDatei \""},
+      {ordner / "Par" / "fehlt.par", "Fehler 2\n\n"},
+      {ordner / "Par", "Fehler 21\n\n"},
+  };
+  for (const auto& c : faelle) {
+    meldungen.clear();
+    antwort(c.pfad);
+    ausloesen("Dateioeffnen1");
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_TRUE(meldungen[0].startsWith(QString::fromUtf8(c.anfang))) << meldungen[0].toStdString();
+    EXPECT_TRUE(meldungen[0].contains(QString::fromStdString(c.pfad.string())));
+  }
+  EXPECT_TRUE(programm.sitzung.parameterdatei.empty());
+  EXPECT_EQ(fenster->windowTitle(), titel);
+  EXPECT_EQ(feld("Edit3"), masse);
+  EXPECT_EQ(programm.z().parameter.fuellhoehe, fuellhoehe);
+  EXPECT_EQ(fenster->laeufe(), laeufe);
+}
+
+// Open, then Cancel in the form: the run computes the loaded set, with the
+// geometry derived from it, and the caption names the file without a mark.
+TEST_F(Dateibefehle, OeffnenUndAbbrechenRechnetMitDerDatei) {
+  Berechnungszustand neu;
+  vorgabewerte_setzen(neu);
+  neu.parameter.fuellhoehe = 7.5;
+  neu.parameter.h_schaft = 8.0;
+  const fs::path datei = ordner / "Par" / "neu.par";
+  schreiben(datei, parameter_als_text(neu));
+  programm.sitzung.geaendert = true;
+  const int laeufe = fenster->laeufe();
+
+  antwort(datei);
+  mit_formular("Dateioeffnen1", "Button2");
+  QTest::qWait(50);
+  EXPECT_EQ(fenster->laeufe(), laeufe + 1);
+  EXPECT_EQ(programm.sitzung.parameterdatei, datei.string());
+  EXPECT_FALSE(programm.sitzung.geaendert);
+  EXPECT_DOUBLE_EQ(programm.z().parameter.fuellhoehe, 7.5);
+  EXPECT_TRUE(fenster->windowTitle().endsWith(QString::fromStdString(datei.string()) + "]"));
+  EXPECT_EQ(fenster->findChild<QPlainTextEdit*>("Memo3")->toPlainText().split('\n').first(), QStringLiteral("7.5000"));
+  EXPECT_TRUE(meldungen.isEmpty());
+}
+
+// A parameter file dropped on the window opens as from the menu; anything
+// but one local file is not taken.
+TEST_F(Dateibefehle, AbgelegteDateiOeffnet) {
+  Berechnungszustand neu;
+  vorgabewerte_setzen(neu);
+  neu.parameter.fuellhoehe = 8.5;
+  const fs::path datei = ordner / "abgelegt.par";
+  schreiben(datei, parameter_als_text(neu));
+
+  QMimeData zwei;
+  zwei.setUrls({QUrl::fromLocalFile(QString::fromStdString(datei.string())), QUrl::fromLocalFile("/tmp/x.par")});
+  QDragEnterEvent abgelehnt(QPoint(10, 10), Qt::CopyAction, &zwei, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(fenster.get(), &abgelehnt);
+  EXPECT_FALSE(abgelehnt.isAccepted());
+
+  QMimeData eine;
+  eine.setUrls({QUrl::fromLocalFile(QString::fromStdString(datei.string()))});
+  QDragEnterEvent kommt(QPoint(10, 10), Qt::CopyAction, &eine, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(fenster.get(), &kommt);
+  EXPECT_TRUE(kommt.isAccepted());
+  auto* form = fenster->findChild<Parameterformular*>();
+  bool gezeigt = false;
+  QTimer::singleShot(0, form, [&] {
+    // The drop has returned before the modal form comes up.
+    QTimer::singleShot(0, form, [&] {
+      gezeigt = form->isVisible();
+      form->findChild<QPushButton*>("Button2")->click();
+    });
+  });
+  QDropEvent fallen(QPointF(10, 10), Qt::CopyAction, &eine, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(fenster.get(), &fallen);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return programm.sitzung.parameterdatei == datei.string(); }, 2000));
+  QTest::qWait(50);
+  EXPECT_TRUE(gezeigt);
+  EXPECT_DOUBLE_EQ(programm.z().parameter.fuellhoehe, 8.5);
+}
+
+}  // namespace
+}  // namespace quarvel
