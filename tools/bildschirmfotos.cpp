@@ -1,7 +1,8 @@
 // Takes pictures of the program's windows for a look by eye: the start-up
 // dialog before and after the language choice, the main window for a few
-// typical silos in both languages, and both printouts of a few silos as PDF
-// files (turn them into pictures with pdftoppm). Usage:
+// typical silos in both languages, the windows of the information menu in
+// both languages, and both printouts of a few silos as PDF files (turn them
+// into pictures with pdftoppm). Usage:
 // quarvel-bildschirmfotos DIR
 #include <QApplication>
 #include <QDir>
@@ -12,12 +13,15 @@
 #include <functional>
 #include <span>
 
+#include "buchfenster.h"
 #include "drucken.h"
 #include "engine/kegel.h"
 #include "hauptfenster.h"
+#include "hilfetextfenster.h"
 #include "parameterformular.h"
 #include "programmzustand.h"
 #include "startdialog.h"
+#include "ueberfenster.h"
 #include "wertepaareditor.h"
 
 namespace {
@@ -149,6 +153,44 @@ void parameterform_fotos(const QString& ziel) {
   }
 }
 
+// Every window of the information menu in both languages, on the scale
+// factor of the screen at hand.
+void infofenster_fotos(const QString& ziel) {
+  const std::pair<Infoseite, const char*> hilfeseiten[] = {
+      {Infoseite::was_berechnet, "was_berechnet"},        {Infoseite::daten, "daten"},
+      {Infoseite::vorgabewerte_schuettgut, "schuettgut"}, {Infoseite::vorgabewerte_silo, "silo"},
+      {Infoseite::berechnungsmethoden, "methoden"},       {Infoseite::schuettgutkennwerte, "kennwerte"},
+  };
+  for (int sprache : {0, 1}) {
+    const QString kuerzel = sprache == 0 ? QStringLiteral("de") : QStringLiteral("en");
+    Programmzustand programm;
+    const QSize schirm = QGuiApplication::primaryScreen()->size();
+    programm.bildfaktor = bildfaktor_berechnen(schirm.width(), schirm.height());
+    programm.sitzung.sprache = sprache;
+    programm.ordner.programmordner = "/opt/quarvel/";
+    for (const auto& [seite, name] : hilfeseiten) {
+      Hilfetextfenster fenster(seite, programm);
+      fenster.show();
+      speichern(fenster, ziel + QStringLiteral("/info_%1_%2.png").arg(name, kuerzel));
+    }
+    {
+      Ueberfenster fenster(programm);
+      fenster.show();
+      speichern(fenster, ziel + QStringLiteral("/info_ueber_%1.png").arg(kuerzel));
+    }
+    {
+      Buchfenster fenster(programm);
+      fenster.show();
+      speichern(fenster, ziel + QStringLiteral("/info_buch_%1.png").arg(kuerzel));
+      if (sprache == 0) {
+        // A small window: the pictures shrink with it, the links stay.
+        fenster.resize(560, 400);
+        speichern(fenster, ziel + QStringLiteral("/info_buch_klein_de.png"));
+      }
+    }
+  }
+}
+
 // Both printouts as PDF files: the default set; a heap on the default wedge
 // hopper in the discharge state (funnel flow, with the warning) and a
 // parameter file; a circular silo with a section below the hopper.
@@ -239,5 +281,6 @@ int main(int argc, char* argv[]) {
   parameterform_fotos(ziel);
   ausdrucke(ziel);
   druckereinrichtung_foto(ziel);
+  infofenster_fotos(ziel);
   return 0;
 }

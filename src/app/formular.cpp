@@ -4,6 +4,13 @@
 
 namespace quarvel {
 
+QFont arial_schrift(int pixel, bool fett) {
+  QFont f(QStringLiteral("Arial"));
+  f.setPixelSize(pixel);
+  f.setBold(fett);
+  return f;
+}
+
 void groessen_skalieren(const Skalierung& s, std::initializer_list<QWidget*> widgets) {
   const auto skaliert = [&s](QSize g) {
     // QWIDGETSIZE_MAX stands for no bound and stays one.

@@ -32,6 +32,10 @@ std::unique_ptr<Form> formular_aufbauen(Fenster* fenster, const QFont& schrift) 
   return formular_aufbauen<Form>(fenster);
 }
 
+// Arial at a height in pixels: the dialogs give their fonts in pixels of the
+// design screen, which a form cannot.
+QFont arial_schrift(int pixel, bool fett = false);
+
 // The dialogs' forms give their sizes in pixels of the 800 x 600 design
 // screen; these grow them to the screen at hand. Only what a form sets is
 // passed: a spacing or margin left to the style stays the style's.

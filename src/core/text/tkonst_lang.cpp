@@ -52,23 +52,25 @@ const Textpaar info_schuettgutkennwerte_text{
     "Reibungswinkel PHIE, den Wandreibungswinkel PHIX und die Schüttgutdichte RHOB in Abhängigkeit von der "
     "Spannung.\r\n"
     "\r\n"
-    "Schergeräte bieten Hersteller von Prüfgeräten an. Messungen führen Prüflabore und Hochschulinstitute der "
-    "Schüttguttechnik als Dienstleistung aus; dort können Sie die Fließeigenschaften Ihres Schüttgutes messen "
-    "lassen.\r\n"
+    "Schergeräte bieten Hersteller von Prüfgeräten an. Messungen als Dienstleistung führen Prüflabore für "
+    "Schüttgüter und Hochschulinstitute der Schüttguttechnik aus. Wenden Sie sich mit einer Probe Ihres "
+    "Schüttgutes an ein solches Labor oder Institut und nennen Sie die Spannungen, für die Sie die Kennwerte "
+    "brauchen: Die Spannungen im Silo schätzt dieses Programm ab.\r\n"
     "\r\n"
-    "Weiterführende Literatur zu Schergeräten, zu den Messverfahren und zur Auswertung der Messungen finden Sie in "
-    "den Lehrbüchern der Schüttguttechnik.",
+    "Weiterführende Informationen zu den Kennwerten und zu den Berechnungsverfahren finden Sie in der Dokumentation "
+    "des Programms; ihre Adresse zeigt das Fenster \"Über\" im Menü Informationen.",
 
     "are measured with shear testers. For about 50 years shear testers have been the standard test devices of bulk "
     "solids technology. They measure the flow properties of a bulk solid, among them the effective angle of internal "
     "friction PHIE, the wall friction angle PHIX and the bulk density RHOB as a function of stress.\r\n"
     "\r\n"
-    "Shear testers are offered by makers of test equipment. Testing laboratories and university institutes of bulk "
-    "solids technology carry out measurements as a service; they can measure the flow properties of your bulk "
-    "solid.\r\n"
+    "Shear testers are offered by makers of test equipment. Testing laboratories for bulk solids and university "
+    "institutes of bulk solids handling carry out measurements as a service. Send a sample of your bulk solid to "
+    "such a laboratory or institute and name the stresses at which you need the flow properties: this program "
+    "estimates the stresses in the silo.\r\n"
     "\r\n"
-    "Further reading on shear testers, on the test procedures and on the evaluation of the measurements can be "
-    "found in the textbooks of bulk solids technology."};
+    "Further information on the flow properties and on the methods of calculation is in the program's "
+    "documentation; its address is shown in the window \"About\" of the menu Information."};
 
 const Textpaar info_was_berechnet_text{
     "Das Programm schätzt die Spannungen in Silos und Bunkern ab, die von oben nach unten aus einem Bereich mit "
@@ -88,7 +90,11 @@ const Textpaar info_was_berechnet_text{
     "Mit einer von der Spannung abhängigen Schüttgutdichte berechnet das Programm auch die Masse und das Volumen "
     "des Siloinhalts, auch mit einem Schüttkegel (Konus oder Obelisk) auf der Oberfläche.\r\n"
     "\r\n"
-    "Die Ergebnisse sind grobe Abschätzungen. Prüfen Sie sie mit großer Sorgfalt, bevor Sie sie verwenden.",
+    "Die Ergebnisse sind grobe Abschätzungen. Prüfen Sie sie mit großer Sorgfalt, bevor Sie sie verwenden."
+    "\r\n"
+    "\r\n"
+    "Weitere Informationen finden Sie in der Dokumentation des Programms; ihre Adresse zeigt das Fenster \"Über\" im "
+    "Menü Informationen.",
 
     "The program estimates the stresses in silos and bins which consist, from the top, of a section with vertical "
     "walls, a hopper and a further vertical section below the hopper, or of one or two of these parts.\r\n"
@@ -106,7 +112,11 @@ const Textpaar info_was_berechnet_text{
     "With a stress-dependent bulk density the program also calculates the mass and the volume of the silo "
     "contents, also with a heap (cone or obelisk) on the surface.\r\n"
     "\r\n"
-    "The results are rough estimates. Verify them with great care before you use them."};
+    "The results are rough estimates. Verify them with great care before you use them."
+    "\r\n"
+    "\r\n"
+    "Further information is in the program's documentation; its address is shown in the window \"About\" of the "
+    "menu Information."};
 
 const Textpaar info_methoden_text{
     "Bereiche mit senkrechten Wänden werden mit der Scheibchenmethode nach Janssen berechnet (wie in EN 1991-4). "
@@ -126,7 +136,10 @@ const Textpaar info_methoden_text{
     "\r\n"
     "Gegenüber den ursprünglichen Verfahren ist die Berechnung erweitert: Die Schüttgutdichte kann von der Spannung "
     "abhängen (maßgebend ist die größte Hauptspannung der jeweiligen Scheibe), und die Stirnwände keilförmiger "
-    "Trichter werden berücksichtigt.",
+    "Trichter werden berücksichtigt.\r\n"
+    "\r\n"
+    "Weitere Informationen und die Originalarbeiten der Verfahren nennt die Dokumentation des Programms (Menü "
+    "Informationen, Buch zur Schüttguttechnik).",
 
     "Sections with vertical walls are calculated with Janssen's slice method (as in EN 1991-4). Unlike the "
     "standard, the filling and the discharge state give the same stresses there.\r\n"
@@ -144,7 +157,10 @@ const Textpaar info_methoden_text{
     "weight, stresses on the upper and the lower face, and normal and friction forces at the wall.\r\n"
     "\r\n"
     "The calculation extends the original methods: the bulk density may depend on stress (the major principal "
-    "stress of each slice is used), and the end walls of wedge-shaped hoppers are taken into account."};
+    "stress of each slice is used), and the end walls of wedge-shaped hoppers are taken into account.\r\n"
+    "\r\n"
+    "Further information and the original papers of the methods are listed in the program's documentation (menu "
+    "Information, Book on bulk solids)."};
 
 const Textpaar info_vorgabewerte_schuettgut_text{
     "RHOB: Schüttgutdichte. Sie nimmt mit der Spannung zu und kann auf drei Arten eingegeben werden: als "
@@ -161,7 +177,11 @@ const Textpaar info_vorgabewerte_schuettgut_text{
     "diese Formel zu kleine Werte.\r\n"
     "\r\n"
     "PHIX: Wandreibungswinkel, der Arkustangens des Wandreibungsbeiwertes. Er wird für jeden Bereich des Silos "
-    "eingegeben, bei keilförmigen Trichtern getrennt für die Stirnwände.",
+    "eingegeben, bei keilförmigen Trichtern getrennt für die Stirnwände."
+    "\r\n"
+    "\r\n"
+    "Weitere Informationen finden Sie in der Dokumentation des Programms; ihre Adresse zeigt das Fenster \"Über\" im "
+    "Menü Informationen.",
 
     "RHOB: bulk density. It increases with stress and can be entered in three ways: as a constant value, as a "
     "function of stress (RHOMIN, RHOMAX, SIGMA0), or as measured value pairs (SIGMA, RHOB) to which a curve is "
@@ -176,7 +196,11 @@ const Textpaar info_vorgabewerte_schuettgut_text{
     "proposed in DIN 1055 part 6: K = 1.2*(1-sin(PHIE)). For PHIE above about 45° this formula underestimates K.\r\n"
     "\r\n"
     "PHIX: wall friction angle, the arc tangent of the coefficient of wall friction. It is entered for each section "
-    "of the silo and, for wedge-shaped hoppers, separately for the end walls."};
+    "of the silo and, for wedge-shaped hoppers, separately for the end walls."
+    "\r\n"
+    "\r\n"
+    "Further information is in the program's documentation; its address is shown in the window \"About\" of the "
+    "menu Information."};
 
 const Textpaar info_vorgabewerte_silo_text{
     "Kreisförmige Silos bestehen aus Zylinder und Kegeltrichter, rechteckige Silos aus einem Schaft mit senkrechten "
@@ -190,7 +214,11 @@ const Textpaar info_vorgabewerte_silo_text{
     "Rechteckquerschnitt einen Obelisk. Der Schüttkegel wird durch den Böschungswinkel festgelegt. Auf eine "
     "waagerechte Oberfläche kann eine Vertikalspannung aufgeprägt werden, zum Beispiel in einer Presse.\r\n"
     "\r\n"
-    "Bei unmöglichen Abmessungen zeigt die Siloskizze \"Bad Data\".",
+    "Bei unmöglichen Abmessungen zeigt die Siloskizze \"Bad Data\"."
+    "\r\n"
+    "\r\n"
+    "Weitere Informationen finden Sie in der Dokumentation des Programms; ihre Adresse zeigt das Fenster \"Über\" im "
+    "Menü Informationen.",
 
     "Circular silos consist of a cylinder and a conical hopper, rectangular silos of a vertical section and a "
     "wedge-shaped hopper with vertical end walls.\r\n"
@@ -202,7 +230,11 @@ const Textpaar info_vorgabewerte_silo_text{
     "silos. The heap is given by the angle of repose. A vertical stress can be applied to a horizontal surface, for "
     "example in a press.\r\n"
     "\r\n"
-    "With impossible dimensions the silo sketch shows \"Bad Data\"."};
+    "With impossible dimensions the silo sketch shows \"Bad Data\"."
+    "\r\n"
+    "\r\n"
+    "Further information is in the program's documentation; its address is shown in the window \"About\" of the "
+    "menu Information."};
 
 const Textpaar info_daten_text{
     "Eingabe: Die Parameter werden im Parameterfenster eingegeben, das Sie im Hauptfenster mit dem Menü Parameter, "

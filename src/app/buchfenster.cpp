@@ -1,0 +1,131 @@
+#include "buchfenster.h"
+
+#include <QPainter>
+#include <QScreen>
+
+#include <algorithm>
+#include <cmath>
+
+#include "drawing/diagramm.h"
+#include "drawing/flyer.h"
+#include "formular.h"
+#include "infofenster.h"
+#include "qt_leinwand.h"
+#include "qtext.h"
+#include "text/tkonst.h"
+#include "ui_buchfenster.h"
+
+namespace quarvel {
+
+namespace {
+
+// The book window was designed larger than the other dialogs and grows more
+// slowly with the screen: Round(sqrt(bildfaktor) * 800) : 1100.
+Skalierung buch_skalierung(double bildfaktor) {
+  return Skalierung{static_cast<int>(std::lround(std::sqrt(std::max(bildfaktor, 0.0)) * 800.0)), 1100};
+}
+
+}  // namespace
+
+Buchfenster::Buchfenster(Programmzustand& programm, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      programm_(programm),
+      skalierung_(buch_skalierung(programm.bildfaktor)),
+      ui_(formular_aufbauen<Ui::Buchfenster>(this, arial_schrift(skalierung_.skaliert(19)))),
+      beispiel_(std::make_unique<Berechnungszustand>()),
+      skizze_(ui_->Image1),
+      diagramm_(ui_->Image2),
+      flyer_links_(ui_->Label3),
+      flyer_rechts_(ui_->Label4),
+      weitere_(ui_->Label1),
+      adresse_(ui_->Label2),
+      schliessen_(ui_->Button2) {
+  const Skalierung& s = skalierung_;
+  QPalette weiss = palette();
+  weiss.setColor(QPalette::Window, Qt::white);
+  setPalette(weiss);
+  raender_skalieren(s, {ui_->aussen, ui_->fuss});
+  abstaende_skalieren(s, {ui_->aussen, ui_->fuss});
+  ui_->bilder->setHorizontalSpacing(s.skaliert(ui_->bilder->horizontalSpacing()));
+  ui_->bilder->setVerticalSpacing(s.skaliert(ui_->bilder->verticalSpacing()));
+  groessen_skalieren(s, {skizze_, diagramm_, schliessen_});
+  // A long address is cut off in a narrow window rather than widening it;
+  // its hint shows it whole.
+  adresse_->setMinimumWidth(s.skaliert(120));
+
+  const QSize frei = screen()->availableGeometry().size() * 9 / 10;
+  resize(std::min(s.skaliert(913), frei.width()), std::min(s.skaliert(647), frei.height()));
+
+  beispiel_berechnen(*beispiel_);
+  texte_setzen();
+
+  connect(flyer_links_, &Verweis::angeklickt, this, [this] { flyer_oeffnen(flyer_deutsch); });
+  connect(flyer_rechts_, &Verweis::angeklickt, this, [this] { flyer_oeffnen(flyer_englisch); });
+  connect(adresse_, &Verweis::angeklickt, this, &Buchfenster::literatur_oeffnen);
+  connect(schliessen_, &QPushButton::clicked, this, &QDialog::accept);
+  schliessen_->setFocus();
+}
+
+Buchfenster::~Buchfenster() = default;
+
+void Buchfenster::texte_setzen() {
+  const int sprache = programm_.sitzung.sprache;
+  setWindowTitle(qtext(tkonst::info_buch_titel, sprache));
+  for (Verweis* v : {flyer_links_, flyer_rechts_}) v->setText(qtext(tkonst::info_buch_flyer, sprache));
+  weitere_->setText(qtext(tkonst::info_buch_weitere_informationen, sprache));
+  const QString adresse = dokumentationsadresse(programm_.ordner.programmordner);
+  adresse_->setText(adresse);
+  adresse_->setToolTip(adresse);
+}
+
+void Buchfenster::resizeEvent(QResizeEvent* e) {
+  QDialog::resizeEvent(e);
+  bilder_zeichnen();
+}
+
+void Buchfenster::bilder_zeichnen() {
+  const int sprache = programm_.sitzung.sprache;
+  const int schrift = skalierung_.skaliert(14);
+  const auto zeichnen = [](Zeichenflaeche* flaeche, const auto& malen) {
+    const QSize groesse = flaeche->size();
+    if (groesse.isEmpty()) return;
+    QImage bild(groesse, QImage::Format_RGB32);
+    bild.fill(Qt::white);
+    {
+      QPainter painter(&bild);
+      QtLeinwand leinwand(painter);
+      malen(leinwand, Rechteck{0, 0, groesse.width(), groesse.height()});
+    }
+    flaeche->bild_setzen(std::move(bild));
+  };
+  zeichnen(skizze_, [&](QtLeinwand& l, const Rechteck& ziel) {
+    beispielskizze_zeichnen(l, *beispiel_, ziel, Schrift{"Arial", schrift});
+  });
+  zeichnen(diagramm_, [&](QtLeinwand& l, const Rechteck& bild) {
+    Diagrammvorgaben v;
+    // The height title stands left of the stress 0, which a narrow diagram
+    // puts close to its edge: the diagram leaves it room in the picture.
+    const int titelraum = 2 * schrift;
+    v.ziel = Rechteck{titelraum, 0, bild.breite - titelraum, bild.hoehe};
+    const Rechteck& ziel = v.ziel;
+    // The grid density of a main window about three diagram widths wide.
+    v.fensterbreite = 3.0 * ziel.breite / 2.0;
+    v.schrift = Schrift{"Arial", schrift};
+    v.sprache = sprache;
+    v.dezimaltrenner = sprache == 0 ? ',' : '.';
+    diagramm_zeichnen(l, *beispiel_, v);
+  });
+}
+
+void Buchfenster::flyer_oeffnen(const char* datei) {
+  // Whether the file is there is the desktop's business: no message here.
+  adresse_oeffnen()(
+      QUrl::fromLocalFile(QString::fromStdString(programm_.ordner.flyerordner) + QString::fromLatin1(datei)));
+}
+
+void Buchfenster::literatur_oeffnen() {
+  const QString seite = programm_.sitzung.sprache == 0 ? QStringLiteral("/buch.html") : QStringLiteral("/buche.html");
+  adresse_oeffnen()(QUrl(adresse_->text() + seite));
+}
+
+}  // namespace quarvel

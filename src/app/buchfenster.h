@@ -1,0 +1,65 @@
+// The book window: the program's example (the default parameter set,
+// calculated when the window opens) as a silo sketch and a stress diagram,
+// drawn by the program's own drawing code; under each picture a link to one
+// of the two PDF flyers; the address of the documentation, whose click opens
+// the literature page of the current language.
+//
+// Object names of the controls (the window tests find them by these):
+//   Image1, Image2  the silo sketch and the stress diagram
+//   Label3, Label4  open flyerordner + FlyerQuarvelPulver.pdf / FlyerQuarvelPowders.pdf
+//   Label1          "Weitere Informationen: " / "More information:"
+//   Label2          the documentation address; a click opens its buch.html / buche.html
+//   Button2         Close: the caller calculates again
+#pragma once
+
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+
+#include <memory>
+
+#include "display/fenstermasse.h"
+#include "programmzustand.h"
+#include "verweis.h"
+#include "zeichenflaeche.h"
+
+namespace Ui {
+class Buchfenster;
+}
+
+namespace quarvel {
+
+inline constexpr const char* flyer_deutsch = "FlyerQuarvelPulver.pdf";
+inline constexpr const char* flyer_englisch = "FlyerQuarvelPowders.pdf";
+
+class Buchfenster : public QDialog {
+  Q_OBJECT
+ public:
+  explicit Buchfenster(Programmzustand& programm, QWidget* parent = nullptr);
+  ~Buchfenster() override;
+
+ protected:
+  // The pictures are drawn anew for the size the window gives them.
+  void resizeEvent(QResizeEvent* e) override;
+
+ private:
+  void texte_setzen();
+  void bilder_zeichnen();
+  void flyer_oeffnen(const char* datei);
+  void literatur_oeffnen();
+
+  Programmzustand& programm_;
+  const Skalierung skalierung_;
+  const std::unique_ptr<Ui::Buchfenster> ui_;
+  // The example, calculated once when the window is made.
+  const std::unique_ptr<Berechnungszustand> beispiel_;
+  Zeichenflaeche* const skizze_;
+  Zeichenflaeche* const diagramm_;
+  Verweis* const flyer_links_;
+  Verweis* const flyer_rechts_;
+  QLabel* const weitere_;
+  Verweis* const adresse_;
+  QPushButton* const schliessen_;
+};
+
+}  // namespace quarvel

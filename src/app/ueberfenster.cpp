@@ -1,0 +1,40 @@
+#include "ueberfenster.h"
+
+#include "formular.h"
+#include "infofenster.h"
+#include "qtext.h"
+#include "text/tkonst.h"
+#include "ui_ueberfenster.h"
+
+namespace quarvel {
+
+Ueberfenster::Ueberfenster(Programmzustand& programm, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      programm_(programm),
+      skalierung_(dialog_skalierung(programm.bildfaktor)),
+      ui_(formular_aufbauen<Ui::Ueberfenster>(this, arial_schrift(skalierung_.skaliert(11)))),
+      adresse_(ui_->Label1),
+      ok_(ui_->OKButton) {
+  const Skalierung& s = skalierung_;
+  ui_->ProductName->setFont(arial_schrift(s.skaliert(13)));
+  raender_skalieren(s, {ui_->aussen, ui_->tafel});
+  abstaende_skalieren(s, {ui_->aussen, ui_->tafel});
+  groessen_skalieren(s, {ok_});
+  setMinimumSize(s.skaliert(263), s.skaliert(169));
+
+  // The texts are the same in both languages but the notice.
+  ui_->Version->setText(QStringLiteral("Version ") + programmversion());
+  ui_->Copyright->setText(qtext(tkonst::copyright_hinweis, programm_.sitzung.sprache));
+  adresse_->setText(dokumentationsadresse(programm_.ordner.programmordner));
+
+  connect(adresse_, &Verweis::angeklickt, this, &Ueberfenster::adresse_oeffnen_geklickt);
+  // OK only closes: the box reports no result the caller could act on.
+  connect(ok_, &QPushButton::clicked, this, &QDialog::reject);
+  ok_->setFocus();
+}
+
+Ueberfenster::~Ueberfenster() = default;
+
+void Ueberfenster::adresse_oeffnen_geklickt() { adresse_oeffnen()(QUrl(adresse_->text())); }
+
+}  // namespace quarvel
