@@ -167,9 +167,16 @@ Hauptfenster::Hauptfenster(Programmzustand& programm, QWidget* parent)
         this, programm_, Statustexte{zustand_feld_->text(), fuellmenge_feld_->text(), auslaufspannung_feld_->text()});
   });
   connect(ui_->Diagramm1, &QAction::triggered, this, [this] { drucker_.diagramm_drucken(this, programm_); });
-  for (QAction* a : {ui_->WasdiesesProgrammberechnet1, ui_->Daten1, ui_->Vorgabewerte1, ui_->VorgabewerteSilo1,
-                     ui_->Berechnungsmethoden1, ui_->Woher, ui_->Literatur1, ui_->Info1}) {
-    a->setEnabled(false);  // not yet connected
+  const std::pair<QAction*, Infoseite> seiten[] = {{ui_->WasdiesesProgrammberechnet1, Infoseite::was_berechnet},
+                                                   {ui_->Daten1, Infoseite::daten},
+                                                   {ui_->Vorgabewerte1, Infoseite::vorgabewerte_schuettgut},
+                                                   {ui_->VorgabewerteSilo1, Infoseite::vorgabewerte_silo},
+                                                   {ui_->Berechnungsmethoden1, Infoseite::berechnungsmethoden},
+                                                   {ui_->Woher, Infoseite::schuettgutkennwerte},
+                                                   {ui_->Literatur1, Infoseite::buch},
+                                                   {ui_->Info1, Infoseite::ueber}};
+  for (const auto& [aktion, seite] : seiten) {
+    connect(aktion, &QAction::triggered, this, [this, s = seite] { infofenster(s); });
   }
 
   neu_zeichnen_.setSingleShot(true);
@@ -473,6 +480,17 @@ void Hauptfenster::parameterform_zeigen() {
   deaktiviert_seit_lauf_ = true;
   parameterform().exec();
   if (deaktiviert_seit_lauf_) rechenlauf();
+}
+
+void Hauptfenster::infofenster(Infoseite seite) {
+  deaktiviert_seit_lauf_ = true;
+  if (infofenster_zeigen(seite, programm_, this)) {
+    if (deaktiviert_seit_lauf_) rechenlauf();
+  } else {
+    // Closed without OK (the about box always): nothing to calculate, also
+    // when this window gets the activation back.
+    deaktiviert_seit_lauf_ = false;
+  }
 }
 
 void Hauptfenster::parameter_bearbeiten() { parameterform_zeigen(); }

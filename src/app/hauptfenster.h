@@ -20,6 +20,7 @@
 #include "dateidialoge.h"
 #include "display/fenstermasse.h"
 #include "drucken.h"
+#include "infofenster.h"
 #include "meldungen.h"
 #include "programmzustand.h"
 #include "text/tkonst.h"
@@ -132,6 +133,8 @@ class Hauptfenster : public QMainWindow {
   void parameter_ansehen();
   // Shows the parameter form modally, then the run cycle.
   void parameterform_zeigen();
+  // Shows an information window; closed with OK, the run cycle follows.
+  void infofenster(Infoseite seite);
   // Writes the parameters to pfad; on success the file becomes the
   // session's parameter file, on failure nothing of the session changes.
   bool parameter_speichern_nach(const QString& pfad);

@@ -3,6 +3,7 @@
 // links of the book window, recorded instead of opened.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "buchfenster.h"
+#include "hauptfenster.h"
 #include "infofenster.h"
 #include "programmzustand.h"
 #include "qtext.h"
@@ -231,6 +233,39 @@ TEST_F(MitAufgezeichnetenAdressen, BuchfensterVerweise) {
     EXPECT_EQ(geoeffnet, erwartet);
   }
   EXPECT_FALSE(zeigen_und(Infoseite::buch, [&](QDialog& d) { taste(d, Qt::Key_Escape); }));
+}
+
+// From the main window's menu: a page closed with OK runs the cycle, one
+// closed with Escape does not, and the about box never does.
+TEST_F(MitAufgezeichnetenAdressen, AusDemMenueRechnetNurNachOk) {
+  Hauptfenster fenster(programm);
+  fenster.an_bildschirm_anpassen();
+  fenster.resize(1200, 800);
+  fenster.show();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return fenster.laeufe() > 0; }, 2000));
+  const struct {
+    const char* aktion;
+    Qt::Key taste;
+    int laeufe_dazu;
+  } faelle[] = {
+      {"Daten1", Qt::Key_Return, 1}, {"Daten1", Qt::Key_Escape, 0}, {"Literatur1", Qt::Key_Return, 1},
+      {"Info1", Qt::Key_Return, 0},  {"Info1", Qt::Key_Escape, 0},  {"Woher", Qt::Key_Return, 1},
+  };
+  for (const auto& c : faelle) {
+    const int laeufe = fenster.laeufe();
+    bool gezeigt = false;
+    QTimer::singleShot(0, [&] {
+      auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      if (d == nullptr) return;
+      gezeigt = true;
+      taste(*d, c.taste);
+      if (d->isVisible()) d->done(-1);
+    });
+    fenster.findChild<QAction*>(c.aktion)->trigger();
+    QTest::qWait(30);
+    EXPECT_TRUE(gezeigt) << c.aktion;
+    EXPECT_EQ(fenster.laeufe(), laeufe + c.laeufe_dazu) << c.aktion << " " << c.taste;
+  }
 }
 
 }  // namespace
