@@ -120,6 +120,7 @@ Hauptfenster::Hauptfenster(Programmzustand& programm, QWidget* parent)
       datei_menue_(ui_->Datei1),
       parameter_menue_(ui_->Einstellungen1),
       sprache_menue_(ui_->SpracheLanguage2),
+      extras_menue_(ui_->Extras),
       info_menue_(ui_->About1) {
   for (QPlainTextEdit* m : {z_spalte_, rhob_spalte_, sigmav_spalte_, sigmaw_spalte_}) rechtsbuendig(m);
   setAcceptDrops(true);
@@ -130,18 +131,22 @@ Hauptfenster::Hauptfenster(Programmzustand& programm, QWidget* parent)
   menuetitel_ = {{datei_menue_, &t::menue_datei},
                  {ui_->Ergebnissedrucken1, &t::menue_drucken},
                  {parameter_menue_, &t::menue_parameter},
+                 {extras_menue_, &t::menue_extras},
                  {info_menue_, &t::menue_informationen}};
   menuepunkte_ = {{ui_->Dateioeffnen1, &t::menue_parameterdatei_oeffnen},
                   {ui_->Speichern3, &t::menue_parameterdatei_speichern},
                   {ui_->Speichernunter1, &t::menue_parameterdatei_speichern_unter},
                   {ui_->ErgebnisseSpeichern, &t::menue_ergebnisdatei_speichern},
                   {ui_->Ergebnisdateispeichernunter1, &t::menue_ergebnisdatei_speichern_unter},
+                  {ui_->DiagrammExportieren, &t::menue_diagramm_exportieren},
                   {ui_->Druckereinrichten1, &t::menue_drucker_einrichten},
                   {ui_->Tabelle1, &t::menue_tabelle},
                   {ui_->Diagramm1, &t::menue_diagramm},
                   {ui_->Beenden1, &t::menue_beenden},
                   {ui_->Parameter1, &t::menue_bearbeiten},
                   {ui_->Ansehen1, &t::menue_ansehen},
+                  {ui_->BeideZustaende, &t::menue_beide_zustaende},
+                  {ui_->Massenflussdiagramm, &t::menue_massenflussdiagramm},
                   {ui_->WasdiesesProgrammberechnet1, &t::menue_was_berechnet},
                   {ui_->Daten1, &t::menue_dateneingabe_ausgabe},
                   {ui_->Vorgabewerte1, &t::menue_vorgabewerte_schuettgut},
@@ -175,6 +180,10 @@ Hauptfenster::Hauptfenster(Programmzustand& programm, QWidget* parent)
                                                    {ui_->Woher, Infoseite::schuettgutkennwerte},
                                                    {ui_->Literatur1, Infoseite::buch},
                                                    {ui_->Info1, Infoseite::ueber}};
+  // Not yet connected.
+  ui_->BeideZustaende->setEnabled(false);
+  ui_->Massenflussdiagramm->setEnabled(false);
+  ui_->DiagrammExportieren->setEnabled(false);
   for (const auto& [aktion, seite] : seiten) {
     connect(aktion, &QAction::triggered, this, [this, s = seite] { infofenster(s); });
   }
@@ -309,6 +318,7 @@ void Hauptfenster::rechenlauf() {
   berechnung_vorbereiten(z);
   berechnen_und_anzeigen();
   ++laeufe_;
+  emit berechnet();
 }
 
 void Hauptfenster::berechnen_und_anzeigen() {

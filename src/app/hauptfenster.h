@@ -55,11 +55,14 @@ class Parameterformular;
 //   Datei1            menu File: Dateioeffnen1 opens a parameter file,
 //                     Speichern3 and Speichernunter1 save it,
 //                     ErgebnisseSpeichern and Ergebnisdateispeichernunter1
-//                     save the result file, Druckereinrichten1 chooses the
+//                     save the result file, DiagrammExportieren saves the
+//                     stress diagram, Druckereinrichten1 chooses the
 //                     printer, Ergebnissedrucken1 (Tabelle1, Diagramm1)
 //                     prints, Beenden1 ends the program
 //   Einstellungen1    menu Parameters: Parameter1 edits them, Ansehen1 shows
 //                     them without a take-over
+//   Extras            menu Tools: BeideZustaende (checkable: the other
+//                     stress state in the diagram too), Massenflussdiagramm
 //   SpracheLanguage2  menu Language: Deutsch, English
 //   About1            menu Information: the help pages, the book and the
 //                     about box
@@ -107,6 +110,10 @@ class Hauptfenster : public QMainWindow {
   // Seams for the tests: the file dialogs and the message boxes.
   void dateidialog_setzen(Dateidialog d) { dateidialog_ = std::move(d); }
   void meldungsfenster_setzen(Meldungsfenster m) { meldung_ = std::move(m); }
+
+ signals:
+  // A run cycle has computed and shown a new result.
+  void berechnet();
 
  protected:
   bool event(QEvent* e) override;
@@ -196,6 +203,7 @@ class Hauptfenster : public QMainWindow {
   QMenu* const datei_menue_;
   QMenu* const parameter_menue_;
   QMenu* const sprache_menue_;
+  QMenu* const extras_menue_;
   QMenu* const info_menue_;
   // Every menu and item with its catalogue text.
   std::vector<std::pair<QMenu*, const Textpaar*>> menuetitel_;

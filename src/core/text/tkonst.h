@@ -43,6 +43,11 @@ inline constexpr Textpaar menue_beenden{"&Beenden", "E&xit"};
 inline constexpr Textpaar menue_parameter{"&Parameter", "&Parameters"};
 inline constexpr Textpaar menue_bearbeiten{"&Bearbeiten", "&Edit"};
 inline constexpr Textpaar menue_ansehen{"&Ansehen", "&View"};
+// The tools menu and the export of the stress diagram.
+inline constexpr Textpaar menue_extras{"&Extras", "&Tools"};
+inline constexpr Textpaar menue_beide_zustaende{"&Beide Zustände zeigen", "Show &both states"};
+inline constexpr Textpaar menue_massenflussdiagramm{"&Massenfluss-Diagramm", "&Mass-flow chart"};
+inline constexpr Textpaar menue_diagramm_exportieren{"Diagramm e&xportieren…", "&Export diagram…"};
 inline constexpr Textpaar menue_informationen{"&Informationen", "&Information"};  // the help menu
 inline constexpr Textpaar menue_was_berechnet{"&Was dieses Programm berechnet", "&What this program can do"};
 inline constexpr Textpaar menue_dateneingabe_ausgabe{"&Dateneingabe und -ausgabe", "&Data input and output"};
@@ -384,6 +389,7 @@ inline constexpr const Textpaar* alle[] = {
     &menue_datei, &menue_parameterdatei_oeffnen, &menue_parameterdatei_speichern, &menue_parameterdatei_speichern_unter,
     &menue_ergebnisdatei_speichern, &menue_ergebnisdatei_speichern_unter, &menue_drucker_einrichten, &menue_drucken,
     &menue_tabelle, &menue_diagramm, &menue_beenden, &menue_parameter, &menue_bearbeiten, &menue_ansehen,
+    &menue_extras, &menue_beide_zustaende, &menue_massenflussdiagramm, &menue_diagramm_exportieren,
     &menue_informationen, &menue_was_berechnet, &menue_dateneingabe_ausgabe, &menue_vorgabewerte_schuettgut,
     &menue_vorgabewerte_silo, &menue_berechnungsmethoden, &menue_schuettgutkennwerte, &menue_buch, &menue_ueber,
     &copyright_hinweis, &caption_parameterdatei, &caption_geaendert, &spalte_position, &spalte_z, &spalte_rhob,
