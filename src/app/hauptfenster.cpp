@@ -17,6 +17,7 @@
 
 #include <cmath>
 
+#include "berichtpdf.h"
 #include "display/tabelle.h"
 #include "drawing/diagramm.h"
 #include "engine/spannungen.h"
@@ -147,6 +148,7 @@ Hauptfenster::Hauptfenster(Programmzustand& programm, QWidget* parent)
                   {ui_->Ansehen1, &t::menue_ansehen},
                   {ui_->BeideZustaende, &t::menue_beide_zustaende},
                   {ui_->Massenflussdiagramm, &t::menue_massenflussdiagramm},
+                  {ui_->BerichtPdf, &t::bericht_menue},
                   {ui_->WasdiesesProgrammberechnet1, &t::menue_was_berechnet},
                   {ui_->Daten1, &t::menue_dateneingabe_ausgabe},
                   {ui_->Vorgabewerte1, &t::menue_vorgabewerte_schuettgut},
@@ -161,6 +163,7 @@ Hauptfenster::Hauptfenster(Programmzustand& programm, QWidget* parent)
   connect(ui_->Speichernunter1, &QAction::triggered, this, &Hauptfenster::parameterdatei_speichern_unter);
   connect(ui_->ErgebnisseSpeichern, &QAction::triggered, this, &Hauptfenster::ergebnisdatei_speichern);
   connect(ui_->Ergebnisdateispeichernunter1, &QAction::triggered, this, &Hauptfenster::ergebnisdatei_speichern_unter);
+  connect(ui_->BerichtPdf, &QAction::triggered, this, &Hauptfenster::bericht_speichern);
   connect(ui_->Beenden1, &QAction::triggered, this, &Hauptfenster::beenden);
   connect(ui_->Parameter1, &QAction::triggered, this, &Hauptfenster::parameter_bearbeiten);
   connect(ui_->Ansehen1, &QAction::triggered, this, &Hauptfenster::parameter_ansehen);
@@ -618,6 +621,21 @@ void Hauptfenster::ergebnisdatei_speichern() {
 
 void Hauptfenster::ergebnisdatei_speichern_unter() {
   if (const auto pfad = ergebnisdatei_waehlen()) ergebnisse_speichern_nach(*pfad);
+}
+
+void Hauptfenster::bericht_speichern() {
+  Dateiwahl wahl;
+  wahl.art = Dateiwahl::Art::speichern;
+  wahl.filter = {QStringLiteral("PDF (*.pdf)")};
+  wahl.endung = QStringLiteral("pdf");
+  wahl.ordner = QString::fromStdString(programm_.ordner.ausgabeordner);
+  const auto pfad = dateidialog_(this, wahl);
+  if (!pfad || pfad->isEmpty()) return;
+  QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+  const Dateifehler f =
+      bericht_pdf_schreiben(pfad->toStdString(), programm_.z(), berichtangaben(programm_, dezimaltrenner()));
+  QGuiApplication::restoreOverrideCursor();
+  if (!f.ok()) dateifehler_melden(QString::fromStdString(fehlertext(f, sprache())));
 }
 
 }  // namespace quarvel

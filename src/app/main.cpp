@@ -9,7 +9,11 @@
 #include <cstring>
 #include <string_view>
 
+#include "berichtpdf.h"
+#include "checks/parameterpruefung.h"
+#include "engine/spannungen.h"
 #include "files/ordner.h"
+#include "files/parameterdatei.h"
 #include "hauptfenster.h"
 #include "programmzustand.h"
 #include "qtext.h"
@@ -33,8 +37,79 @@ constexpr std::string_view hilfe =
     "without a window use quarvel-calc.\n"
     "\n"
     "Options:\n"
+    "  --report OUT.pdf PARFILE  write the calculation report of PARFILE as a\n"
+    "                 PDF file and exit, without any window; --lang de|en\n"
+    "                 chooses its language (default en). Exit status as for\n"
+    "                 quarvel-calc: 0 written, 1 a file could not be read or\n"
+    "                 written, 2 the checks refused the set, 3 written but the\n"
+    "                 result is not valid, 64 bad usage\n"
     "  -h, --help     show this help and exit\n"
     "  -V, --version  show the version and exit\n";
+
+constexpr int status_datei = 1;
+constexpr int status_pruefung = 2;
+constexpr int status_ungueltig = 3;
+constexpr int status_aufruf = 64;  // EX_USAGE
+
+void melden(const std::string& text) { std::fprintf(stderr, "quarvel: %s\n", text.c_str()); }
+
+// quarvel --report OUT.pdf PARFILE [--lang de|en]: the route of the batch
+// command (read, check as the form does on OK, compute), then the report.
+int bericht_ohne_fenster(const QStringList& argumente) {
+  using namespace quarvel;
+  QStringList rest = argumente.mid(1);
+  int sprache = 1;
+  QString ziel;
+  QStringList dateien;
+  while (!rest.isEmpty()) {
+    const QString a = rest.takeFirst();
+    if (a == QStringLiteral("--report") && !rest.isEmpty() && ziel.isEmpty()) {
+      ziel = rest.takeFirst();
+    } else if (a == QStringLiteral("--lang") && !rest.isEmpty()) {
+      const QString l = rest.takeFirst();
+      if (l != QStringLiteral("de") && l != QStringLiteral("en")) {
+        melden("--lang takes de or en");
+        return status_aufruf;
+      }
+      sprache = l == QStringLiteral("de") ? 0 : 1;
+    } else if (!a.startsWith('-') || a == QStringLiteral("-")) {
+      dateien << a;
+    } else {
+      melden("unknown option " + a.toStdString());
+      return status_aufruf;
+    }
+  }
+  if (ziel.isEmpty() || dateien.size() != 1) {
+    std::fprintf(stderr, "usage: quarvel --report OUT.pdf PARFILE [--lang de|en]\n");
+    return status_aufruf;
+  }
+  Programmzustand programm;
+  programm.sitzung.sprache = sprache;
+  programm.sitzung.parameterdatei = dateien.first().toStdString();
+  Berechnungszustand& z = programm.z();
+  const Dateifehler gelesen = parameter_lesen(z, programm.sitzung.parameterdatei);
+  if (!gelesen.ok()) {
+    melden(fehlertext(gelesen, sprache));
+    return status_datei;
+  }
+  const Formulareintraege e = formular_oeffnen(z);
+  Meldung code = live_pruefen(e, z).meldung;
+  if (code == Meldung::keine) code = neue_par_uebernehmen(e, z).meldung;
+  if (code != Meldung::keine) {
+    melden(programm.sitzung.parameterdatei + ": " + std::string(meldungstext(code, sprache)) + " (" +
+           std::to_string(static_cast<int>(code)) + ")");
+    return status_pruefung;
+  }
+  felder_loeschen(z);
+  berechnung_vorbereiten(z);
+  spannungen_berechnen(z);
+  const Dateifehler geschrieben = bericht_pdf_schreiben(ziel.toStdString(), z, berichtangaben(programm, '.'));
+  if (!geschrieben.ok()) {
+    melden(fehlertext(geschrieben, sprache));
+    return status_datei;
+  }
+  return z.ergebnis.ergebnis_gueltig && !kernfluss_gemeldet(z) ? 0 : status_ungueltig;
+}
 
 bool gleich(const char* a, const char* b) { return std::strcmp(a, b) == 0; }
 
@@ -56,6 +131,11 @@ int main(int argc, char* argv[]) {
     }
   }
 
+  // The report needs no display: it draws offscreen.
+  bool bericht = false;
+  for (int i = 1; i < argc; ++i) bericht = bericht || gleich(argv[i], "--report");
+  if (bericht) qputenv("QT_QPA_PLATFORM", "offscreen");
+
   // Start values: nothing calculated, no parameter file, the default set
   // pending, German until the user chooses.
   Programmzustand programm;
@@ -63,6 +143,7 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Quarvel"));
   QApplication::setApplicationVersion(QStringLiteral(QUARVEL_VERSION));
+  if (bericht) return bericht_ohne_fenster(QApplication::arguments());
 
   // What is left after Qt took its own options: at most one file.
   QCommandLineParser aufruf;

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -301,6 +302,35 @@ TEST_F(Dateibefehle, AbgelegteDateiOeffnet) {
   QTest::qWait(50);
   EXPECT_TRUE(gezeigt);
   EXPECT_DOUBLE_EQ(programm.z().parameter.fuellhoehe, 8.5);
+}
+
+// The report from the menu: a PDF of several pages whose text holds the
+// mass, the outlet stress and the inputs as the windows show them.
+TEST_F(Dateibefehle, BerichtAlsPdf) {
+  const fs::path pdf = ordner / "Output" / "bericht.pdf";
+  antwort(pdf);
+  ausloesen("BerichtPdf");
+  ASSERT_EQ(gefragt.size(), 1u);
+  EXPECT_EQ(gefragt[0].endung, QStringLiteral("pdf"));
+  ASSERT_TRUE(fs::exists(pdf));
+  EXPECT_TRUE(meldungen.isEmpty());
+  QProcess p;
+  p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QString::fromStdString(pdf.string()), "-"});
+  ASSERT_TRUE(p.waitForFinished(20000));
+  const QString text = QString::fromUtf8(p.readAllStandardOutput());
+  EXPECT_TRUE(text.contains(QStringLiteral("Berechnungsbericht")));
+  EXPECT_TRUE(text.contains(QStringLiteral("Seite 4 von 4"))) << text.toStdString();
+  EXPECT_TRUE(text.contains(feld("Edit3")));
+  EXPECT_TRUE(text.contains(feld("Vertspausl")));
+  EXPECT_TRUE(text.contains(QStringLiteral("Das Ergebnis ist gültig.")));
+
+  // A report that cannot be written says so and leaves the old file.
+  schreiben(pdf, "alt");
+  fs::create_directories(ordner / "Output" / "ordner.pdf");
+  antwort(ordner / "Output" / "ordner.pdf");
+  ausloesen("BerichtPdf");
+  EXPECT_EQ(meldungen.size(), 1);
+  EXPECT_EQ(lesen(pdf), "alt");
 }
 
 }  // namespace

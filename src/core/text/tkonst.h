@@ -323,6 +323,54 @@ inline constexpr Textpaar info_buch_titel{"Buch", "Book"};
 inline constexpr Textpaar info_buch_flyer{"Flyer als pdf öffnen: Hier klicken.", "Click to open flyer (pdf)."};
 inline constexpr Textpaar info_buch_weitere_informationen{"Weitere Informationen: ", "More information:"};
 
+// --- The calculation report -------------------------------------------------
+inline constexpr Textpaar bericht_menue{"Beric&ht als PDF…", "Repor&t as PDF…"};
+inline constexpr Textpaar bericht_titel{"Berechnungsbericht", "Calculation report"};
+inline constexpr Textpaar bericht_seite{"Seite", "Page"};
+inline constexpr Textpaar bericht_von{"von", "of"};
+inline constexpr Textpaar bericht_abschaetzung_kurz{"Abschätzung, keine statische Bemessung von Silos", "Estimate, not a structural design of silos"};
+inline constexpr Textpaar bericht_abschaetzung{"Die Ergebnisse sind Abschätzungen, die mit großer Sorgfalt zu prüfen sind; sie sind nicht für die statische Bemessung von Silos bestimmt.", "The results are estimates to be checked with great care; they are not for the structural design of silos."};
+inline constexpr Textpaar bericht_version{"Version", "Version"};
+inline constexpr Textpaar bericht_zeitpunkt{"Erstellt", "Created"};
+inline constexpr Textpaar bericht_keine_datei{"keine (Parameter nicht gespeichert)", "none (parameters not saved)"};
+inline constexpr Textpaar bericht_seither_geaendert{"Parameter seit dem Speichern geändert", "parameters changed since saved"};
+inline constexpr Textpaar bericht_sprache{"Sprache", "Language"};
+inline constexpr Textpaar bericht_eingaben{"Eingaben", "Inputs"};
+inline constexpr Textpaar bericht_dichteart{"Vorgabe", "Given as"};
+inline constexpr Textpaar bericht_k_wahl{"Wahl", "Choice"};
+inline constexpr Textpaar bericht_k_eingegeben{"Wert eingegeben", "value entered"};
+inline constexpr Textpaar bericht_durchmesser{"Durchmesser", "Diameter"};
+inline constexpr Textpaar bericht_breite{"Breite", "Width"};
+inline constexpr Textpaar bericht_laenge{"Länge", "Length"};
+inline constexpr Textpaar bericht_boeschungswinkel{"Böschungswinkel", "Angle of repose"};
+inline constexpr Textpaar bericht_auflast{"Vertikalspannung auf der Oberfläche", "Vertical stress on the surface"};
+inline constexpr Textpaar bericht_waagerecht{"waagerechte Oberfläche ohne Auflast", "horizontal surface without load"};
+inline constexpr Textpaar bericht_fuellhoehe{"ab Silounterkante inkl. Schüttkegel", "from the outlet incl. heap"};
+inline constexpr Textpaar bericht_ja{"ja", "yes"};
+inline constexpr Textpaar bericht_nein{"nein", "no"};
+inline constexpr Textpaar bericht_hoehe{"Höhe", "Height"};
+inline constexpr Textpaar bericht_wandneigung{"Wandneigung gegen die Vertikale", "Wall inclination against the vertical"};
+inline constexpr Textpaar bericht_auslauf{"Auslaufbreite/-durchmesser", "Outlet width/diameter"};
+inline constexpr Textpaar bericht_phix_stirnwaende{"PHIX Stirnwände", "PHIX end walls"};
+inline constexpr Textpaar bericht_abgeleitet{"Abgeleitete Größen", "Derived quantities"};
+inline constexpr Textpaar bericht_trichter_n{"Trichterkoeffizient n", "Hopper coefficient n"};
+inline constexpr Textpaar bericht_stirnwand_k{"Stirnwandkoeffizient", "End-wall coefficient"};
+inline constexpr Textpaar bericht_trichter_koeff{"SIGMAW/SIGMAV an der Trichterwand", "SIGMAW/SIGMAV at the hopper wall"};
+inline constexpr Textpaar bericht_theta_grenz{"Grenzwinkel für Massenfluss", "Limit angle for mass flow"};
+inline constexpr Textpaar bericht_fliessart{"Fließart", "Flow mode"};
+inline constexpr Textpaar bericht_massenfluss{"Massenfluss", "Mass flow"};
+inline constexpr Textpaar bericht_kernfluss{"Kernfluss", "Funnel flow"};
+inline constexpr Textpaar bericht_nicht_definiert{"nicht bestimmt (PHIE zu klein)", "undefined (PHIE too small)"};
+inline constexpr Textpaar bericht_ergebnis{"Ergebnis", "Result"};
+inline constexpr Textpaar bericht_silo_und_spannungen{"Silo und Spannungsverlauf", "Silo and stress profile"};
+inline constexpr Textpaar bericht_dichtemodell{"Dichtemodell", "Density model"};
+inline constexpr Textpaar bericht_wertepaare{"Wertepaare SIGMA, RHOB", "Value pairs SIGMA, RHOB"};
+inline constexpr Textpaar bericht_warnungen{"Warnungen und Gültigkeit", "Warnings and validity"};
+inline constexpr Textpaar bericht_keine_warnung{"Keine Warnungen.", "No warnings."};
+inline constexpr Textpaar bericht_gueltig{"Das Ergebnis ist gültig.", "The result is valid."};
+inline constexpr Textpaar bericht_ungueltig{"Das Ergebnis ist nicht gültig:", "The result is not valid:"};
+inline constexpr Textpaar bericht_fehler{"Der Bericht kann nicht geschrieben werden.", "The report cannot be written."};
+
 // Messages of the parameter checks, by code.
 inline constexpr Textpaar meldung_3{"Füllhöhe höher als Silooberkante.", "Filling height > silo height."};
 inline constexpr Textpaar meldung_6{"Ungültige Parameter zur Berechnung der Schüttgutdichte rhob!",
@@ -436,6 +484,15 @@ inline constexpr const Textpaar* alle[] = {
     &dichte_hinweis_tabelle, &dichte_hinweis_diagramm, &dichte_hinweis_anpassung, &dichte_hinweis_testen,
     &dichte_problem, &dichte_meldung_rhob_zu_klein, &dichte_meldung_zu_wenige_paare, &dichte_meldung_sigma_gleich,
     &dichte_meldung_rhob_nicht_groesster, &dichte_meldung_keine_saettigung,
+    &bericht_menue, &bericht_titel, &bericht_seite, &bericht_von, &bericht_abschaetzung_kurz, &bericht_abschaetzung,
+    &bericht_version, &bericht_zeitpunkt, &bericht_keine_datei, &bericht_seither_geaendert, &bericht_sprache,
+    &bericht_eingaben, &bericht_dichteart, &bericht_k_wahl, &bericht_k_eingegeben, &bericht_durchmesser,
+    &bericht_breite, &bericht_laenge, &bericht_boeschungswinkel, &bericht_auflast, &bericht_waagerecht, &bericht_fuellhoehe, &bericht_ja,
+    &bericht_nein, &bericht_hoehe, &bericht_wandneigung, &bericht_auslauf, &bericht_phix_stirnwaende,
+    &bericht_abgeleitet, &bericht_trichter_n, &bericht_stirnwand_k, &bericht_trichter_koeff, &bericht_theta_grenz,
+    &bericht_fliessart, &bericht_massenfluss, &bericht_kernfluss, &bericht_nicht_definiert, &bericht_ergebnis,
+    &bericht_silo_und_spannungen, &bericht_dichtemodell, &bericht_wertepaare, &bericht_warnungen,
+    &bericht_keine_warnung, &bericht_gueltig, &bericht_ungueltig, &bericht_fehler,
     &dateifehler_anpassart, &dateifehler_keine_datei, &dateifehler_zu_gross, &dateifehler_leer, &dateifehler_endet_frueh};
 // clang-format on
 

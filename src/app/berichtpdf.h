@@ -1,0 +1,22 @@
+// The calculation report as a PDF file: the core's report pages drawn on a
+// PDF writer, the file replaced as a whole or not at all.
+#pragma once
+
+#include <string>
+
+#include "drawing/bericht.h"
+#include "files/dateifehler.h"
+#include "programmzustand.h"
+
+namespace quarvel {
+
+// What the report tells beside the state: the program's version, the time
+// now, the session's file and language, the user's decimal separator.
+Berichtangaben berichtangaben(const Programmzustand& programm, char dezimaltrenner);
+
+// Writes the report of z to pfad; `seiten` receives the page count. An
+// existing file keeps its bytes when anything fails.
+Dateifehler bericht_pdf_schreiben(const std::string& pfad, const Berechnungszustand& z, const Berichtangaben& a,
+                                  int* seiten = nullptr);
+
+}  // namespace quarvel

@@ -1,0 +1,451 @@
+#include "bericht.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "ausdruck.h"
+#include "checks/parameterpruefung.h"
+#include "diagramm.h"
+#include "dichtediagramm.h"
+#include "engine/trichter.h"
+#include "siloskizze.h"
+#include "text/tkonst.h"
+#include "text/zahlenformat.h"
+
+namespace quarvel {
+namespace {
+
+namespace t = tkonst;
+namespace seite = berichtseite;
+
+constexpr int schrift_text = 35;      // 3.5 mm
+constexpr int schrift_kopf = 45;      // section headings
+constexpr int schrift_titel = 80;     // the report's title
+constexpr int zeilenabstand = 46;     // body lines
+constexpr int spalte_wert = 900;      // values of the label/value lines
+constexpr int spalte_einheit = 1350;  // their units
+constexpr int fuss_oben = seite::hoehe - seite::rand_unten + 60;
+constexpr int textbreite = seite::breite - seite::rand_links - seite::rand_rechts;
+
+// Canvas that draws nothing: the first pass only counts the pages.
+class Leerleinwand final : public Leinwand {
+ public:
+  void rechteck_fuellen(const Rechteck&, Farbe) override {}
+  void stift_setzen(const Stift&) override {}
+  void pinsel_setzen(Farbe) override {}
+  void schrift_setzen(const Schrift& s) override { hoehe_ = s.hoehe; }
+  void bewege_zu(int, int) override {}
+  void linie_zu(int, int) override {}
+  void rechteck(const Rechteck&, std::optional<Farbe>) override {}
+  void text_aus(int, int, std::string_view, Texthintergrund) override {}
+  int text_breite(std::string_view text) override { return static_cast<int>(text.size()) * hoehe_ / 2; }
+  int text_hoehe(std::string_view) override { return hoehe_; }
+
+ private:
+  int hoehe_ = 10;
+};
+
+class Zaehlziel final : public Seitenziel {
+ public:
+  Leinwand& seite_beginnen(int) override { return leer_; }
+
+ private:
+  Leerleinwand leer_;
+};
+
+Schrift schrift(int hoehe, bool fett = false, Farbe f = farbe::schwarz) {
+  Schrift s;
+  s.name = "Arial";
+  s.hoehe = hoehe;
+  s.fett = fett;
+  s.farbe = f;
+  return s;
+}
+
+// Words of a text on lines no wider than `breite`, measured with a fixed
+// estimate on the wide side of Arial (0.6 of the height per character): both
+// passes must break alike, whatever the canvas measures, or they would count
+// different pages.
+std::vector<std::string> umbrechen(std::string_view text, int hoehe, int breite) {
+  const auto geschaetzt = [hoehe](std::size_t zeichen) { return static_cast<int>(zeichen) * hoehe * 60 / 100; };
+  std::vector<std::string> zeilen;
+  std::string zeile;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    while (i < text.size() && text[i] == ' ') ++i;
+    const std::size_t ende = std::min(text.find(' ', i), text.size());
+    if (ende == i) break;
+    const std::string_view wort = text.substr(i, ende - i);
+    if (!zeile.empty() && geschaetzt(zeile.size() + 1 + wort.size()) > breite) {
+      zeilen.push_back(zeile);
+      zeile.clear();
+    }
+    if (!zeile.empty()) zeile += ' ';
+    zeile += wort;
+    i = ende;
+  }
+  if (!zeile.empty()) zeilen.push_back(zeile);
+  return zeilen;
+}
+
+// Lays the report out from the top of a page down, starting a new page where
+// the next block would run into the bottom margin.
+class Schreiber {
+ public:
+  Schreiber(Seitenziel& ziel, const Berichtangaben& a, int gesamt) : ziel_(ziel), a_(a), gesamt_(gesamt) {}
+
+  int seiten() const { return seite_; }
+  Leinwand& l() { return *l_; }
+  int y() const { return y_; }
+  std::string_view tx(const Textpaar& p) const { return text(p, a_.sprache); }
+
+  // A page with the running header and the page number.
+  void neue_seite(bool mit_kopf = true) {
+    l_ = &ziel_.seite_beginnen(++seite_);
+    if (mit_kopf) {
+      l_->schrift_setzen(schrift(28, false, farbe::grau));
+      std::string kopf = std::string(produktname) + "  " + std::string(tx(t::bericht_titel));
+      if (!a_.parameterdatei.empty()) kopf += "  [" + a_.parameterdatei + "]";
+      l_->text_aus(seite::rand_links, 120, kopf, Texthintergrund::durchsichtig);
+    }
+    fuss();
+    y_ = seite::rand_oben;
+  }
+
+  // The page number at the foot, and the reminder what the results are.
+  void fuss() {
+    l_->schrift_setzen(schrift(28, false, farbe::grau));
+    const std::string nummer = std::string(tx(t::bericht_seite)) + " " + std::to_string(seite_) + " " +
+                               std::string(tx(t::bericht_von)) + " " +
+                               (gesamt_ > 0 ? std::to_string(gesamt_) : std::string("?"));
+    l_->text_aus(seite::breite - seite::rand_rechts - l_->text_breite(nummer), fuss_oben, nummer,
+                 Texthintergrund::durchsichtig);
+    l_->text_aus(seite::rand_links, fuss_oben, tx(t::bericht_abschaetzung_kurz), Texthintergrund::durchsichtig);
+  }
+
+  void platz(int hoehe) {
+    if (l_ == nullptr || y_ + hoehe > seite::hoehe - seite::rand_unten) neue_seite();
+  }
+
+  void ueberschrift(std::string_view text) {
+    platz(3 * zeilenabstand);
+    y_ += zeilenabstand / 2;
+    l_->schrift_setzen(schrift(schrift_kopf, true, farbe::dunkelblau));
+    l_->text_aus(seite::rand_links, y_, text, Texthintergrund::durchsichtig);
+    y_ += zeilenabstand + 15;
+  }
+
+  void untertitel(std::string_view text) {
+    platz(2 * zeilenabstand);
+    l_->schrift_setzen(schrift(schrift_text, true));
+    l_->text_aus(seite::rand_links, y_, text, Texthintergrund::durchsichtig);
+    y_ += zeilenabstand;
+  }
+
+  // A group of the form whose one value stands beside its title.
+  void gruppe(std::string_view titel, std::string_view wert) {
+    platz(zeilenabstand);
+    l_->schrift_setzen(schrift(schrift_text, true));
+    l_->text_aus(seite::rand_links, y_, titel, Texthintergrund::durchsichtig);
+    l_->schrift_setzen(schrift(schrift_text));
+    l_->text_aus(spalte_wert, y_, wert, Texthintergrund::durchsichtig);
+    y_ += zeilenabstand;
+  }
+
+  // Label, value and unit in three columns.
+  void wert(std::string_view name, std::string_view wert, std::string_view einheit = {}) {
+    platz(zeilenabstand);
+    l_->schrift_setzen(schrift(schrift_text));
+    l_->text_aus(seite::rand_links + 40, y_, name, Texthintergrund::durchsichtig);
+    l_->text_aus(spalte_wert, y_, wert, Texthintergrund::durchsichtig);
+    if (!einheit.empty()) l_->text_aus(spalte_einheit, y_, einheit, Texthintergrund::durchsichtig);
+    y_ += zeilenabstand;
+  }
+
+  void absatz(std::string_view text, bool fett = false, Farbe f = farbe::schwarz) {
+    for (const std::string& zeile : umbrechen(text, schrift_text, textbreite)) {
+      platz(zeilenabstand);
+      l_->schrift_setzen(schrift(schrift_text, fett, f));
+      l_->text_aus(seite::rand_links, y_, zeile, Texthintergrund::durchsichtig);
+      y_ += zeilenabstand;
+    }
+  }
+
+  void abstand(int h) { y_ += h; }
+
+  // A drawing of the given height below the current line; returns its place.
+  Rechteck bereich(int links, int breite, int hoehe) {
+    platz(hoehe);
+    const Rechteck r{links, y_, breite, hoehe};
+    y_ += hoehe;
+    return r;
+  }
+
+ private:
+  Seitenziel& ziel_;
+  const Berichtangaben& a_;
+  int gesamt_;
+  Leinwand* l_ = nullptr;
+  int seite_ = 0;
+  int y_ = seite::rand_oben;
+};
+
+const Textpaar& ungueltig_grund(Rechenfehler f) {
+  switch (f) {
+    case Rechenfehler::schicht_instabil: return t::meldung_schichten_instabil;
+    case Rechenfehler::negativ: return t::meldung_negativ;
+    default: return t::meldung_ungueltig;
+  }
+}
+
+void titelblock(Schreiber& s, const Berichtangaben& a) {
+  s.neue_seite(false);
+  s.l().schrift_setzen(schrift(schrift_titel, true, farbe::dunkelblau));
+  s.l().text_aus(seite::rand_links, s.y(), "Quarvel", Texthintergrund::durchsichtig);
+  s.abstand(110);
+  s.l().schrift_setzen(schrift(55, true));
+  s.l().text_aus(seite::rand_links, s.y(), s.tx(t::bericht_titel), Texthintergrund::durchsichtig);
+  s.abstand(100);
+  s.wert(s.tx(t::bericht_version), a.version);
+  s.wert(s.tx(t::bericht_zeitpunkt), a.zeitpunkt);
+  std::string datei = a.parameterdatei.empty() ? std::string(s.tx(t::bericht_keine_datei)) : a.parameterdatei;
+  s.wert(s.tx(t::ausdruck_parameterdatei), datei);
+  if (!a.parameterdatei.empty() && a.geaendert) s.wert("", s.tx(t::bericht_seither_geaendert));
+  s.wert(s.tx(t::bericht_sprache), a.sprache == 0 ? "Deutsch" : "English");
+}
+
+void eingaben(Schreiber& s, const Formulareintraege& e) {
+  s.ueberschrift(s.tx(t::bericht_eingaben));
+  const Textpaar& art = e.dichte == dichte_konstant   ? t::parameter_rho_konstant
+                        : e.dichte == dichte_funktion ? t::parameter_rho_funktion
+                                                      : t::parameter_rho_anpassung;
+  s.gruppe(s.tx(t::dichte_titel), s.tx(art));
+  if (e.dichte != dichte_anpassung) s.wert("RHOMIN", e.rhomin, "kg/m3");
+  if (e.dichte == dichte_funktion) {
+    s.wert("RHOMAX", e.rhomax, "kg/m3");
+    s.wert("SIGMA0", e.sigma0, "Pa");
+  }
+  s.gruppe(s.tx(t::parameter_innere_reibung), "");
+  s.wert("PHIE", e.phie, "°");
+  s.untertitel(s.tx(t::parameter_k_lambda));
+  const std::string_view k_wahl = e.k_wahl == k_formel ? "1.2(1-sin PHIE)"
+                                  : e.k_wahl == k_04   ? "0.4"
+                                                       : s.tx(t::bericht_k_eingegeben);
+  s.wert(s.tx(t::bericht_k_wahl), k_wahl);
+  if (e.k_wahl == k_wert) s.wert("K", e.lambda);
+  s.gruppe(s.tx(t::parameter_spannungszustand),
+           s.tx(e.spannungszustand == zustand_fuellen ? t::status_fuellzustand : t::status_entleerungszustand));
+  const bool kreis = e.querschnitt == querschnitt_kreis;
+  s.gruppe(s.tx(t::parameter_siloquerschnitt), s.tx(kreis ? t::parameter_kreis : t::parameter_rechteck));
+  s.wert(s.tx(kreis ? t::bericht_durchmesser : t::bericht_breite), e.durchmesser, "m");
+  if (!kreis) s.wert(s.tx(t::bericht_laenge), e.laenge, "m");
+  if (e.oberflaeche == oberflaeche_kegel) {
+    s.gruppe(s.tx(t::parameter_auflast_oberflaeche), s.tx(t::parameter_schuettkegel));
+    s.wert(s.tx(t::bericht_boeschungswinkel), e.boeschwinkel, "°");
+  } else if (e.oberflaeche == oberflaeche_auflast) {
+    s.gruppe(s.tx(t::parameter_auflast_oberflaeche), "");
+    s.wert(s.tx(t::bericht_auflast), e.auflast, "Pa");
+  } else {
+    s.gruppe(s.tx(t::parameter_auflast_oberflaeche), s.tx(t::bericht_waagerecht));
+  }
+  s.untertitel(s.tx(t::parameter_fuellhoehe));
+  s.wert(s.tx(t::bericht_fuellhoehe), e.fuellhoehe, "m");
+  const std::string_view ja = s.tx(t::bericht_ja);
+  const std::string_view nein = s.tx(t::bericht_nein);
+  s.gruppe(s.tx(t::parameter_siloschaft), e.schaftja ? ja : nein);
+  if (e.schaftja) {
+    s.wert(s.tx(t::bericht_hoehe), e.h_schaft, "m");
+    s.wert("PHIX", e.phix_schaft, "°");
+  }
+  s.gruppe(s.tx(t::parameter_trichter), e.trichterja ? ja : nein);
+  if (e.trichterja) {
+    s.wert(s.tx(t::bericht_wandneigung), e.theta, "°");
+    s.wert(s.tx(t::bericht_auslauf), e.auslauf, "m");
+    s.wert("PHIX", e.phix_trichter, "°");
+    if (!kreis) s.wert(s.tx(t::bericht_phix_stirnwaende), e.phix_stirnwand, "°");
+  }
+  s.gruppe(s.tx(t::parameter_unter_trichter), e.vertunten ? ja : nein);
+  if (e.vertunten) {
+    s.wert(s.tx(t::bericht_hoehe), e.h_unten, "m");
+    s.wert("PHIX", e.phix_unten, "°");
+  }
+}
+
+void abgeleitet(Schreiber& s, const Berechnungszustand& z, const Liveergebnis& live, const Berichtangaben& a) {
+  const char tr = a.dezimaltrenner;
+  s.ueberschrift(s.tx(t::bericht_abgeleitet));
+  if (live.berechnet) {
+    s.wert(s.tx(t::parameter_silohoehe), zahl_fest(live.berechnet->silohoehe, 3, tr));
+    s.wert(s.tx(t::parameter_trichterhoehe), zahl_fest(live.berechnet->trichterhoehe, 3, tr));
+    s.wert(s.tx(t::parameter_schuettgutvolumen), zahl_fest(live.berechnet->silonetvol, 3, tr));
+    s.wert(s.tx(t::parameter_silovolumen), zahl_fest(live.berechnet->silobrutvol, 3, tr));
+  }
+  const Parameter& p = z.parameter;
+  s.wert("K", zahl_fest(p.lambda, 4, tr));
+  if (p.trichterja) {
+    s.wert(s.tx(t::bericht_trichter_n), zahl_allgemein(z.koeffizienten.trichter_n, tr));
+    if (!ist_kreis(p.querschnitt))
+      s.wert(s.tx(t::bericht_stirnwand_k), zahl_allgemein(z.koeffizienten.stirnwand_k, tr));
+    s.wert(s.tx(t::bericht_trichter_koeff), zahl_allgemein(z.koeffizienten.trichter_koeff, tr));
+    const Fliessart f = fliessart_berechnen(p.querschnitt, p.theta, p.phie, p.phix_trichter);
+    if (f.definiert) {
+      s.wert(s.tx(t::bericht_theta_grenz), zahl_fest(f.theta_grenz, 2, tr), "°");
+      s.wert(s.tx(t::bericht_fliessart), s.tx(f.massenfluss ? t::bericht_massenfluss : t::bericht_kernfluss));
+    } else {
+      s.wert(s.tx(t::bericht_theta_grenz), s.tx(t::bericht_nicht_definiert));
+    }
+  }
+  s.ueberschrift(s.tx(t::bericht_ergebnis));
+  s.wert(s.tx(t::ausdruck_zustand), s.tx(p.fuellen ? t::status_fuellzustand : t::status_entleerungszustand));
+  s.wert(s.tx(t::ausdruck_fuellmenge), zahl_fest(z.ergebnis.masse, z.ergebnis.masse < 1000.0 ? 2 : 0, tr), "kg");
+  const int ende = z.schichten.i_ende >= 0 && z.schichten.i_ende < feldlaenge ? z.schichten.i_ende : 0;
+  s.wert(s.tx(t::ausdruck_vertikalspannung_auslauf),
+         zahl_fest(static_cast<double>(z.schichten.sigmav[static_cast<std::size_t>(ende)]), 0, tr), "Pa");
+}
+
+void bilder(Schreiber& s, const Berechnungszustand& z, Berechnungszustand& kopie, const Formulareintraege& e,
+            const Berichtangaben& a) {
+  s.neue_seite();
+  s.ueberschrift(s.tx(t::bericht_silo_und_spannungen));
+  const int oben = s.y();
+  const int hoehe = seite::hoehe - seite::rand_unten - oben - 60;
+  // The sketch on the left, the stress diagram beside it, both to the foot.
+  Skizzenvorgaben sv;
+  sv.ziel = Rechteck{seite::rand_links, oben, 560, std::min(hoehe, 1500)};
+  sv.schrift = schrift(schrift_text, false, farbe::rot);
+  silo_zeichnen(s.l(), e, kopie, sv);
+  Diagrammvorgaben dv;
+  dv.ziel = Rechteck{seite::rand_links + 600, oben, textbreite - 600, hoehe};
+  dv.fensterbreite = 1400;
+  dv.schrift = schrift(30);
+  dv.kurvenbreite = 5;
+  dv.sprache = a.sprache;
+  dv.dezimaltrenner = a.dezimaltrenner;
+  diagramm_zeichnen(s.l(), z, dv);
+  s.abstand(hoehe);
+}
+
+void tabelle(Schreiber& s, const Berechnungszustand& z, const Berichtangaben& a) {
+  // The table page of the printout as it stands; only the page number is
+  // added at the foot, where the table leaves room.
+  s.neue_seite(false);
+  Ausdruckangaben aa;
+  aa.parameterdatei = a.parameterdatei;
+  aa.geaendert = a.geaendert;
+  aa.sprache = a.sprache;
+  aa.dezimaltrenner = a.dezimaltrenner;
+  aa.zustand = std::string(s.tx(z.parameter.fuellen ? t::status_fuellzustand : t::status_entleerungszustand));
+  aa.fuellmenge = zahl_fest(z.ergebnis.masse, z.ergebnis.masse < 1000.0 ? 2 : 0, a.dezimaltrenner);
+  const int ende = z.schichten.i_ende >= 0 && z.schichten.i_ende < feldlaenge ? z.schichten.i_ende : 0;
+  aa.auslaufspannung =
+      zahl_fest(static_cast<double>(z.schichten.sigmav[static_cast<std::size_t>(ende)]), 0, a.dezimaltrenner);
+  tabellenseite_zeichnen(s.l(), z, aa);
+}
+
+void dichtemodell(Schreiber& s, const Berechnungszustand& z, const Berichtangaben& a) {
+  const Parameter& p = z.parameter;
+  const char tr = a.dezimaltrenner;
+  s.neue_seite();
+  s.ueberschrift(s.tx(t::bericht_dichtemodell));
+  if (p.rhokonst) {
+    s.absatz("RHOB = RHOMIN = " + zahl_allgemein(p.rhomin, tr) + " kg/m3");
+    return;
+  }
+  if (p.rhofunkt) {
+    s.absatz("RHOB = RHOMIN + (RHOMAX - RHOMIN) * (1 - EXP(-SIGMA/SIGMA0))");
+    s.wert("RHOMIN", zahl_allgemein(p.rhomin, tr), "kg/m3");
+    s.wert("RHOMAX", zahl_allgemein(p.rhomax, tr), "kg/m3");
+    s.wert("SIGMA0", zahl_allgemein(p.sigma0, tr), "Pa");
+    return;
+  }
+  switch (p.anpassart) {
+    case Anpassart::linear:
+      s.absatz(s.tx(t::dichte_anpassung_linear));
+      s.wert("m", zahl_allgemein(p.fit_m, tr), "kg/m3/Pa");
+      s.wert("b", zahl_allgemein(p.fit_b, tr), "kg/m3");
+      break;
+    case Anpassart::logarithmisch:
+      s.absatz(s.tx(t::dichte_anpassung_logarithmisch));
+      s.wert("RHO1", zahl_allgemein(p.fit_m, tr), "kg/m3");
+      s.wert("RHO0", zahl_allgemein(p.fit_b, tr), "kg/m3");
+      break;
+    case Anpassart::exponentiell:
+      s.absatz(s.tx(t::dichte_anpassung_exponentiell));
+      s.wert("RHOMIN", zahl_allgemein(p.fit_rhomin, tr), "kg/m3");
+      s.wert("RHOMAX", zahl_allgemein(p.fit_rhomax, tr), "kg/m3");
+      s.wert("SIGMA0", zahl_allgemein(p.fit_sigma0, tr), "Pa");
+      break;
+    case Anpassart::interpolation: s.absatz(s.tx(t::dichte_anpassung_interpolation)); break;
+  }
+  s.untertitel(s.tx(t::bericht_wertepaare));
+  const int n = std::clamp(p.anzahl_wertepaare, 0, max_wertepaare);
+  for (int i = 1; i <= n; ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    s.wert(std::to_string(i), zahl_allgemein(p.werte_sigma[k], tr) + " Pa",
+           zahl_allgemein(p.werte_rhob[k], tr) + " kg/m3");
+  }
+  if (n >= 2) {
+    // The density diagram draws from the editor's working copy: a copy of
+    // the state with the pairs in it.
+    auto kopie = std::make_unique<Berechnungszustand>(z);
+    arbeitskopie_fuellen(*kopie);
+    const Rechteck r = s.bereich(seite::rand_links, textbreite, 1000);
+    dichtediagramm_zeichnen(s.l(), *kopie, Rechteck{r.links, r.oben + 40, r.breite, r.hoehe - 40}, schrift(30));
+  }
+}
+
+void gueltigkeit(Schreiber& s, const Berechnungszustand& z) {
+  s.ueberschrift(s.tx(t::bericht_warnungen));
+  bool warnung = false;
+  if (z.ergebnis.sigma_zu_gross) {
+    s.absatz(s.tx(t::meldung_messbereich), true, farbe::dunkelrot);
+    warnung = true;
+  }
+  if (kernfluss_gemeldet(z)) {
+    s.absatz(s.tx(t::meldung_kernfluss), true, farbe::dunkelrot);
+    warnung = true;
+  }
+  if (!warnung) s.absatz(s.tx(t::bericht_keine_warnung));
+  const bool gueltig = z.ergebnis.ergebnis_gueltig && !kernfluss_gemeldet(z);
+  if (gueltig) {
+    s.absatz(s.tx(t::bericht_gueltig), true);
+  } else {
+    std::string grund(s.tx(t::bericht_ungueltig));
+    grund += ' ';
+    grund += s.tx(kernfluss_gemeldet(z) ? t::meldung_kernfluss : ungueltig_grund(z.ergebnis.rechenfehler));
+    s.absatz(grund, true, farbe::dunkelrot);
+  }
+  s.abstand(zeilenabstand);
+  s.absatz(s.tx(t::bericht_abschaetzung));
+}
+
+int zeichnen(Seitenziel& ziel, const Berechnungszustand& z, const Berichtangaben& a, int gesamt) {
+  // The sketch and the form's derived values come from the entries the form
+  // would show; both write the flow-mode result, so they run on a copy.
+  auto kopie = std::make_unique<Berechnungszustand>(z);
+  const Formulareintraege e = formular_oeffnen(*kopie);
+  const Liveergebnis live = live_pruefen(e, *kopie);
+
+  Schreiber s(ziel, a, gesamt);
+  titelblock(s, a);
+  eingaben(s, e);
+  abgeleitet(s, z, live, a);
+  bilder(s, z, *kopie, e, a);
+  tabelle(s, z, a);
+  dichtemodell(s, z, a);
+  gueltigkeit(s, z);
+  return s.seiten();
+}
+
+}  // namespace
+
+int bericht_zeichnen(Seitenziel& ziel, const Berechnungszustand& z, const Berichtangaben& a) {
+  Zaehlziel zaehler;
+  const int gesamt = zeichnen(zaehler, z, a, 0);
+  return zeichnen(ziel, z, a, gesamt);
+}
+
+}  // namespace quarvel

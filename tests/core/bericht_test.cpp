@@ -1,0 +1,127 @@
+// The calculation report on recording canvases, one per page: what each
+// page holds, that every page is numbered "n of m" with the m the pages
+// really come to, and that the text stays on the sheet.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "aufzeichnung.h"
+#include "drawing/bericht.h"
+#include "engine/dichte.h"
+#include "engine/spannungen.h"
+#include "rechnung.h"
+#include "text/zahlenformat.h"
+
+namespace quarvel {
+namespace {
+
+class Seiten final : public Seitenziel {
+ public:
+  Leinwand& seite_beginnen(int n) override {
+    EXPECT_EQ(n, static_cast<int>(seiten.size()) + 1);
+    seiten.push_back(std::make_unique<AufzeichnendeLeinwand>());
+    return *seiten.back();
+  }
+  // Every text of every page, one per line.
+  std::string texte() const {
+    std::string alle;
+    for (const auto& s : seiten) {
+      for (const Zeichnung& z : s->nur(Zeichenart::text)) alle += z.text + "\n";
+    }
+    return alle;
+  }
+  std::vector<std::unique_ptr<AufzeichnendeLeinwand>> seiten;
+};
+
+struct Fall {
+  const char* name;
+  void (*anpassen)(Berechnungszustand&);
+  int sprache;
+  std::vector<std::string> erwartet;  // lines the report must hold
+};
+
+void PrintTo(const Fall& f, std::ostream* os) { *os << f.name; }
+
+class Bericht : public testing::TestWithParam<Fall> {};
+
+TEST_P(Bericht, SeitenUndInhalt) {
+  const Fall& f = GetParam();
+  const auto z = testhilfe::berechnet(f.anpassen);
+  Berichtangaben a;
+  a.version = "9.8.7";
+  a.zeitpunkt = "2026-12-15 08:00";
+  a.parameterdatei = "/daten/silo.par";
+  a.sprache = f.sprache;
+  Seiten seiten;
+  const int n = bericht_zeichnen(seiten, *z, a);
+  ASSERT_EQ(n, static_cast<int>(seiten.seiten.size()));
+  ASSERT_GE(n, 4);
+  const std::string alle = seiten.texte();
+  const std::string seite = f.sprache == 0 ? "Seite " : "Page ";
+  const std::string von = f.sprache == 0 ? " von " : " of ";
+  for (int i = 1; i <= n; ++i) {
+    EXPECT_NE(alle.find(seite + std::to_string(i) + von + std::to_string(n) + "\n"), std::string::npos) << i;
+  }
+  // The mass and the outlet stress as the main window writes them.
+  const double masse = z->ergebnis.masse;
+  EXPECT_NE(alle.find("\n" + zahl_fest(masse, masse < 1000 ? 2 : 0) + "\n"), std::string::npos);
+  const double auslauf = static_cast<double>(z->schichten.sigmav[static_cast<std::size_t>(z->schichten.i_ende)]);
+  EXPECT_NE(alle.find("\n" + zahl_fest(auslauf, 0) + "\n"), std::string::npos);
+  for (const std::string& zeile : f.erwartet) EXPECT_NE(alle.find(zeile + "\n"), std::string::npos) << zeile;
+  // Nothing beyond the sheet.
+  for (const auto& s : seiten.seiten) {
+    for (const Zeichnung& t : s->nur(Zeichenart::text)) {
+      EXPECT_GE(t.x1, 0) << t.text;
+      EXPECT_LE(t.x2, berichtseite::breite) << t.text;
+      EXPECT_LE(t.y2, berichtseite::hoehe) << t.text;
+    }
+  }
+}
+
+void vorgabe(Berechnungszustand&) {}
+
+void kegel_entleeren(Berechnungszustand& z) {
+  z.parameter.querschnitt = Querschnitt::kreis;
+  z.parameter.kegelja = true;
+  z.parameter.boeschwinkel = grad_zu_rad(30.0);
+  z.parameter.fuellen = false;
+  z.parameter.entleeren = true;
+}
+
+void angepasst(Berechnungszustand& z) {
+  Parameter& p = z.parameter;
+  p.rhokonst = p.rhofunkt = false;
+  p.anpassart = Anpassart::linear;
+  p.anzahl_wertepaare = 3;
+  const double paare[][2] = {{1000, 2400}, {20000, 2500}, {200000, 2700}};
+  for (std::size_t i = 0; i < 3; ++i) {
+    p.werte_sigma[i + 1] = paare[i][0];
+    p.werte_rhob[i + 1] = paare[i][1];
+  }
+  p.fit_m = 0.0015;
+  p.fit_b = 2400;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, Bericht,
+    testing::Values(Fall{"Vorgabe",
+                         vorgabe,
+                         0,
+                         {"Berechnungsbericht", "9.8.7", "/daten/silo.par", "Eingaben", "Füllzustand", "Rechteck",
+                          "Das Ergebnis ist gültig.", "Keine Warnungen."}},
+                    Fall{"KegelKernfluss",
+                         kegel_entleeren,
+                         1,
+                         {"Calculation report", "Discharging", "circular", "Heap", "Angle of repose", "30",
+                          "Funnel flow", "The result is not valid: Funnel flow! Results not valid!"}},
+                    Fall{
+                        "Wertepaare",
+                        angepasst,
+                        1,
+                        {"Value pairs SIGMA, RHOB", "20000 Pa", "2700 kg/m3", "RHOB = m*SIGMA + b (lin. Regression)"}}),
+    [](const testing::TestParamInfo<Fall>& i) { return std::string(i.param.name); });
+
+}  // namespace
+}  // namespace quarvel
