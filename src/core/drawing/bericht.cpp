@@ -319,7 +319,8 @@ void bilder(Schreiber& s, const Berechnungszustand& z, Berechnungszustand& kopie
   silo_zeichnen(s.l(), e, kopie, sv);
   Diagrammvorgaben dv;
   dv.ziel = Rechteck{seite::rand_links + 600, oben, textbreite - 600, hoehe};
-  dv.fensterbreite = 1400;
+  // Coarser grid than on a screen: the labels are printed larger.
+  dv.fensterbreite = 800;
   dv.schrift = schrift(30);
   dv.kurvenbreite = 5;
   dv.sprache = a.sprache;
