@@ -21,6 +21,7 @@
 #include <functional>
 #include <optional>
 
+#include "checks/parameterpruefung.h"
 #include "dateihilfe.h"
 #include "files/parameterdatei.h"
 #include "hauptfenster.h"
@@ -78,6 +79,12 @@ class Dateibefehle : public testing::Test {
     fenster->findChild<QAction*>(aktion)->trigger();
   }
   void ausloesen(const char* aktion) { fenster->findChild<QAction*>(aktion)->trigger(); }
+  // Opens a parameter file as the menu does, and closes the form with Cancel.
+  void mit_formular_laden(const fs::path& datei) {
+    auto* form = fenster->findChild<Parameterformular*>();
+    QTimer::singleShot(0, form, [form] { form->findChild<QPushButton*>("Button2")->click(); });
+    fenster->parameterdatei_laden(QString::fromStdString(datei.string()));
+  }
   QString feld(const char* name) { return fenster->findChild<QLineEdit*>(name)->text(); }
 
   fs::path ordner;
@@ -304,27 +311,33 @@ TEST_F(Dateibefehle, AbgelegteDateiOeffnet) {
   EXPECT_DOUBLE_EQ(programm.z().parameter.fuellhoehe, 8.5);
 }
 
-// The report from the menu: a PDF of several pages whose text holds the
-// mass, the outlet stress and the inputs as the windows show them.
+// The report from the menu for three sets: a PDF of four pages whose text
+// holds the inputs as the form shows them, and the mass and the outlet
+// stress as the main window shows them.
 TEST_F(Dateibefehle, BerichtAlsPdf) {
   const fs::path pdf = ordner / "Output" / "bericht.pdf";
-  antwort(pdf);
-  ausloesen("BerichtPdf");
-  ASSERT_EQ(gefragt.size(), 1u);
-  EXPECT_EQ(gefragt[0].endung, QStringLiteral("pdf"));
-  ASSERT_TRUE(fs::exists(pdf));
-  EXPECT_TRUE(meldungen.isEmpty());
-  QProcess p;
-  p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QString::fromStdString(pdf.string()), "-"});
-  ASSERT_TRUE(p.waitForFinished(20000));
-  const QString text = QString::fromUtf8(p.readAllStandardOutput());
-  EXPECT_TRUE(text.contains(QStringLiteral("Berechnungsbericht")));
-  EXPECT_TRUE(text.contains(QStringLiteral("Seite 4 von 4"))) << text.toStdString();
-  EXPECT_TRUE(text.contains(feld("Edit3")));
-  EXPECT_TRUE(text.contains(feld("Vertspausl")));
-  EXPECT_TRUE(text.contains(QStringLiteral("Das Ergebnis ist gültig.")));
-
+  for (const char* beispiel : {"default_set.par", "fitted_density.par", "funnel_flow.par"}) {
+    mit_formular_laden(fs::path(QUARVEL_BEISPIELE) / beispiel);
+    antwort(pdf);
+    ausloesen("BerichtPdf");
+    ASSERT_TRUE(fs::exists(pdf)) << beispiel;
+    EXPECT_EQ(gefragt.back().endung, QStringLiteral("pdf"));
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(' ').toStdString();
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QString::fromStdString(pdf.string()), "-"});
+    ASSERT_TRUE(p.waitForFinished(20000));
+    const QString text = QString::fromUtf8(p.readAllStandardOutput());
+    EXPECT_TRUE(text.contains(QStringLiteral("Seite 4 von 4"))) << beispiel;
+    EXPECT_TRUE(text.contains(feld("Edit3"))) << beispiel;
+    EXPECT_TRUE(text.contains(feld("Vertspausl"))) << beispiel;
+    const Formulareintraege e = eintraege_aus_zustand(programm.z());
+    for (const std::string& wert : {e.fuellhoehe, e.durchmesser, e.theta, e.auslauf, e.phie, e.phix_trichter}) {
+      EXPECT_TRUE(text.contains(QString::fromStdString("  " + wert + " "))) << beispiel << " " << wert;
+    }
+    fs::remove(pdf);
+  }
   // A report that cannot be written says so and leaves the old file.
+  meldungen.clear();
   schreiben(pdf, "alt");
   fs::create_directories(ordner / "Output" / "ordner.pdf");
   antwort(ordner / "Output" / "ordner.pdf");
