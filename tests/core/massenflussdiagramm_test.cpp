@@ -66,16 +66,25 @@ std::vector<Zeichnung> linien(const Aufnahme& a, const Stift& stift) {
   return r;
 }
 
-// Distance [target units] from (x, y) to the nearest of the segments.
+// Distance [target units] from (x, y) to the line of the nearest segment: on
+// a dashed curve the point may fall into a gap, but it lies on the line the
+// dashes beside the gap follow.
 double abstand(const std::vector<Zeichnung>& strecken, double x, double y) {
-  double best = std::numeric_limits<double>::infinity();
+  double naechste = std::numeric_limits<double>::infinity(), abstand_linie = naechste;
   for (const Zeichnung& d : strecken) {
     const double dx = d.x2 - d.x1, dy = d.y2 - d.y1;
     const double n = dx * dx + dy * dy;
-    const double t = n > 0.0 ? std::clamp(((x - d.x1) * dx + (y - d.y1) * dy) / n, 0.0, 1.0) : 0.0;
-    best = std::min(best, std::hypot(d.x1 + t * dx - x, d.y1 + t * dy - y));
+    if (n == 0.0) continue;
+    const double t = ((x - d.x1) * dx + (y - d.y1) * dy) / n;
+    const double tk = std::clamp(t, 0.0, 1.0);
+    const double a = std::hypot(d.x1 + tk * dx - x, d.y1 + tk * dy - y);
+    if (a < naechste) {
+      naechste = a;
+      abstand_linie = std::hypot(d.x1 + t * dx - x, d.y1 + t * dy - y);
+    }
   }
-  return best;
+  // Farther than a gap from every dash is off the curve, whatever the line.
+  return naechste <= 8.0 ? abstand_linie : naechste;
 }
 
 // ------------------------------------------------- the limit curves

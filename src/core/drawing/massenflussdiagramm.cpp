@@ -17,10 +17,10 @@ namespace quarvel {
 
 namespace {
 
-// Points per limit curve, PHIX from 0 to its PHIE: a few hundred pixels of
-// height get a point every pixel or two, so the polyline follows the curve to
-// within a pixel.
-constexpr int kurvenpunkte = 200;
+// Points per limit curve, PHIX from 0 to its PHIE: the curves bend gently,
+// so that pieces of a few pixels follow them to well within a pixel, and
+// pieces much shorter would show the rounding of every end as steps.
+constexpr int kurvenpunkte = 80;
 constexpr int bisektionsschritte = 60;
 constexpr int markengroesse = 9;  // side of the hopper's marker [target units]
 
@@ -73,15 +73,68 @@ bool abschneiden(double& x0, double& y0, double& x1, double& y1, double xmax, do
   return true;
 }
 
+// A polyline drawn piece by piece, solid or in dashes of its own: a dashed
+// pen starts its pattern anew on every line the canvas draws, so a curve of
+// many short pieces would come out solid. The pattern runs on across the
+// pieces and their joints.
+class Strichzug {
+ public:
+  // luecke 0: solid.
+  Strichzug(Leinwand& l, int strich, int luecke) : l_(l), strich_(strich), luecke_(luecke) {}
+
+  void beginnen(double x, double y) {
+    x_ = x, y_ = y;
+    am_stift_ = false;
+  }
+  void weiter(double x, double y) {
+    if (luecke_ <= 0) {
+      linie(x_, y_, x, y);
+    } else {
+      const double laenge = std::hypot(x - x_, y - y_);
+      double weg = 0.0;
+      while (laenge - weg > 1e-9) {
+        const bool strich = phase_ < strich_;
+        const double schritt = std::min((strich ? strich_ : strich_ + luecke_) - phase_, laenge - weg);
+        const double t0 = weg / laenge, t1 = (weg + schritt) / laenge;
+        if (strich) {
+          linie(x_ + t0 * (x - x_), y_ + t0 * (y - y_), x_ + t1 * (x - x_), y_ + t1 * (y - y_));
+        } else {
+          am_stift_ = false;
+        }
+        weg += schritt;
+        phase_ += schritt;
+        if (phase_ >= strich_ + luecke_) phase_ = 0.0;
+      }
+    }
+    x_ = x, y_ = y;
+  }
+
+ private:
+  void linie(double xa, double ya, double xb, double yb) {
+    const int ax = koordinate(xa), ay = koordinate(ya), bx = koordinate(xb), by = koordinate(yb);
+    if (!am_stift_ || ax != stift_x_ || ay != stift_y_) l_.bewege_zu(ax, ay);
+    l_.linie_zu(bx, by);
+    am_stift_ = true;
+    stift_x_ = bx, stift_y_ = by;
+  }
+
+  Leinwand& l_;
+  const int strich_, luecke_;
+  double phase_ = 0.0;        // how far into the dash and gap [target units]
+  double x_ = 0.0, y_ = 0.0;  // the end of the last piece
+  bool am_stift_ = false;     // the canvas's current point is (stift_x_, stift_y_)
+  int stift_x_ = 0, stift_y_ = 0;
+};
+
 // The limit angle of a hopper kind for PHIE phie over PHIX 0..phie, inside
 // the plot. Returns the visible point of largest PHIX, where the curve's
 // label goes; empty when nothing of it is visible.
-std::optional<Punkt> grenzkurve(Leinwand& l, const Massenflussskala& s, Querschnitt art, double phie_grad,
-                                const Stift& stift) {
-  l.stift_setzen(stift);
+std::optional<Punkt> grenzkurve(Strichzug& zug, const Massenflussskala& s, Querschnitt art, double phie_grad) {
   std::optional<Punkt> ende;
   bool mit_vorher = false;  // (theta_vorher, phix_vorher) is the previous point of the curve
   double theta_vorher = 0.0, phix_vorher = 0.0;
+  auto px = [&](double theta) { return s.feld.links + s.feld.breite * theta / massenfluss_theta_max; };
+  auto py = [&](double phix) { return s.feld.oben + s.feld.hoehe * (1.0 - phix / s.phix_max); };
   for (int i = 0; i <= kurvenpunkte; ++i) {
     const double phix = phie_grad * i / kurvenpunkte;
     const Fliessart fa = fliessart_grad(art, 0.0, phie_grad, phix);
@@ -91,10 +144,9 @@ std::optional<Punkt> grenzkurve(Leinwand& l, const Massenflussskala& s, Querschn
     }
     double x0 = theta_vorher, y0 = phix_vorher, x1 = fa.theta_grenz, y1 = phix;
     if (mit_vorher && abschneiden(x0, y0, x1, y1, massenfluss_theta_max, s.phix_max)) {
-      const Punkt a{s.x(x0), s.y(y0)}, b{s.x(x1), s.y(y1)};
-      if (!ende || ende->x != a.x || ende->y != a.y) l.bewege_zu(a.x, a.y);
-      l.linie_zu(b.x, b.y);
-      ende = b;
+      if (!ende || ende->x != s.x(x0) || ende->y != s.y(y0)) zug.beginnen(px(x0), py(y0));
+      zug.weiter(px(x1), py(y1));
+      ende = Punkt{s.x(x1), s.y(y1)};
     }
     mit_vorher = true;
     theta_vorher = fa.theta_grenz;
@@ -218,6 +270,8 @@ Massenflussbild massenflussdiagramm_zeichnen(Leinwand& l, const Berechnungszusta
   l.schrift_setzen(normal);
   const int zh = std::max(1, l.text_hoehe("0"));
   const int rand = std::max(2, zh / 2);
+  // Dashes of the comparison curve.
+  const int strich = std::max(4, zh / 2), luecke = std::max(3, zh / 3);
   auto text_aus = [&](int x, int y, std::string_view t) { l.text_aus(x, y, t, Texthintergrund::deckend); };
 
   // A PHIE that is no angle gets a PHIX axis of 1 degree and no curves.
@@ -313,7 +367,9 @@ Massenflussbild massenflussdiagramm_zeichnen(Leinwand& l, const Berechnungszusta
   if (phie_brauchbar) {
     l.schrift_setzen(grau);
     for (double e : orientierungs_phie) {
-      const auto ende = grenzkurve(l, s, lage.art, e, massenflussstift::orientierung);
+      l.stift_setzen(massenflussstift::orientierung);
+      Strichzug zug(l, strich, 0);
+      const auto ende = grenzkurve(zug, s, lage.art, e);
       if (!ende) continue;
       // Right of the curve's end, above it, or below it where the curve
       // leaves through the top edge; moved on to the right of an earlier
@@ -327,8 +383,12 @@ Massenflussbild massenflussdiagramm_zeichnen(Leinwand& l, const Berechnungszusta
       beschriftet.push_back(r);
       l.text_aus(r.links, r.oben, t, Texthintergrund::durchsichtig);
     }
-    grenzkurve(l, s, andere, phie, massenflussstift::andere_art);
-    grenzkurve(l, s, lage.art, phie, massenflussstift::eigene_art);
+    l.stift_setzen(massenflussstift::andere_art);
+    Strichzug gestrichelt(l, strich, luecke);
+    grenzkurve(gestrichelt, s, andere, phie);
+    l.stift_setzen(massenflussstift::eigene_art);
+    Strichzug durchgezogen(l, strich, 0);
+    grenzkurve(durchgezogen, s, lage.art, phie);
   }
 
   // PHIX = PHIE - 3 degrees: above it no hopper gives mass flow.
@@ -373,7 +433,9 @@ Massenflussbild massenflussdiagramm_zeichnen(Leinwand& l, const Berechnungszusta
       l.rechteck(Rechteck{x, y + zh / 4, musterbreite, zh / 2 + 1}, massenfluss_flaeche);
     } else {
       l.stift_setzen(e.stift);
-      linie(x, y + zh / 2, x + musterbreite, y + zh / 2);
+      Strichzug zug(l, strich, e.stift == massenflussstift::andere_art ? luecke : 0);
+      zug.beginnen(x, y + zh / 2);
+      zug.weiter(x + musterbreite, y + zh / 2);
     }
     text_aus(x + musterbreite + rand, y, e.text);
   }
@@ -397,12 +459,20 @@ Massenflussbild massenflussdiagramm_zeichnen(Leinwand& l, const Berechnungszusta
   marke.farbe = markenfarbe;
   l.schrift_setzen(marke);
   const std::string_view t = text(mf ? tkonst::massenfluss_massenfluss : tkonst::massenfluss_kernfluss, sp);
+  // Away from the limit curve, which runs from the top left to the bottom
+  // right: below left of a mass-flow marker, above right of a funnel-flow
+  // one; turned to the other side where the plot ends.
   const int breite = l.text_breite(t);
-  int x = bild.marke_x + markengroesse / 2 + rand;
-  if (x + breite > x_rechts) x = bild.marke_x - markengroesse / 2 - rand - breite;
-  int y = bild.marke_y - zh - rand / 2;
-  if (y < s.feld.oben) y = bild.marke_y + rand;
-  text_aus(x, y, t);
+  const int seitlich = markengroesse / 2 + rand;
+  const int x_links = bild.marke_x - seitlich - breite, x_rechts_daneben = bild.marke_x + seitlich;
+  int x = mf ? x_links : x_rechts_daneben;
+  if (x < s.feld.links) x = x_rechts_daneben;
+  if (x + breite > x_rechts) x = x_links;
+  const int y_ueber = bild.marke_y - seitlich - zh, y_unter = bild.marke_y + seitlich;
+  int y = mf ? y_unter : y_ueber;
+  if (y < s.feld.oben) y = y_unter;
+  if (y + zh > y0) y = y_ueber;
+  l.text_aus(x, y, t, Texthintergrund::durchsichtig);
   return bild;
 }
 

@@ -28,10 +28,11 @@ inline constexpr double massenfluss_theta_max = 60.0;  // right end of the theta
 // PHIE of the grey orientation curves [deg].
 inline constexpr double orientierungs_phie[] = {30.0, 40.0, 50.0, 60.0};
 
-// The pens of the chart's lines, also for the tests that look for them.
+// The pens of the chart's lines, also for the tests that look for them. The
+// comparison curve is dashed by the chart itself, in pieces of this pen.
 namespace massenflussstift {
 inline constexpr Stift eigene_art{farbe::dunkelblau, 3, Linienart::durchgezogen};
-inline constexpr Stift andere_art{farbe::dunkelblau, 1, Linienart::gestrichelt};
+inline constexpr Stift andere_art{farbe::dunkelblau, 1, Linienart::durchgezogen};
 inline constexpr Stift orientierung{Farbe{150, 150, 150}, 1, Linienart::durchgezogen};
 inline constexpr Stift phix_grenze{farbe::rot, 2, Linienart::gestrichelt};
 }  // namespace massenflussstift
