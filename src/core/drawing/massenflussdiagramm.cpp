@@ -378,7 +378,7 @@ Massenflussbild massenflussdiagramm_zeichnen(Leinwand& l, const Berechnungszusta
       Rechteck r{ende->x + rand / 2, ende->y - zh, l.text_breite(t), zh};
       if (r.oben < s.feld.oben) r.oben = ende->y + rand / 2;
       for (const Rechteck& b : beschriftet) {
-        if (ueberlappt(r, b)) r.links = b.links + b.breite + rand / 2;
+        if (ueberlappt(r, b)) r.links = b.links + b.breite + rand;
       }
       beschriftet.push_back(r);
       l.text_aus(r.links, r.oben, t, Texthintergrund::durchsichtig);
