@@ -1,9 +1,10 @@
 // Takes pictures of the program's windows for a look by eye: the start-up
 // dialog before and after the language choice, the main window for a few
 // typical silos in both languages, the windows of the information menu in
-// both languages, and both printouts of a few silos as PDF files (turn them
-// into pictures with pdftoppm). Usage:
+// both languages, the mass-flow chart of the Tools menu, and both printouts of
+// a few silos as PDF files (turn them into pictures with pdftoppm). Usage:
 // quarvel-bildschirmfotos DIR
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
@@ -18,6 +19,7 @@
 #include "engine/kegel.h"
 #include "hauptfenster.h"
 #include "hilfetextfenster.h"
+#include "massenflussfenster.h"
 #include "parameterformular.h"
 #include "programmzustand.h"
 #include "startdialog.h"
@@ -191,6 +193,46 @@ void infofenster_fotos(const QString& ziel) {
   }
 }
 
+// The default silo with a hopper of this kind and these angles [deg].
+void trichter_setzen(Programmzustand& p, Querschnitt q, double theta, double phix, bool entleeren) {
+  Berechnungszustand& z = p.z();
+  vorgabewerte_setzen(z);
+  z.parameter.querschnitt = q;
+  z.parameter.theta = grad_zu_rad(theta);
+  z.parameter.phix_trichter = grad_zu_rad(phix);
+  z.parameter.fuellen = !entleeren;
+  z.parameter.entleeren = entleeren;
+  geometrie_ableiten(z);
+  p.sitzung.vorgaben_laden = false;
+}
+
+// The mass-flow chart as the Tools menu opens it: a conical hopper (limit
+// 24.99 degrees at PHIX 20) and a wedge hopper (limit 19.03 degrees at PHIX
+// 30) on both sides of the limit in discharge; the wedge in the filling state
+// and a silo without hopper.
+void massenfluss_fotos(const QString& ziel) {
+  const Fall faelle[] = {
+      {"kegel_massenfluss", [](Programmzustand& p) { trichter_setzen(p, Querschnitt::kreis, 20.0, 20.0, true); }},
+      {"kegel_kernfluss", [](Programmzustand& p) { trichter_setzen(p, Querschnitt::kreis, 30.0, 20.0, true); }},
+      {"keil_massenfluss", [](Programmzustand& p) { trichter_setzen(p, Querschnitt::rechteck, 15.0, 30.0, true); }},
+      {"keil_kernfluss", [](Programmzustand& p) { trichter_setzen(p, Querschnitt::rechteck, 25.0, 30.0, true); }},
+      {"keil_fuellen", [](Programmzustand& p) { trichter_setzen(p, Querschnitt::rechteck, 15.0, 30.0, false); }},
+      {"ohne_trichter",
+       [](Programmzustand& p) {
+         trichter_setzen(p, Querschnitt::kreis, 20.0, 20.0, true);
+         p.z().parameter.trichterja = false;
+         p.z().parameter.vertunten = false;
+         geometrie_ableiten(p.z());
+       }},
+  };
+  im_hauptfenster(faelle, false, [&](Hauptfenster& fenster, Programmzustand&, const QString& kennung) {
+    fenster.findChild<QAction*>("Massenflussdiagramm")->trigger();
+    if (auto* d = fenster.findChild<Massenflussfenster*>()) {
+      speichern(*d, ziel + QStringLiteral("/massenfluss_") + kennung + QStringLiteral(".png"));
+    }
+  });
+}
+
 // Both printouts as PDF files: the default set; a heap on the default wedge
 // hopper in the discharge state (funnel flow, with the warning) and a
 // parameter file; a circular silo with a section below the hopper.
@@ -282,5 +324,6 @@ int main(int argc, char* argv[]) {
   ausdrucke(ziel);
   druckereinrichtung_foto(ziel);
   infofenster_fotos(ziel);
+  massenfluss_fotos(ziel);
   return 0;
 }

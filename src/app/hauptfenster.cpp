@@ -26,6 +26,7 @@
 #include "files/ordner.h"
 #include "files/parameterdatei.h"
 #include "formular.h"
+#include "massenflussfenster.h"
 #include "parameterformular.h"
 #include "qt_leinwand.h"
 #include "qtext.h"
@@ -185,8 +186,8 @@ Hauptfenster::Hauptfenster(Programmzustand& programm, QWidget* parent)
                                                    {ui_->Info1, Infoseite::ueber}};
   // Not yet connected.
   ui_->BeideZustaende->setEnabled(false);
-  ui_->Massenflussdiagramm->setEnabled(false);
   ui_->DiagrammExportieren->setEnabled(false);
+  connect(ui_->Massenflussdiagramm, &QAction::triggered, this, &Hauptfenster::massenflussdiagramm_zeigen);
   for (const auto& [aktion, seite] : seiten) {
     connect(aktion, &QAction::triggered, this, [this, s = seite] { infofenster(s); });
   }
@@ -258,8 +259,10 @@ bool Hauptfenster::event(QEvent* e) {
     // another application takes the focus no window of ours is active, and
     // its return must neither recalculate nor beep again. A modal dialog
     // counts even where the window system deactivates before it activates.
+    // The mass-flow chart changes nothing: going there and back is no reason.
     const QWidget* neu = QApplication::activeWindow();
-    if ((neu != nullptr && neu != this) || QApplication::activeModalWidget() != nullptr) {
+    const bool anderes_fenster = neu != nullptr && neu != this && neu != massenflussfenster_;
+    if (anderes_fenster || QApplication::activeModalWidget() != nullptr) {
       deaktiviert_seit_lauf_ = true;
     }
   }
@@ -478,6 +481,7 @@ void Hauptfenster::sprache_wechseln(int neue_sprache) {
   titel_setzen();
   diagramm_zeichnen();
   ergebnisse_anzeigen();
+  if (massenflussfenster_ != nullptr) massenflussfenster_->neu_zeichnen();
 }
 
 void Hauptfenster::beenden() { close(); }
@@ -485,6 +489,17 @@ void Hauptfenster::beenden() { close(); }
 Parameterformular& Hauptfenster::parameterform() {
   if (parameterform_ == nullptr) parameterform_ = new Parameterformular(programm_, this);
   return *parameterform_;
+}
+
+void Hauptfenster::massenflussdiagramm_zeigen() {
+  if (massenflussfenster_ == nullptr) {
+    massenflussfenster_ = new Massenflussfenster(programm_, this);
+    connect(this, &Hauptfenster::berechnet, massenflussfenster_, &Massenflussfenster::neu_zeichnen);
+  }
+  massenflussfenster_->neu_zeichnen();
+  massenflussfenster_->show();
+  massenflussfenster_->raise();
+  massenflussfenster_->activateWindow();
 }
 
 void Hauptfenster::parameterform_zeigen() {

@@ -35,6 +35,7 @@ class Hauptfenster;
 
 namespace quarvel {
 
+class Massenflussfenster;
 class Parameterformular;
 
 // Object names of the controls (the window tests find them by these):
@@ -107,6 +108,9 @@ class Hauptfenster : public QMainWindow {
   // The calculation report of the shown result as a PDF file.
   void bericht_speichern();
 
+  // The mass-flow chart of the Tools menu: made once, then shown and raised.
+  void massenflussdiagramm_zeigen();
+
   // The printer both printouts use, as chosen in the printer set-up.
   Druckausgabe& druckausgabe() { return drucker_; }
 
@@ -171,6 +175,7 @@ class Hauptfenster : public QMainWindow {
   std::array<int, 5> spaltenbreiten_{};
 
   Parameterformular* parameterform_ = nullptr;
+  Massenflussfenster* massenflussfenster_ = nullptr;
   Dateidialog dateidialog_;
   Druckausgabe drucker_;
   Meldungsfenster meldung_;

@@ -118,7 +118,7 @@ Fliessart fliessart_berechnen(Querschnitt querschnitt, double theta, double phie
     }
     ergebnis.theta_grenz =
         90.0 - 0.5 * (rad_zu_grad(std::acos(arg)) + ex_grad + rad_zu_grad(std::asin(std::sin(phix) / std::sin(phie))));
-    ergebnis.theta_grenz -= 2.0;  // safety margin
+    ergebnis.theta_grenz -= kegel_sicherheitsabstand_grad;
   } else {
     const double e_exp = 10.8 * phie / pi;  // 0.06 * PHIE in degrees
     ergebnis.theta_grenz =
@@ -129,11 +129,11 @@ Fliessart fliessart_berechnen(Querschnitt querschnitt, double theta, double phie
     ergebnis.definiert = false;
   }
   // The angles arrive in radians converted from degrees; a difference of
-  // exactly 3 degrees, or a hopper angle equal to the limit, must not turn into
+  // exactly phix_abstand_grad, or a hopper angle equal to the limit, must not turn into
   // mass flow through the rounding of that conversion.
   constexpr double rundung = 1e-9;
   ergebnis.massenfluss =
-      ergebnis.definiert && t_grad < ergebnis.theta_grenz - rundung && (e_grad - ex_grad > 3.0 + rundung);
+      ergebnis.definiert && t_grad < ergebnis.theta_grenz - rundung && (e_grad - ex_grad > phix_abstand_grad + rundung);
   return ergebnis;
 }
 

@@ -16,6 +16,12 @@ void trichter_fuellen(const Parameter& p, Trichterkoeffizienten& koeff, Ergebnis
 // Discharge-state coefficients (Arnold and McLean), then the flow-mode check.
 void trichter_entleeren(const Parameter& p, Trichterkoeffizienten& koeff, Ergebnis& erg);
 
+// Mass flow needs PHIE to exceed the hopper's PHIX by more than this [deg].
+inline constexpr double phix_abstand_grad = 3.0;
+// Safety margin subtracted from the conical limit angle [deg]; the wedge limit
+// comes from a fitted curve and keeps none.
+inline constexpr double kegel_sicherheitsabstand_grad = 2.0;
+
 struct Fliessart {
   double theta_grenz = 0.0;  // limit hopper angle [deg]
   bool massenfluss = false;

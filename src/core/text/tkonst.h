@@ -382,6 +382,43 @@ inline constexpr Textpaar meldung_20{"Ungültiger Wert für Böschungswinkel.", 
 inline constexpr Textpaar meldung_21{"Fehlende Wertepaare für Dichte-Spannungs-Funktion.",
                                      "Missing data for density-stress-function."};
 
+// --- Mass-flow chart (menu Tools) -------------------------------------------
+// Caption of the window; the chart's title is this, ": ", the hopper kind,
+// ", PHIE = " and the angle.
+inline constexpr Textpaar massenfluss_titel{"Massenfluss-Diagramm", "Mass-flow chart"};
+// The two hopper kinds: the title, the legend.
+inline constexpr Textpaar massenfluss_kegeltrichter{"Kegeltrichter", "Conical hopper"};
+inline constexpr Textpaar massenfluss_keiltrichter{"Keiltrichter", "Wedge-shaped hopper"};
+// The marker of the silo's hopper: its flow mode.
+inline constexpr Textpaar massenfluss_massenfluss{"Massenfluss", "Mass flow"};
+inline constexpr Textpaar massenfluss_kernfluss{"Kernfluss", "Funnel flow"};
+inline constexpr Textpaar massenfluss_achse_theta{"Wandneigung θ gegen die Vertikale [°]",
+                                                  "Wall inclination θ from the vertical [°]"};
+inline constexpr Textpaar massenfluss_achse_phix{"Wandreibungswinkel PHIX [°]", "Wall friction angle PHIX [°]"};
+// The distance to the limit, one line for each axis: "Bei PHIX = 20°:
+// Massenfluss bis θ = 24.99° (Trichter: 20°)" and "Bei θ = 20°: Massenfluss
+// bis PHIX = 24.3° (Trichter: 20°)", or "...: Kernfluss bei jedem PHIX".
+inline constexpr Textpaar massenfluss_bei{"Bei ", "At "};
+inline constexpr Textpaar massenfluss_bis{": Massenfluss bis ", ": mass flow up to "};
+inline constexpr Textpaar massenfluss_bei_jedem{": Kernfluss bei jedem ", ": funnel flow at any "};
+inline constexpr Textpaar massenfluss_trichter{" (Trichter: ", " (hopper: "};
+// The conical limit does not exist for a PHIE below about 19.5 degrees.
+inline constexpr Textpaar massenfluss_keine_grenze{"Keine Massenflussgrenze für dieses PHIE",
+                                                   "No mass-flow limit for this PHIE"};
+// In the filling state the program reports no flow mode; the chart shows the
+// one the hopper would give on discharge.
+inline constexpr Textpaar massenfluss_fuellzustand{"Füllzustand: Die Fließart gilt für das Entleeren.",
+                                                   "Filling state: the flow mode applies on discharge."};
+inline constexpr Textpaar massenfluss_ohne_trichter{"Silo ohne Trichter: keine Fließart",
+                                                    "Silo without hopper: no flow mode"};
+// Legend: the silo's kind and the other one after the kind; the conical
+// curve's margin after ", " and the number of degrees.
+inline constexpr Textpaar massenfluss_dieser_silo{" (dieser Silo)", " (this silo)"};
+inline constexpr Textpaar massenfluss_vergleich{" (zum Vergleich)", " (for comparison)"};
+inline constexpr Textpaar massenfluss_sicherheitsabstand{"° Sicherheitsabstand", "° safety margin"};
+inline constexpr Textpaar massenfluss_bereich{"Massenflussbereich", "Mass-flow region"};
+inline constexpr Textpaar massenfluss_schliessen{"&Schließen", "&Close"};
+
 // --- Long texts: the conditions of use and the help pages -------------------
 // Defined in tkonst_lang.cpp; paragraphs are separated by "\r\n".
 extern const Textpaar start_bedingungen;              // shown before the program runs
@@ -478,6 +515,11 @@ inline constexpr const Textpaar* alle[] = {
     &info_schuettgutkennwerte_titel, &info_schuettgutkennwerte_kopf, &info_was_berechnet_titel, &info_methoden_titel,
     &info_vorgabewerte_schuettgut_titel, &info_vorgabewerte_silo_titel, &info_daten_titel, &info_buch_titel,
     &info_buch_flyer, &info_buch_weitere_informationen,
+    &massenfluss_titel, &massenfluss_kegeltrichter, &massenfluss_keiltrichter, &massenfluss_massenfluss,
+    &massenfluss_kernfluss, &massenfluss_achse_theta, &massenfluss_achse_phix, &massenfluss_bei, &massenfluss_bis,
+    &massenfluss_bei_jedem, &massenfluss_trichter, &massenfluss_keine_grenze, &massenfluss_fuellzustand,
+    &massenfluss_ohne_trichter, &massenfluss_dieser_silo, &massenfluss_vergleich, &massenfluss_sicherheitsabstand,
+    &massenfluss_bereich, &massenfluss_schliessen,
     &meldung_3, &meldung_6, &meldung_9, &meldung_10, &meldung_13, &meldung_20, &meldung_21,
     &start_bedingungen, &info_schuettgutkennwerte_text, &info_was_berechnet_text, &info_methoden_text,
     &info_vorgabewerte_schuettgut_text, &info_vorgabewerte_silo_text, &info_daten_text,

@@ -1,0 +1,77 @@
+#include "massenflussfenster.h"
+
+#include <QEvent>
+#include <QImage>
+#include <QLocale>
+#include <QPainter>
+
+#include "formular.h"
+#include "qt_leinwand.h"
+#include "qtext.h"
+#include "text/tkonst.h"
+#include "ui_massenflussfenster.h"
+
+namespace quarvel {
+
+namespace {
+
+// The height of the chart's texts in design pixels of the 800 x 600 screen.
+constexpr int schrifthoehe = 10;
+
+char dezimaltrenner() { return QLocale().decimalPoint() == QStringLiteral(",") ? ',' : '.'; }
+
+}  // namespace
+
+Massenflussfenster::Massenflussfenster(Programmzustand& programm, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint),
+      programm_(programm),
+      skalierung_(dialog_skalierung(programm.bildfaktor)),
+      ui_(formular_aufbauen<Ui::Massenflussfenster>(this, arial_schrift(skalierung_.skaliert(11)))),
+      flaeche_(ui_->Diagramm),
+      schliessen_(ui_->SchliessenButton) {
+  const Skalierung& s = skalierung_;
+  raender_skalieren(s, {ui_->aussen});
+  abstaende_skalieren(s, {ui_->aussen});
+  groessen_skalieren(s, {flaeche_, schliessen_});
+  resize(s.skaliert(480), s.skaliert(420));
+  setModal(false);
+  connect(schliessen_, &QPushButton::clicked, this, &QDialog::reject);
+  flaeche_->installEventFilter(this);
+  schliessen_->setFocus();
+}
+
+Massenflussfenster::~Massenflussfenster() = default;
+
+Massenflussbild Massenflussfenster::zeichnen(Leinwand& l, const Rechteck& ziel) const {
+  Massenflussvorgaben v;
+  v.ziel = ziel;
+  v.schrift.name = "Arial";
+  v.schrift.hoehe = skalierung_.skaliert(schrifthoehe);
+  v.sprache = programm_.sitzung.sprache;
+  v.dezimaltrenner = dezimaltrenner();
+  return massenflussdiagramm_zeichnen(l, programm_.z(), v);
+}
+
+void Massenflussfenster::neu_zeichnen() {
+  const int s = programm_.sitzung.sprache;
+  setWindowTitle(qtext(tkonst::massenfluss_titel, s));
+  schliessen_->setText(qtext(tkonst::massenfluss_schliessen, s));
+
+  const QSize groesse = flaeche_->size();
+  if (groesse.isEmpty()) return;
+  QImage bild(groesse, QImage::Format_RGB32);
+  {
+    QPainter painter(&bild);
+    QtLeinwand leinwand(painter);
+    bild_ = zeichnen(leinwand, Rechteck{0, 0, groesse.width(), groesse.height()});
+  }
+  flaeche_->bild_setzen(std::move(bild));
+  ++zeichnungen_;
+}
+
+bool Massenflussfenster::eventFilter(QObject* objekt, QEvent* ereignis) {
+  if (objekt == flaeche_ && ereignis->type() == QEvent::Resize) neu_zeichnen();
+  return QDialog::eventFilter(objekt, ereignis);
+}
+
+}  // namespace quarvel
