@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QMenu>
 #include <QScreen>
 #include <QTimer>
 
@@ -258,7 +259,19 @@ void zeichnungsdateien(const QString& ziel) {
       if (!f.ok()) qWarning("%s", fehlertext(f, 1).c_str());
     }
   };
-  schreiben(*fenster.findChild<Zeichenflaeche*>(QStringLiteral("Image2")), QStringLiteral("export_diagramm"));
+  auto& diagramm = *fenster.findChild<Zeichenflaeche*>(QStringLiteral("Image2"));
+  schreiben(diagramm, QStringLiteral("export_diagramm"));
+  // The context menu of the diagram and the Tools menu with the copy items.
+  auto bildschirm = [&](QMenu& menue, QPoint wo, const QString& name) {
+    menue.popup(wo);
+    warten(300);
+    QGuiApplication::primaryScreen()->grabWindow(0).save(ziel + QStringLiteral("/%1.png").arg(name));
+    menue.close();
+  };
+  const auto kontext = diagramm.kontextmenue();
+  bildschirm(*kontext, diagramm.mapToGlobal(QPoint(200, 200)), QStringLiteral("export_kontextmenue_de"));
+  auto* extras = fenster.findChild<QMenu*>(QStringLiteral("Extras"));
+  bildschirm(*extras, fenster.mapToGlobal(QPoint(200, 30)), QStringLiteral("export_extras_de"));
   Parameterformular& form = fenster.parameterform();
   form.show();
   warten(300);

@@ -83,6 +83,9 @@ bool Zeichenflaeche::speichern_unter() {
 std::unique_ptr<QMenu> Zeichenflaeche::kontextmenue() {
   if (!zeichnung_) return nullptr;
   auto menue = std::make_unique<QMenu>(this);
+  // A pop-up is a window of its own: it takes the window's scaled font only
+  // when given it.
+  menue->setFont(font());
   QAction* speichern = menue->addAction(qtext(tkonst::zeichnung_speichern_unter, sprache()));
   speichern->setObjectName(QStringLiteral("SpeichernUnter"));
   connect(speichern, &QAction::triggered, this, &Zeichenflaeche::speichern_unter);
