@@ -13,6 +13,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTest>
 #include <QXmlStreamReader>
@@ -268,6 +269,15 @@ TEST_F(Zeichnungsexport, KontextmenueDerSkizzeUndDesDichtediagramms) {
   }
   ASSERT_FALSE(gefragt.empty());
   EXPECT_EQ(gefragt.back().filter[0], QStringLiteral("PNG image (*.png)"));
+
+  // The right button is for the menu: only the left one tests the fit (and
+  // so opens the way to OK).
+  auto* ok = editor.findChild<QPushButton*>(QStringLiteral("OKButton1"));
+  ASSERT_FALSE(ok->isEnabled());
+  QTest::mousePress(flaechen[1].first, Qt::RightButton);
+  EXPECT_FALSE(ok->isEnabled());
+  QTest::mouseClick(flaechen[1].first, Qt::LeftButton);
+  EXPECT_TRUE(ok->isEnabled());
   // A surface without a drawing function has no menu.
   Zeichenflaeche leer;
   EXPECT_EQ(leer.kontextmenue(), nullptr);
