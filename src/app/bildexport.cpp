@@ -44,12 +44,14 @@ std::optional<Bildformat> bildformat_fuer(const QString& pfad) {
 QImage bild_zeichnen(const Zeichnung& zeichnung, QSize groesse, int faktor) {
   QImage bild(groesse * faktor, QImage::Format_RGB32);
   if (bild.isNull()) return bild;
-  const int punkte_pro_meter = static_cast<int>(std::lround(bildschirm_dpi * zoll_pro_meter * faktor));
-  bild.setDotsPerMeterX(punkte_pro_meter);
-  bild.setDotsPerMeterY(punkte_pro_meter);
   // The painter scales, not the fonts: the drawing keeps its screen layout,
   // with every line and glyph drawn at the finer resolution.
   zeichnen_auf(bild, zeichnung, groesse, faktor);
+  // Set after drawing, so that it cannot change what was drawn: on paper the
+  // image takes the screen's size.
+  const int punkte_pro_meter = static_cast<int>(std::lround(bildschirm_dpi * zoll_pro_meter * faktor));
+  bild.setDotsPerMeterX(punkte_pro_meter);
+  bild.setDotsPerMeterY(punkte_pro_meter);
   return bild;
 }
 

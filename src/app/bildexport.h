@@ -29,7 +29,7 @@ std::optional<Bildformat> bildformat_fuer(const QString& pfad);
 
 // The picture of `groesse` screen pixels, drawn at `faktor` times the
 // resolution on white; the image keeps the screen's size on paper (its
-// dots per metre grow by the factor).
+// dots per metre, 96 dpi on the screen, grow by the factor).
 QImage bild_zeichnen(const Zeichnung& zeichnung, QSize groesse, int faktor = 1);
 
 // The bytes of the file: PNG at twice the resolution; SVG with a view box of
