@@ -1,13 +1,16 @@
 // Takes pictures of the program's windows for a look by eye: the start-up
 // dialog before and after the language choice, the main window for a few
 // typical silos in both languages, the windows of the information menu in
-// both languages, the mass-flow chart of the Tools menu, and both printouts of
-// a few silos as PDF files (turn them into pictures with pdftoppm). Usage:
+// both languages, the mass-flow chart of the Tools menu, both printouts of a
+// few silos as PDF files (turn them into pictures with pdftoppm), and the
+// stress diagram and the silo sketch saved as PNG, SVG and PDF (look at the
+// SVG with rsvg-convert). Usage:
 // quarvel-bildschirmfotos DIR
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QMenu>
 #include <QScreen>
 #include <QTimer>
 
@@ -25,6 +28,7 @@
 #include "startdialog.h"
 #include "ueberfenster.h"
 #include "wertepaareditor.h"
+#include "zeichenflaeche.h"
 
 namespace {
 
@@ -279,6 +283,45 @@ void druckereinrichtung_foto(const QString& ziel) {
 
 }  // namespace
 
+// The pictures the "Save as…" command writes, for a look in other programs.
+void zeichnungsdateien(const QString& ziel) {
+  Programmzustand programm;
+  kreissilo_mit_kegel(programm);
+  Hauptfenster fenster(programm);
+  fenster.an_bildschirm_anpassen();
+  fenster.resize(1280, 800);
+  fenster.show();
+  warten(300);
+  auto schreiben = [&ziel](const Zeichenflaeche& flaeche, const QString& name) {
+    const std::pair<Bildformat, const char*> formate[] = {
+        {Bildformat::png, "png"}, {Bildformat::svg, "svg"}, {Bildformat::pdf, "pdf"}};
+    for (const auto& [format, endung] : formate) {
+      const Dateifehler f =
+          bild_speichern(flaeche.zeichnung(), flaeche.size(), format, ziel + QStringLiteral("/%1.%2").arg(name, endung),
+                         QStringLiteral("QUARVEL"));
+      if (!f.ok()) qWarning("%s", fehlertext(f, 1).c_str());
+    }
+  };
+  auto& diagramm = *fenster.findChild<Zeichenflaeche*>(QStringLiteral("Image2"));
+  schreiben(diagramm, QStringLiteral("export_diagramm"));
+  // The context menu of the diagram and the Tools menu with the copy items.
+  auto bildschirm = [&](QMenu& menue, QPoint wo, const QString& name) {
+    menue.popup(wo);
+    warten(300);
+    QGuiApplication::primaryScreen()->grabWindow(0).save(ziel + QStringLiteral("/%1.png").arg(name));
+    menue.close();
+  };
+  const auto kontext = diagramm.kontextmenue();
+  bildschirm(*kontext, diagramm.mapToGlobal(QPoint(200, 200)), QStringLiteral("export_kontextmenue_de"));
+  auto* extras = fenster.findChild<QMenu*>(QStringLiteral("Extras"));
+  bildschirm(*extras, fenster.mapToGlobal(QPoint(200, 30)), QStringLiteral("export_extras_de"));
+  Parameterformular& form = fenster.parameterform();
+  form.show();
+  warten(300);
+  schreiben(*form.findChild<Zeichenflaeche*>(QStringLiteral("Image1")), QStringLiteral("export_siloskizze"));
+  form.hide();
+}
+
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   const QString ziel = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots");
@@ -319,6 +362,7 @@ int main(int argc, char* argv[]) {
     warten(300);
     speichern(fenster, ziel + QStringLiteral("/haupt_niedrig_de.png"));
   }
+  zeichnungsdateien(ziel);
   wertepaare_fotografieren(ziel);
   parameterform_fotos(ziel);
   ausdrucke(ziel);

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QRegularExpression>
 
 namespace quarvel {
 
@@ -18,6 +19,13 @@ Dateidialog dateidialog() {
     dialog.setNameFilters(wahl.filter);
     if (!wahl.filter.isEmpty()) dialog.selectNameFilter(wahl.filter.first());
     dialog.setDefaultSuffix(wahl.endung);
+    if (wahl.endung_nach_filter) {
+      QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& filter) {
+        static const QRegularExpression muster(QStringLiteral("\\(\\*\\.(\\w+)"));
+        const QRegularExpressionMatch m = muster.match(filter);
+        if (m.hasMatch()) dialog.setDefaultSuffix(m.captured(1));
+      });
+    }
     if (!wahl.ordner.isEmpty() && QDir(wahl.ordner).exists()) dialog.setDirectory(wahl.ordner);
     if (!wahl.vorschlag.isEmpty()) dialog.selectFile(wahl.vorschlag);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;

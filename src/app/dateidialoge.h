@@ -20,6 +20,9 @@ struct Dateiwahl {
   QString vorschlag;   // file name proposed, empty for none
   QStringList filter;  // Qt name filters, the first one selected
   QString endung;      // suffix added to a name typed without one
+  // The suffix added follows the filter chosen (the first pattern's, as
+  // "svg" of "(*.svg)"), starting with endung.
+  bool endung_nach_filter = false;
 };
 
 // Returns the chosen path, or nothing when the user cancelled.

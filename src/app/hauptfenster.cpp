@@ -1,6 +1,7 @@
 #include "hauptfenster.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QEvent>
@@ -184,13 +185,36 @@ Hauptfenster::Hauptfenster(Programmzustand& programm, QWidget* parent)
                                                    {ui_->Woher, Infoseite::schuettgutkennwerte},
                                                    {ui_->Literatur1, Infoseite::buch},
                                                    {ui_->Info1, Infoseite::ueber}};
-  // Not yet connected.
-  ui_->BeideZustaende->setEnabled(false);
-  ui_->DiagrammExportieren->setEnabled(false);
+  ui_->BeideZustaende->setEnabled(false);  // not yet connected
   connect(ui_->Massenflussdiagramm, &QAction::triggered, this, &Hauptfenster::massenflussdiagramm_zeigen);
   for (const auto& [aktion, seite] : seiten) {
     connect(aktion, &QAction::triggered, this, [this, s = seite] { infofenster(s); });
   }
+
+  // The stress diagram is drawn through one function for the screen, the
+  // picture files and the clipboard.
+  diagramm_flaeche_->zeichnung_setzen(
+      [this](Leinwand& l, const Rechteck& ziel) { diagramm_malen(l, ziel); },
+      Zeichnungsexport{[this] { return sprache(); },
+                       [this] { return QString::fromStdString(programm_.ordner.ausgabeordner); },
+                       QStringLiteral("diagramm")});
+  connect(ui_->DiagrammExportieren, &QAction::triggered, diagramm_flaeche_, &Zeichenflaeche::speichern_unter);
+  // Copying, in the Tools menu and by their keys wherever the focus is in
+  // this window.
+  auto* kopieren = new QAction(this);
+  kopieren->setObjectName(QStringLiteral("ErgebnisseKopieren"));
+  kopieren->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+  auto* bild_kopieren = new QAction(this);
+  bild_kopieren->setObjectName(QStringLiteral("DiagrammKopieren"));
+  bild_kopieren->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+  for (QAction* a : {kopieren, bild_kopieren}) {
+    a->setShortcutContext(Qt::WindowShortcut);
+    extras_menue_->addAction(a);
+  }
+  menuepunkte_.push_back({kopieren, &t::menue_ergebnisse_kopieren});
+  menuepunkte_.push_back({bild_kopieren, &t::menue_diagramm_kopieren});
+  connect(kopieren, &QAction::triggered, this, &Hauptfenster::ergebnisse_kopieren);
+  connect(bild_kopieren, &QAction::triggered, this, &Hauptfenster::diagramm_kopieren);
 
   neu_zeichnen_.setSingleShot(true);
   neu_zeichnen_.setInterval(30);
@@ -449,26 +473,35 @@ void Hauptfenster::ergebnisse_anzeigen(bool mit_signalton) {
       QString::fromStdString(zahl_fest(static_cast<double>(z.schichten.sigmav[ende]), 0, trenner)));
 }
 
-void Hauptfenster::diagramm_zeichnen() {
-  const QSize groesse = diagramm_flaeche_->size();
-  if (groesse.isEmpty()) return;
-  QImage bild(groesse, QImage::Format_RGB32);
-  bild.fill(Qt::white);
-  {
-    QPainter painter(&bild);
-    QtLeinwand leinwand(painter);
-    Diagrammvorgaben v;
-    v.ziel = Rechteck{0, 0, groesse.width(), groesse.height()};
-    v.fensterbreite = width();
-    // Arial at Round(8 * bildfaktor) points, in pixels of this screen.
-    const double punkte = std::nearbyint(8.0 * programm_.bildfaktor);
-    v.schrift.name = "Arial";
-    v.schrift.hoehe = static_cast<int>(std::lround(punkte * logicalDpiY() / 72.0));
-    v.sprache = sprache();
-    v.dezimaltrenner = dezimaltrenner();
-    quarvel::diagramm_zeichnen(leinwand, programm_.z(), v);
-  }
-  diagramm_flaeche_->bild_setzen(std::move(bild));
+void Hauptfenster::diagramm_zeichnen() { diagramm_flaeche_->neu_zeichnen(); }
+
+void Hauptfenster::diagramm_malen(Leinwand& leinwand, const Rechteck& ziel) const {
+  Diagrammvorgaben v;
+  v.ziel = ziel;
+  v.fensterbreite = width();
+  // Arial at Round(8 * bildfaktor) points, in pixels of this screen.
+  const double punkte = std::nearbyint(8.0 * programm_.bildfaktor);
+  v.schrift.name = "Arial";
+  v.schrift.hoehe = static_cast<int>(std::lround(punkte * logicalDpiY() / 72.0));
+  v.sprache = sprache();
+  v.dezimaltrenner = dezimaltrenner();
+  quarvel::diagramm_zeichnen(leinwand, programm_.z(), v);
+}
+
+void Hauptfenster::ergebnisse_kopieren() {
+  const std::string text = ergebnisse_als_tabulatortext(programm_.z(), dezimaltrenner());
+  QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+}
+
+void Hauptfenster::diagramm_kopieren() {
+  // The image at twice the resolution, as the PNG file; a program that takes
+  // SVG gets the vector drawing beside it.
+  const QImage bild = diagramm_flaeche_->als_bild(2);
+  if (bild.isNull()) return;
+  auto* daten = new QMimeData;
+  daten->setImageData(bild);
+  daten->setData(QStringLiteral("image/svg+xml"), diagramm_flaeche_->als_datei(Bildformat::svg));
+  QGuiApplication::clipboard()->setMimeData(daten);
 }
 
 void Hauptfenster::deutsch_waehlen() { sprache_wechseln(0); }

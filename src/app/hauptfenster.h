@@ -64,7 +64,9 @@ class Parameterformular;
 //                     them without a take-over
 //   Extras            menu Tools: BeideZustaende (checkable: the other
 //                     stress state in the diagram too), Massenflussdiagramm,
-//                     BerichtPdf (the report, also in the file menu)
+//                     BerichtPdf (the report, also in the file menu),
+//                     ErgebnisseKopieren (Ctrl+C), DiagrammKopieren
+//                     (Ctrl+Shift+C)
 //   SpracheLanguage2  menu Language: Deutsch, English
 //   About1            menu Information: the help pages, the book and the
 //                     about box
@@ -114,9 +116,22 @@ class Hauptfenster : public QMainWindow {
   // The printer both printouts use, as chosen in the printer set-up.
   Druckausgabe& druckausgabe() { return drucker_; }
 
-  // Seams for the tests: the file dialogs and the message boxes.
-  void dateidialog_setzen(Dateidialog d) { dateidialog_ = std::move(d); }
-  void meldungsfenster_setzen(Meldungsfenster m) { meldung_ = std::move(m); }
+  // Seams for the tests: the file dialogs and the message boxes, also those
+  // of the stress diagram's save command.
+  void dateidialog_setzen(Dateidialog d) {
+    diagramm_flaeche_->dateidialog_setzen(d);
+    dateidialog_ = std::move(d);
+  }
+  void meldungsfenster_setzen(Meldungsfenster m) {
+    diagramm_flaeche_->meldungsfenster_setzen(m);
+    meldung_ = std::move(m);
+  }
+
+  // Ctrl+C: every row of the result file with its header, tab-separated, in
+  // the user's decimal separator, as text on the clipboard.
+  void ergebnisse_kopieren();
+  // Ctrl+Shift+C: the stress diagram as an image on the clipboard.
+  void diagramm_kopieren();
 
  signals:
   // A run cycle has computed and shown a new result.
@@ -140,6 +155,8 @@ class Hauptfenster : public QMainWindow {
   // that the warnings are not sounded again.
   void ergebnisse_anzeigen(bool mit_signalton = true);
   void diagramm_zeichnen();
+  // The stress diagram of the present result into ziel, in screen pixels.
+  void diagramm_malen(Leinwand& leinwand, const Rechteck& ziel) const;
   void sprache_wechseln(int neue_sprache);
   void signalton(bool wirklich);
   void beenden();

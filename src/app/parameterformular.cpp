@@ -169,6 +169,11 @@ Parameterformular::Parameterformular(Programmzustand& programm, QWidget* parent)
   ohne_auflast_knopf.setChecked(true);
   texte_setzen();
   regeln_anwenden(nullptr);
+  // The sketch as a file draws the entries as they are, as the screen does.
+  skizze.zeichnung_setzen([this](Leinwand& l, const Rechteck& ziel) { skizze_malen(l, ziel); },
+                          Zeichnungsexport{[this] { return sprache(); },
+                                           [this] { return QString::fromStdString(programm_.ordner.ausgabeordner); },
+                                           QStringLiteral("siloskizze")});
 }
 
 Parameterformular::~Parameterformular() = default;
@@ -517,25 +522,28 @@ void Parameterformular::aenderung(const QObject* ausloeser) {
   skizze_zeichnen();
 }
 
+Skizze Parameterformular::skizze_malen(Leinwand& leinwand, const Rechteck& ziel) {
+  const Skalierung s = dialog_skalierung(programm_.bildfaktor);
+  Skizzenvorgaben v;
+  v.ziel = ziel;
+  v.schrift.name = "Arial";
+  v.schrift.hoehe = s.skaliert(11);
+  return silo_zeichnen(leinwand, eintraege(), programm_.z(), v);
+}
+
 void Parameterformular::skizze_zeichnen() {
-  Berechnungszustand& z = programm_.z();
   for (QLabel* l : {&trichterhoehe_anzeige, &silohoehe_anzeige, &silovolumen_anzeige, &schuettgutvolumen_anzeige}) {
     l->clear();
   }
   programm_.sitzung.geaendert = geaendert_nach_aenderung(formularsitzung_, programm_.sitzung.geaendert);
   titel_setzen();
 
-  const Skalierung s = dialog_skalierung(programm_.bildfaktor);
   QImage bild(skizze.size(), QImage::Format_RGB32);
   Skizze ergebnis;
   {
     QPainter painter(&bild);
     QtLeinwand leinwand(painter);
-    Skizzenvorgaben v;
-    v.ziel = Rechteck{0, 0, bild.width(), bild.height()};
-    v.schrift.name = "Arial";
-    v.schrift.hoehe = s.skaliert(11);
-    ergebnis = silo_zeichnen(leinwand, eintraege(), z, v);
+    ergebnis = skizze_malen(leinwand, Rechteck{0, 0, bild.width(), bild.height()});
   }
   skizze.bild_setzen(std::move(bild));
 

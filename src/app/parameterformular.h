@@ -18,6 +18,7 @@
 
 #include "checks/formularregeln.h"
 #include "checks/parameterpruefung.h"
+#include "drawing/siloskizze.h"
 #include "meldungen.h"
 #include "programmzustand.h"
 
@@ -113,6 +114,8 @@ class Parameterformular : public QDialog {
   void regeln_anwenden(const QObject* ausloeser);
   // The sketch and the calculated fields from the live check of the entries.
   void skizze_zeichnen();
+  // The sketch of the entries into ziel, with the live check's result.
+  Skizze skizze_malen(Leinwand& leinwand, const Rechteck& ziel);
 
   void sitzung_beginnen();
   // After a change of a geometry field and on activation: texts, sketch, mark.

@@ -56,7 +56,8 @@ std::optional<double> zahl_lesen(const QString& zelle) {
 
 void Dichtebild::mousePressEvent(QMouseEvent* e) {
   Zeichenflaeche::mousePressEvent(e);
-  emit angeklickt();
+  // The right button opens the context menu; only the left one tests.
+  if (e->button() == Qt::LeftButton) emit angeklickt();
 }
 
 // The cell editor of the grid: the number-key filter takes its keys, and an
@@ -120,6 +121,11 @@ Wertepaareditor::Wertepaareditor(Programmzustand& programm, QWidget* parent)
 
   connect(testen_knopf_, &QPushButton::clicked, this, &Wertepaareditor::testen);
   connect(diagramm_, &Dichtebild::angeklickt, this, &Wertepaareditor::testen);
+  diagramm_->zeichnung_setzen(
+      [this](Leinwand& l, const Rechteck& ziel) { diagramm_malen(l, ziel); },
+      Zeichnungsexport{[this] { return sprache(); },
+                       [this] { return QString::fromStdString(programm_.ordner.ausgabeordner); },
+                       QStringLiteral("dichtediagramm")});
   connect(anpassarten_, &QButtonGroup::idClicked, this, [this] { kurve_anpassen(); });
   connect(ok_knopf_, &QPushButton::clicked, this, &Wertepaareditor::ok_geklickt);
   // Typing asks for a new test before OK, also where the key is refused.
@@ -273,20 +279,14 @@ QString Wertepaareditor::anpassungstext(Anpassung a) const {
   return {};
 }
 
-void Wertepaareditor::diagramm_zeichnen() {
-  const QSize groesse = diagramm_->size();
-  QImage bild(groesse, QImage::Format_RGB32);
-  bild.fill(Qt::white);
-  {
-    QPainter p(&bild);
-    QtLeinwand l(p);
-    // The stored curve of a search that hit its bound still belongs to these
-    // pairs and is worth a look; a failed fit left coefficients of others.
-    const bool mit_kurve = letzte_anpassung_ == Anpassung::ok || letzte_anpassung_ == Anpassung::keine_saettigung;
-    dichtediagramm_zeichnen(l, programm_.z(), Rechteck{0, 0, groesse.width(), groesse.height()},
-                            Schrift{"Arial", skalierung_.skaliert(11), farbe::grau, false}, mit_kurve);
-  }
-  diagramm_->bild_setzen(std::move(bild));
+void Wertepaareditor::diagramm_zeichnen() { diagramm_->neu_zeichnen(); }
+
+void Wertepaareditor::diagramm_malen(Leinwand& leinwand, const Rechteck& ziel) const {
+  // The stored curve of a search that hit its bound still belongs to these
+  // pairs and is worth a look; a failed fit left coefficients of others.
+  const bool mit_kurve = letzte_anpassung_ == Anpassung::ok || letzte_anpassung_ == Anpassung::keine_saettigung;
+  dichtediagramm_zeichnen(leinwand, programm_.z(), ziel, Schrift{"Arial", skalierung_.skaliert(11), farbe::grau, false},
+                          mit_kurve);
 }
 
 void Wertepaareditor::testen() {

@@ -109,6 +109,8 @@ class Wertepaareditor : public QDialog {
   // Draws the diagram of the working copy; the curve only when its
   // coefficients belong to the pairs.
   void diagramm_zeichnen();
+  // The diagram of the pairs and, after a fit, the curve into ziel.
+  void diagramm_malen(Leinwand& leinwand, const Rechteck& ziel) const;
   // Test, or a click on the diagram: fits, and with two pairs or more draws
   // and enables OK.
   void testen();

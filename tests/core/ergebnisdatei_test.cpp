@@ -152,6 +152,37 @@ TEST(Ergebniszeilen, DreiVolleAbschnitteGeben2998Zeilen) {
             festkomma(z->schichten.sigmav[3000], 0, 10) + ";" + festkomma(z->schichten.sigmaw[3000], 0, 10));
 }
 
+// The text for a spreadsheet holds the file's rows field for field, only
+// with tabs, no padding and the user's decimal separator.
+TEST(Ergebnistabulatortext, DieZeilenDerDateiMitTabsUndDezimaltrenner) {
+  auto z = profil(Silo{"", true, true, true, 1.0, 10.0, 0.0, {}});
+  z->schichten.rhob[1] = 2450.26L;
+  z->schichten.sigmav[1] = -12345678901.0L;
+  const std::vector<std::string> datei = zeilen(ergebnisse_als_text(*z));
+  for (const char trenner : {'.', ','}) {
+    SCOPED_TRACE(trenner);
+    const std::string text = ergebnisse_als_tabulatortext(*z, trenner);
+    ASSERT_TRUE(text.ends_with('\n'));
+    std::vector<std::string> zeile;
+    std::istringstream s(text);
+    for (std::string t; std::getline(s, t);) zeile.push_back(t);
+    ASSERT_EQ(zeile.size(), 1 + ergebniszeilen(*z).size());
+    ASSERT_EQ(zeile.size(), datei.size());
+    EXPECT_EQ(zeile[0], "z[m]\tRHOB[kg/m3]\tSIGMAV[Pa]\tSIGMAW[Pa]");
+    for (std::size_t k = 1; k < zeile.size(); ++k) {
+      std::string erwartet;
+      for (const char c : datei[k]) {
+        if (c != ' ') erwartet += c == ';' ? '\t' : c == '.' ? trenner : c;
+      }
+      EXPECT_EQ(zeile[k], erwartet) << k;
+    }
+  }
+  const std::string komma = ergebnisse_als_tabulatortext(*z, ',');
+  EXPECT_NE(komma.find("\t2450,3\t"), std::string::npos);
+  EXPECT_NE(komma.find("\t-12345678901\t"), std::string::npos);
+  EXPECT_EQ(komma.find('.'), std::string::npos);
+}
+
 // A parameter file may hold another slice count than 1000: the rows follow
 // the sections of that count, and the outlet row is the last computed slice.
 struct Schichtfall {

@@ -85,6 +85,26 @@ std::vector<Ergebniszeile> ergebniszeilen(const Berechnungszustand& z) {
 
 std::string ergebnisse_als_text(const Berechnungszustand& z) { return schreiben(z).text; }
 
+std::string ergebnisse_als_tabulatortext(const Berechnungszustand& z, char dezimaltrenner) {
+  const std::vector<Ergebniszeile> zeilen = ergebniszeilen(z);
+  std::string text(ergebnis_kopfzeile);
+  std::replace(text.begin(), text.end(), ';', '\t');
+  text += '\n';
+  text.reserve((zeilen.size() + 1) * 36);
+  for (const Ergebniszeile& w : zeilen) {
+    for (std::size_t s = 0; s < w.size(); ++s) {
+      if (s > 0) text += '\t';
+      std::string zahl = festkomma(w[s], ergebnis_nachkomma[s], 0);
+      // Only the decimal point: "inf" and "nan" have none, and no grouping is
+      // written, which a spreadsheet of another locale would misread.
+      std::replace(zahl.begin(), zahl.end(), '.', dezimaltrenner);
+      text += zahl;
+    }
+    text += '\n';
+  }
+  return text;
+}
+
 Dateifehler ergebnisse_schreiben(const Berechnungszustand& z, const std::string& pfad) {
   return speichern(schreiben(z), pfad);
 }

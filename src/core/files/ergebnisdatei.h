@@ -31,6 +31,12 @@ std::vector<Ergebniszeile> ergebniszeilen(const Berechnungszustand& z);
 Dateifehler ergebnisse_schreiben(const Berechnungszustand& z, const std::string& pfad);
 // The file's text for z, byte for byte.
 std::string ergebnisse_als_text(const Berechnungszustand& z);
+// The same rows for a spreadsheet's paste: the header, then one line per row
+// of the file, the fields separated by a tab and without padding, each number
+// with the file's decimals and dezimaltrenner ('.' or ',') as its decimal
+// separator, lines ended by "\n". A value that is not finite is written as
+// the file's number routine spells it ("inf", "nan").
+std::string ergebnisse_als_tabulatortext(const Berechnungszustand& z, char dezimaltrenner);
 
 // x rounded to nachkomma decimals (ties to even on the exact binary value),
 // right-aligned in breite characters; a longer number widens the field.

@@ -48,6 +48,17 @@ inline constexpr Textpaar menue_extras{"&Extras", "&Tools"};
 inline constexpr Textpaar menue_beide_zustaende{"&Beide Zustände zeigen", "Show &both states"};
 inline constexpr Textpaar menue_massenflussdiagramm{"&Massenfluss-Diagramm", "&Mass-flow chart"};
 inline constexpr Textpaar menue_diagramm_exportieren{"Diagramm e&xportieren…", "&Export diagram…"};
+// Copying from the main window (Tools menu) and saving a drawing (context
+// menu of every diagram).
+inline constexpr Textpaar menue_ergebnisse_kopieren{"Ergebnistabelle &kopieren", "&Copy result table"};
+inline constexpr Textpaar menue_diagramm_kopieren{"Diagramm als Bild k&opieren", "Copy diagram as &image"};
+inline constexpr Textpaar zeichnung_speichern_unter{"&Speichern unter…", "&Save as…"};
+inline constexpr Textpaar zeichnung_filter_png{"PNG-Bild (*.png)", "PNG image (*.png)"};
+inline constexpr Textpaar zeichnung_filter_svg{"SVG-Vektorgrafik (*.svg)", "SVG vector drawing (*.svg)"};
+inline constexpr Textpaar zeichnung_filter_pdf{"PDF-Dokument (*.pdf)", "PDF document (*.pdf)"};
+inline constexpr Textpaar zeichnung_format_unbekannt{
+    "Datei \"%1\": unbekanntes Bildformat. Die Endung wählt das Format: .png, .svg oder .pdf.",
+    "File \"%1\": unknown picture format. The suffix chooses the format: .png, .svg or .pdf."};
 inline constexpr Textpaar menue_informationen{"&Informationen", "&Information"};  // the help menu
 inline constexpr Textpaar menue_was_berechnet{"&Was dieses Programm berechnet", "&What this program can do"};
 inline constexpr Textpaar menue_dateneingabe_ausgabe{"&Dateneingabe und -ausgabe", "&Data input and output"};
@@ -475,6 +486,8 @@ inline constexpr const Textpaar* alle[] = {
     &menue_ergebnisdatei_speichern, &menue_ergebnisdatei_speichern_unter, &menue_drucker_einrichten, &menue_drucken,
     &menue_tabelle, &menue_diagramm, &menue_beenden, &menue_parameter, &menue_bearbeiten, &menue_ansehen,
     &menue_extras, &menue_beide_zustaende, &menue_massenflussdiagramm, &menue_diagramm_exportieren,
+    &menue_ergebnisse_kopieren, &menue_diagramm_kopieren, &zeichnung_speichern_unter, &zeichnung_filter_png,
+    &zeichnung_filter_svg, &zeichnung_filter_pdf, &zeichnung_format_unbekannt,
     &menue_informationen, &menue_was_berechnet, &menue_dateneingabe_ausgabe, &menue_vorgabewerte_schuettgut,
     &menue_vorgabewerte_silo, &menue_berechnungsmethoden, &menue_schuettgutkennwerte, &menue_buch, &menue_ueber,
     &copyright_hinweis, &caption_parameterdatei, &caption_geaendert, &spalte_position, &spalte_z, &spalte_rhob,
