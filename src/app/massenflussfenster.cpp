@@ -37,6 +37,12 @@ Massenflussfenster::Massenflussfenster(Programmzustand& programm, QWidget* paren
   setModal(false);
   connect(schliessen_, &QPushButton::clicked, this, &QDialog::reject);
   flaeche_->installEventFilter(this);
+  // The chart saves as PNG, SVG or PDF from its context menu, drawn by the
+  // same function as on the screen.
+  flaeche_->zeichnung_setzen([this](Leinwand& l, const Rechteck& ziel) { zeichnen(l, ziel); },
+                             Zeichnungsexport{[this] { return programm_.sitzung.sprache; },
+                                              [this] { return QString::fromStdString(programm_.ordner.ausgabeordner); },
+                                              QStringLiteral("massenfluss")});
   schliessen_->setFocus();
 }
 

@@ -26,6 +26,7 @@
 
 #include "files/ergebnisdatei.h"
 #include "hauptfenster.h"
+#include "massenflussfenster.h"
 #include "parameterformular.h"
 #include "programmzustand.h"
 #include "wertepaareditor.h"
@@ -229,7 +230,7 @@ TEST_F(Zeichnungsexport, FehlschlagMeldetUndLaesstVorhandeneDatei) {
 
 // The sketch of the parameter form and the density diagram of the value-pairs
 // editor offer the same command in their context menus, in the language set.
-TEST_F(Zeichnungsexport, KontextmenueDerSkizzeUndDesDichtediagramms) {
+TEST_F(Zeichnungsexport, KontextmenueDerSkizzeUndDerDiagramme) {
   Parameterformular& form = fenster->parameterform();
   form.show();
   // Two pairs: with fewer the density diagram stays empty.
@@ -242,9 +243,13 @@ TEST_F(Zeichnungsexport, KontextmenueDerSkizzeUndDesDichtediagramms) {
   z.arbeitskopie.anpassart_kopie = static_cast<Anpassart>(0);
   Wertepaareditor editor(programm);
   editor.show();
+  fenster->findChild<QAction*>(QStringLiteral("Massenflussdiagramm"))->trigger();
+  auto* massenfluss = fenster->findChild<Massenflussfenster*>();
+  ASSERT_NE(massenfluss, nullptr);
   const std::pair<Zeichenflaeche*, const char*> flaechen[] = {
       {form.findChild<Zeichenflaeche*>(QStringLiteral("Image1")), "skizze"},
-      {editor.findChild<Zeichenflaeche*>(QStringLiteral("RhoSigmaDiagramm")), "dichte"}};
+      {editor.findChild<Zeichenflaeche*>(QStringLiteral("RhoSigmaDiagramm")), "dichte"},
+      {massenfluss->findChild<Zeichenflaeche*>(QStringLiteral("Diagramm")), "massenfluss"}};
   for (const int sprache : {0, 1}) {
     programm.sitzung.sprache = sprache;
     for (const auto& [flaeche, name] : flaechen) {
