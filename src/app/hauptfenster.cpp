@@ -180,8 +180,9 @@ Hauptfenster::Hauptfenster(Programmzustand& programm, QWidget* parent)
                                                    {ui_->Woher, Infoseite::schuettgutkennwerte},
                                                    {ui_->Literatur1, Infoseite::buch},
                                                    {ui_->Info1, Infoseite::ueber}};
+  ui_->BeideZustaende->setChecked(programm_.sitzung.beide_zustaende);
+  connect(ui_->BeideZustaende, &QAction::toggled, this, &Hauptfenster::beide_zustaende_zeigen);
   // Not yet connected.
-  ui_->BeideZustaende->setEnabled(false);
   ui_->Massenflussdiagramm->setEnabled(false);
   ui_->DiagrammExportieren->setEnabled(false);
   for (const auto& [aktion, seite] : seiten) {
@@ -323,6 +324,7 @@ void Hauptfenster::rechenlauf() {
 
 void Hauptfenster::berechnen_und_anzeigen() {
   spannungen_berechnen(programm_.z());
+  programm_.anderen_zustand_aktualisieren();
   ergebnisse_anzeigen();
   diagramm_zeichnen();
 }
@@ -460,9 +462,18 @@ void Hauptfenster::diagramm_zeichnen() {
     v.schrift.hoehe = static_cast<int>(std::lround(punkte * logicalDpiY() / 72.0));
     v.sprache = sprache();
     v.dezimaltrenner = dezimaltrenner();
+    v.zweiter = programm_.zweiter_zustand();
     quarvel::diagramm_zeichnen(leinwand, programm_.z(), v);
   }
   diagramm_flaeche_->bild_setzen(std::move(bild));
+}
+
+void Hauptfenster::beide_zustaende_zeigen(bool an) {
+  // Only the diagram changes: the table, the status fields and the result
+  // file stay with the chosen state, which is computed already.
+  programm_.sitzung.beide_zustaende = an;
+  programm_.anderen_zustand_aktualisieren();
+  diagramm_zeichnen();
 }
 
 void Hauptfenster::deutsch_waehlen() { sprache_wechseln(0); }
