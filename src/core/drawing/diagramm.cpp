@@ -287,11 +287,13 @@ Diagrammskala diagramm_zeichnen(Leinwand& l, const Berechnungszustand& z, const 
       eintraege.push_back({k.name_v, farbe::schwarz, k.art});
       eintraege.push_back({k.name_w, farbe::blau, k.art});
     }
-    const int muster = l.text_breite("00000");
+    const int muster = l.text_breite("000");
     const int luecke = l.text_breite(" ");
-    const int abstand = l.text_breite("   ");
+    const int abstand = l.text_breite("  ");
     int breite = -abstand;
     for (const Eintrag& e : eintraege) breite += muster + luecke + l.text_breite(e.name) + abstand;
+    // Where the line is wider than the room left of 90 %, it starts at the
+    // left edge and uses the whole width.
     int x = std::max(ziel.links, legende_rechts - breite);
     for (const Eintrag& e : eintraege) {
       const int mitte = legende_oben + koordinate(0.5 * l.text_hoehe(e.name));
