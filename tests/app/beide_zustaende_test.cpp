@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QImage>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QTest>
 
@@ -14,6 +16,7 @@
 
 #include "hauptfenster.h"
 #include "programmzustand.h"
+#include "qt_leinwand.h"
 
 namespace quarvel {
 namespace {
@@ -107,6 +110,25 @@ TEST(BeideZustaende, NeuesFensterUebernimmtDieEinstellung) {
   EXPECT_TRUE(fenster.findChild<QAction*>("BeideZustaende")->isChecked());
   ASSERT_NE(programm.zweiter_zustand(), nullptr);
   EXPECT_TRUE(programm.zweiter_zustand()->parameter.entleeren);
+}
+
+// A curve is many short lines; dashed, the pattern must run on across them,
+// or every segment starts with a dash and the curve comes out solid.
+TEST(BeideZustaende, GestricheltUeberVieleKurzeStrecken) {
+  QImage bild(420, 20, QImage::Format_RGB32);
+  bild.fill(Qt::white);
+  {
+    QPainter painter(&bild);
+    QtLeinwand l(painter);
+    l.stift_setzen(Stift{farbe::schwarz, 3, Linienart::gestrichelt});
+    l.bewege_zu(10, 10);
+    for (int x = 12; x <= 410; x += 2) l.linie_zu(x, 10);
+  }
+  int luecken = 0;
+  for (int x = 10; x < 410; ++x) luecken += bild.pixelColor(x, 10) == Qt::white ? 1 : 0;
+  // Qt's dash: 4 pen widths line, 2 gap; about a third of the path is gap.
+  EXPECT_GT(luecken, 100);
+  EXPECT_LT(luecken, 170);
 }
 
 }  // namespace
