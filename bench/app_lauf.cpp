@@ -1,6 +1,7 @@
 // Times of the main window, offscreen: one run cycle (calculation, table and
-// diagram) in a 1400 x 900 window, the way from the accepted start-up dialog
-// to the first painted main window, and the redraw of the mass-flow chart.
+// diagram) in a 1400 x 900 window, with one stress state and with both, the
+// way from the accepted start-up dialog to the first painted main window, and
+// the redraw of the mass-flow chart.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -20,8 +21,10 @@ namespace {
 
 using namespace quarvel;
 
+// state.range(0): 1 with the other stress state computed and drawn too.
 void BM_Laufzyklus(benchmark::State& state) {
   Programmzustand programm;
+  programm.sitzung.beide_zustaende = state.range(0) != 0;
   Hauptfenster fenster(programm);
   fenster.an_bildschirm_anpassen();
   fenster.resize(1400, 900);
@@ -32,7 +35,7 @@ void BM_Laufzyklus(benchmark::State& state) {
     fenster.repaint();  // the cleared and refilled window reaches the screen
   }
 }
-BENCHMARK(BM_Laufzyklus)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Laufzyklus)->ArgName("beide_zustaende")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // From creating the main window (the program's start after the dialog was
 // accepted) to the first painted window with its results.

@@ -7,6 +7,7 @@
 #include "engine/dichte.h"
 #include "engine/spannungen.h"
 #include "engine/zustand.h"
+#include "engine/zustandswechsel.h"
 
 namespace {
 
@@ -59,6 +60,21 @@ void BM_Vorgabesatz(benchmark::State& state) {
   messen(state, *z);
 }
 BENCHMARK(BM_Vorgabesatz);
+
+// The default set and its other stress state, as the run cycle computes them
+// when the diagram shows both: a run, then the copy turned over and run.
+void BM_Vorgabesatz_beide_Zustaende(benchmark::State& state) {
+  auto z = std::make_unique<Berechnungszustand>();
+  auto anders = std::make_unique<Berechnungszustand>();
+  vorgabewerte_setzen(*z);
+  lauf(*z);
+  for (auto _ : state) {
+    lauf(*z);
+    anderen_zustand_berechnen(*z, *anders);
+    benchmark::DoNotOptimize(anders->schichten.sigmav[static_cast<std::size_t>(anders->schichten.i_ende)]);
+  }
+}
+BENCHMARK(BM_Vorgabesatz_beide_Zustaende);
 
 // Discharge state with a density fitted to measured pairs.
 std::unique_ptr<Berechnungszustand> entleeren_angepasst() {

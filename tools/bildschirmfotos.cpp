@@ -269,6 +269,28 @@ void ausdrucke(const QString& ziel) {
   });
 }
 
+// Both stress states in the diagram, for the default set (its discharge
+// state is funnel flow) and for a heap in a circular silo: the main window
+// and the printed diagram page.
+void beide_zustaende_fotos(const QString& ziel) {
+  const Fall faelle[] = {
+      {"vorgabe", [](Programmzustand& p) { p.sitzung.beide_zustaende = true; }},
+      {"kreis_kegel",
+       [](Programmzustand& p) {
+         kreissilo_mit_kegel(p);
+         p.sitzung.beide_zustaende = true;
+       }},
+  };
+  im_hauptfenster(faelle, true, [&](Hauptfenster& fenster, Programmzustand& programm, const QString& kennung) {
+    const QString name = ziel + QStringLiteral("/beide_zustaende_") + kennung;
+    speichern(fenster, name + QStringLiteral(".png"));
+    Druckausgabe druck;
+    druck.drucker().setOutputFormat(QPrinter::PdfFormat);
+    druck.drucker().setOutputFileName(name + QStringLiteral("_diagramm.pdf"));
+    druck.diagramm_drucken(&fenster, programm);
+  });
+}
+
 // The printer set-up dialog, as the printouts' owner opens it.
 void druckereinrichtung_foto(const QString& ziel) {
   Druckausgabe druck;
@@ -366,6 +388,7 @@ int main(int argc, char* argv[]) {
   wertepaare_fotografieren(ziel);
   parameterform_fotos(ziel);
   ausdrucke(ziel);
+  beide_zustaende_fotos(ziel);
   druckereinrichtung_foto(ziel);
   infofenster_fotos(ziel);
   massenfluss_fotos(ziel);

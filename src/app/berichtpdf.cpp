@@ -40,6 +40,7 @@ Berichtangaben berichtangaben(const Programmzustand& programm, char dezimaltrenn
   a.geaendert = programm.sitzung.geaendert;
   a.sprache = programm.sitzung.sprache;
   a.dezimaltrenner = dezimaltrenner;
+  a.anderer_zustand = programm.zweiter_zustand();
   return a;
 }
 

@@ -11,7 +11,8 @@
 namespace quarvel {
 
 // What the report tells beside the state: the program's version, the time
-// now, the session's file and language, the user's decimal separator.
+// now, the session's file and language, the user's decimal separator, and
+// the other stress state while both are shown.
 Berichtangaben berichtangaben(const Programmzustand& programm, char dezimaltrenner);
 
 // Writes the report of z to pfad; `seiten` receives the page count. An

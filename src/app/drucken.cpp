@@ -93,6 +93,7 @@ Ausdruckangaben ausdruckangaben(const Programmzustand& programm, const Statustex
   a.zustand = status.zustand.toStdString();
   a.fuellmenge = status.fuellmenge.toStdString();
   a.auslaufspannung = status.auslaufspannung.toStdString();
+  a.zweiter = programm.zweiter_zustand();
   return a;
 }
 

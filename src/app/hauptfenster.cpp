@@ -185,7 +185,8 @@ Hauptfenster::Hauptfenster(Programmzustand& programm, QWidget* parent)
                                                    {ui_->Woher, Infoseite::schuettgutkennwerte},
                                                    {ui_->Literatur1, Infoseite::buch},
                                                    {ui_->Info1, Infoseite::ueber}};
-  ui_->BeideZustaende->setEnabled(false);  // not yet connected
+  ui_->BeideZustaende->setChecked(programm_.sitzung.beide_zustaende);
+  connect(ui_->BeideZustaende, &QAction::toggled, this, &Hauptfenster::beide_zustaende_zeigen);
   connect(ui_->Massenflussdiagramm, &QAction::triggered, this, &Hauptfenster::massenflussdiagramm_zeigen);
   for (const auto& [aktion, seite] : seiten) {
     connect(aktion, &QAction::triggered, this, [this, s = seite] { infofenster(s); });
@@ -353,6 +354,7 @@ void Hauptfenster::rechenlauf() {
 
 void Hauptfenster::berechnen_und_anzeigen() {
   spannungen_berechnen(programm_.z());
+  programm_.anderen_zustand_aktualisieren();
   ergebnisse_anzeigen();
   diagramm_zeichnen();
 }
@@ -485,6 +487,7 @@ void Hauptfenster::diagramm_malen(Leinwand& leinwand, const Rechteck& ziel) cons
   v.schrift.hoehe = static_cast<int>(std::lround(punkte * logicalDpiY() / 72.0));
   v.sprache = sprache();
   v.dezimaltrenner = dezimaltrenner();
+  v.zweiter = programm_.zweiter_zustand();
   quarvel::diagramm_zeichnen(leinwand, programm_.z(), v);
 }
 
@@ -502,6 +505,14 @@ void Hauptfenster::diagramm_kopieren() {
   daten->setImageData(bild);
   daten->setData(QStringLiteral("image/svg+xml"), diagramm_flaeche_->als_datei(Bildformat::svg));
   QGuiApplication::clipboard()->setMimeData(daten);
+}
+
+void Hauptfenster::beide_zustaende_zeigen(bool an) {
+  // Only the diagram changes: the table, the status fields and the result
+  // file stay with the chosen state, which is computed already.
+  programm_.sitzung.beide_zustaende = an;
+  programm_.anderen_zustand_aktualisieren();
+  diagramm_zeichnen();
 }
 
 void Hauptfenster::deutsch_waehlen() { sprache_wechseln(0); }

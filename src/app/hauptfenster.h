@@ -88,6 +88,9 @@ class Hauptfenster : public QMainWindow {
   // recalculating.
   void deutsch_waehlen();
   void englisch_waehlen();
+  // The checkable item of the tools menu: the diagram with the other stress
+  // state too (dashed), or without it.
+  void beide_zustaende_zeigen(bool an);
 
   // For the tests and the screenshots.
   int laeufe() const { return laeufe_; }

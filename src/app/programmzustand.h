@@ -8,6 +8,7 @@
 
 #include "checks/parameterpruefung.h"
 #include "engine/zustand.h"
+#include "engine/zustandswechsel.h"
 #include "files/ordner.h"
 
 namespace quarvel {
@@ -23,6 +24,7 @@ struct Sitzung {
   bool nur_ansehen = false;          // the parameter form is open for viewing only
   bool zugestimmt = false;           // the conditions of use were accepted
   int sprache = 0;                   // 0 German, 1 English
+  bool beide_zustaende = false;      // the diagrams show the other stress state too
 };
 
 struct Programmzustand {
@@ -32,8 +34,22 @@ struct Programmzustand {
   Arbeitsordner ordner;
   double bildfaktor = 1.0;
 
+  // The same silo in the other stress state, for the diagrams while the
+  // session shows both states; made at the first use and kept for the next.
+  std::unique_ptr<Berechnungszustand> anderer;
+
   Berechnungszustand& z() { return *zustand; }
   const Berechnungszustand& z() const { return *zustand; }
+
+  // After a calculation of z: the other state from it, when both are shown.
+  void anderen_zustand_aktualisieren() {
+    if (!sitzung.beide_zustaende) return;
+    if (!anderer) anderer = std::make_unique<Berechnungszustand>();
+    anderen_zustand_berechnen(*zustand, *anderer);
+  }
+  // What a diagram draws as its second state (Diagrammvorgaben::zweiter):
+  // the other state while both are shown, else nothing.
+  const Berechnungszustand* zweiter_zustand() const { return sitzung.beide_zustaende ? anderer.get() : nullptr; }
 };
 
 }  // namespace quarvel

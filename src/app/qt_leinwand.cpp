@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <algorithm>
+
 #include "qtext.h"
 
 namespace quarvel {
@@ -53,6 +55,7 @@ void QtLeinwand::stift_setzen(const Stift& s) {
   pen.setCapStyle(Qt::FlatCap);
   pen.setJoinStyle(Qt::RoundJoin);
   p_.setPen(pen);
+  strecke_ = 0.0;
 }
 
 void QtLeinwand::pinsel_setzen(Farbe f) { pinsel_ = farbe(f); }
@@ -63,10 +66,22 @@ void QtLeinwand::schrift_setzen(const Schrift& s) {
   p_.setFont(font_);
 }
 
-void QtLeinwand::bewege_zu(int x, int y) { aktuell_ = QPoint(x, y); }
+void QtLeinwand::bewege_zu(int x, int y) {
+  aktuell_ = QPoint(x, y);
+  strecke_ = 0.0;
+}
 
 void QtLeinwand::linie_zu(int x, int y) {
   const QPoint ziel(x, y);
+  QPen pen = p_.pen();
+  if (pen.style() != Qt::SolidLine && pen.style() != Qt::NoPen) {
+    // Each line starts the dash pattern anew: a curve of many short segments
+    // would come out solid. The pattern goes on where the last segment of
+    // the same path left it (the offset counts in pen widths).
+    pen.setDashOffset(strecke_);
+    p_.setPen(pen);
+    strecke_ += QLineF(aktuell_, ziel).length() / std::max(1.0, pen.widthF());
+  }
   p_.drawLine(aktuell_, ziel);
   aktuell_ = ziel;
 }

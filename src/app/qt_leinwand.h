@@ -33,6 +33,9 @@ class QtLeinwand final : public Leinwand {
  private:
   QPainter& p_;
   QPoint aktuell_;
+  // Length of the path drawn since the last move or pen, in pen widths:
+  // where a dashed pen's pattern goes on.
+  double strecke_ = 0.0;
   QColor pinsel_ = Qt::white;
   QColor textfarbe_ = Qt::black;
   QFont font_;

@@ -60,6 +60,8 @@ std::string ergebnis_json(const Berechnungszustand& z, std::string_view grund,
   if (!grund.empty()) j["grund"] = std::string(grund);
   j["warnungen"] = Json::array();
   for (const std::string_view w : warnungen) j["warnungen"].push_back(std::string(w));
+  // The stress state computed, named as the --state option names it.
+  j["zustand"] = z.parameter.fuellen ? "fill" : "discharge";
   j["fuellen"] = z.parameter.fuellen;
   j["massenfluss"] = z.koeffizienten.massenfluss;
   j["theta_grenz"] = z.koeffizienten.theta_grenz;

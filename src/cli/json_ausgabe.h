@@ -10,10 +10,10 @@
 namespace quarvel {
 
 // gueltig with grund (the reasons, empty when valid), warnungen (messages of
-// a result that still holds, such as the exceeded RHOB data range), the flow
-// mode, the flags, masse, sigmav_outlet (SIGMAV at i_ende), the shown slice range and
-// the rows of the result file, rounded as in the file. One key a line, each
-// row on a line of its own.
+// a result that still holds, such as the exceeded RHOB data range), the
+// stress state computed (zustand: "fill" or "discharge"), the flow mode, the flags, masse, sigmav_outlet (SIGMAV at
+// i_ende), the shown slice range and the rows of the result file, rounded as in the file. One key a line, each row on a
+// line of its own.
 std::string ergebnis_json(const Berechnungszustand& z, std::string_view grund,
                           const std::vector<std::string_view>& warnungen);
 

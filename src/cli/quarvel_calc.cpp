@@ -26,6 +26,7 @@
 #include "checks/parameterpruefung.h"
 #include "engine/spannungen.h"
 #include "engine/zustand.h"
+#include "engine/zustandswechsel.h"
 #include "files/dateifehler.h"
 #include "files/ergebnisdatei.h"
 #include "files/parameterdatei.h"
@@ -46,7 +47,8 @@ constexpr int status_ungueltig = 3;
 constexpr int status_aufruf = 64;  // EX_USAGE
 
 constexpr std::string_view programm = "quarvel-calc";
-constexpr std::string_view aufruf = "usage: quarvel-calc [--json] [-o FILE] [--lang de|en] [PARFILE]\n";
+constexpr std::string_view aufruf =
+    "usage: quarvel-calc [--json] [-o FILE] [--state fill|discharge] [--lang de|en] [PARFILE]\n";
 
 constexpr std::string_view hilfe =
     "usage: quarvel-calc [OPTIONS] [PARFILE]\n"
@@ -61,10 +63,13 @@ constexpr std::string_view hilfe =
     "\n"
     "Options:\n"
     "  -o, --output FILE  write the result file to FILE (replaced as a whole)\n"
+    "  --state fill|discharge\n"
+    "                     compute in this stress state, whatever state the\n"
+    "                     file stores (as if chosen in the parameter form)\n"
     "  --json             print one JSON object instead: gueltig (and grund),\n"
-    "                     warnungen, fuellen, massenfluss, theta_grenz,\n"
-    "                     sigma_zu_gross,\n"
-    "                     masse, sigmav_outlet, i_anfang, i_ende and rows\n"
+    "                     warnungen, zustand (fill or discharge), fuellen,\n"
+    "                     massenfluss, theta_grenz, sigma_zu_gross, masse,\n"
+    "                     sigmav_outlet, i_anfang, i_ende and rows\n"
     "                     [z, rhob, sigmav, sigmaw] rounded as in the file\n"
     "  --lang de|en       language of messages and warnings (default: en)\n"
     "  -h, --help         show this help and exit\n"
@@ -83,6 +88,7 @@ constexpr std::string_view hilfe =
 struct Optionen {
   std::optional<std::string> parameterdatei;
   std::optional<std::string> ausgabe;
+  std::optional<Spannungszustand> zustand;  // --state; none keeps the stored state
   bool json = false;
   int sprache = 1;
   bool hilfe = false;
@@ -109,12 +115,14 @@ std::optional<int> optionen_lesen(int argc, char** argv, Optionen& o) {
   const CLI::Validator nicht_leer(
       [](const std::string& s) { return s.empty() ? std::string("needs a file name") : std::string(); }, "");
   std::string sprache = "en";
+  std::optional<std::string> zustand;
 
   app.add_flag("-h,--help", o.hilfe);
   app.add_flag("-V,--version", o.version);
   app.add_flag("--json", o.json);
   app.add_option("-o,--output", o.ausgabe)->type_name("FILE")->check(nicht_leer);
   app.add_option("--lang", sprache)->check(CLI::IsMember({"de", "en"}));
+  app.add_option("--state", zustand)->type_name("fill|discharge")->check(CLI::IsMember({"fill", "discharge"}));
   app.add_option("PARFILE", o.parameterdatei);
   try {
     app.parse(argc, argv);
@@ -124,6 +132,7 @@ std::optional<int> optionen_lesen(int argc, char** argv, Optionen& o) {
     return status_aufruf;
   }
   o.sprache = sprache == "de" ? 0 : 1;
+  if (zustand) o.zustand = *zustand == "fill" ? Spannungszustand::fuellen : Spannungszustand::entleeren;
   return std::nullopt;
 }
 
@@ -200,7 +209,8 @@ std::optional<int> rechnen(const Optionen& o, Berechnungszustand& z) {
       return status_datei;
     }
     // As if the form were opened on the file and confirmed unchanged.
-    const Formulareintraege e = formular_oeffnen(z);
+    Formulareintraege e = formular_oeffnen(z);
+    if (o.zustand) e.spannungszustand = *o.zustand == Spannungszustand::fuellen ? zustand_fuellen : zustand_entleeren;
     Meldung code = live_pruefen(e, z).meldung;
     if (code == Meldung::keine) code = neue_par_uebernehmen(e, z).meldung;
     if (code != Meldung::keine) {
@@ -210,6 +220,7 @@ std::optional<int> rechnen(const Optionen& o, Berechnungszustand& z) {
     }
   } else {
     vorgabewerte_setzen(z);
+    if (o.zustand) spannungszustand_setzen(z.parameter, *o.zustand);
   }
 
   felder_loeschen(z);

@@ -123,6 +123,27 @@ TEST_F(Ausdrucke, VorgabesatzTabelleUndDiagramm) {
   EXPECT_TRUE(meldungen.empty());
 }
 
+// With both states shown the diagram page draws both, as the screen does,
+// while the table page stays with the chosen state.
+TEST_F(Ausdrucke, BeideZustaendeAufDerDiagrammseite) {
+  programm.sitzung.beide_zustaende = true;
+  rechnen();
+  const QString tabelle = pdf("tabelle.pdf");
+  ASSERT_EQ(druck.tabelle_drucken(fenster.get(), programm, status()), Druckergebnis::gedruckt);
+  const QString t = pdf_text(tabelle);
+  EXPECT_TRUE(t.contains(QStringLiteral("Zustand: Füllzustand")));
+  EXPECT_FALSE(t.contains(QStringLiteral("Kernfluss")));
+
+  const QString diagramm = pdf("diagramm.pdf");
+  ASSERT_EQ(druck.diagramm_drucken(fenster.get(), programm), Druckergebnis::gedruckt);
+  const QString d = pdf_text(diagramm);
+  for (const char* erwartet : {"SIGMAV Füllen", "SIGMAW Füllen", "SIGMAV Entleeren", "SIGMAW Entleeren",
+                               "Kernfluss! Entleerungskurven ungültig!"}) {
+    EXPECT_TRUE(d.contains(QString::fromUtf8(erwartet))) << erwartet << "\n" << d.toStdString();
+  }
+  EXPECT_FALSE(d.contains(QStringLiteral("SIGMAV [Pa]")));
+}
+
 // Discharge with a heap on the default wedge hopper: funnel flow, so both
 // pages carry the warning, in the current language; the file name shows
 // while the parameters are unchanged.

@@ -11,7 +11,9 @@
 #include "drawing/bericht.h"
 #include "engine/dichte.h"
 #include "engine/spannungen.h"
+#include "engine/zustandswechsel.h"
 #include "rechnung.h"
+#include "text/tkonst.h"
 #include "text/zahlenformat.h"
 
 namespace quarvel {
@@ -122,6 +124,25 @@ INSTANTIATE_TEST_SUITE_P(
                         1,
                         {"Value pairs SIGMA, RHOB", "20000 Pa", "2700 kg/m3", "RHOB = m*SIGMA + b (lin. Regression)"}}),
     [](const testing::TestParamInfo<Fall>& i) { return std::string(i.param.name); });
+
+// With both states shown, the report's diagram is the window's: the other
+// state dashed, and the funnel-flow warning naming the discharge curves.
+TEST(BerichtBeideZustaende, DiagrammMitDemAnderenZustand) {
+  const auto z = testhilfe::berechnet(vorgabe);
+  auto anderer = std::make_unique<Berechnungszustand>();
+  anderen_zustand_berechnen(*z, *anderer);
+  Berichtangaben a;
+  a.anderer_zustand = anderer.get();
+  Seiten seiten;
+  bericht_zeichnen(seiten, *z, a);
+  ASSERT_GE(seiten.seiten.size(), 2u);
+  EXPECT_NE(seiten.texte().find(std::string(tkonst::diagramm_kernfluss_entleeren.de) + "\n"), std::string::npos);
+  bool gestrichelt = false;
+  for (const Zeichnung& l : seiten.seiten[1]->nur(Zeichenart::linie)) {
+    gestrichelt = gestrichelt || l.stift.art == Linienart::gestrichelt;
+  }
+  EXPECT_TRUE(gestrichelt);
+}
 
 }  // namespace
 }  // namespace quarvel

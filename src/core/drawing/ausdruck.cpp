@@ -133,7 +133,7 @@ Diagrammskala diagrammseite_zeichnen(Leinwand& l, const Berechnungszustand& z, c
   l.pinsel_setzen(farbe::weiss);
   kopf_zeichnen(l, d::links, d::kopf_oben, a);
 
-  const double xmax = 1.1 * diagramm_spannung(z);
+  const double xmax = 1.1 * diagramm_spannung(z, a.zweiter);
   const double xmin = -xmax / 9.0;
   const Diagrammskala m = skala_berechnen(Rechteck{d::links, d::oben, d::breite, d::hoehe}, xmin, xmax, silohoehe(z));
   // The height the plot spans: the silo height, or the nominal metre the
@@ -197,27 +197,38 @@ Diagrammskala diagrammseite_zeichnen(Leinwand& l, const Berechnungszustand& z, c
 
   // Legend: SIGMAW above SIGMAV, each with a sample line at the mid-height
   // of its text, from 20 units left of the text to 65 % of the plot width.
-  const int legende_x = d::links + koordinate(0.8 * d::breite);
+  // A second state gets a column of its own further left, its sample lines
+  // from 15 % and its texts at 30 % of the width.
   const int legende_y = d::oben + koordinate(0.965 * d::hoehe);
   const int muster_y = d::oben + koordinate(0.965 * d::hoehe + 25.0);
-  const int muster_links = d::links + koordinate(0.65 * d::breite);
   constexpr int legendenabstand = 53;
-  schriftfarbe(farbe::blau);
-  text_aus(l, legende_x, legende_y, text(tkonst::spalte_sigmaw, s));
-  schriftfarbe(farbe::schwarz);
-  text_aus(l, legende_x, legende_y + legendenabstand, text(tkonst::spalte_sigmav, s));
+  struct Spalte {
+    double text, muster;  // left end of the texts and of the sample lines [share of the width]
+  };
+  constexpr Spalte spalten[] = {{0.8, 0.65}, {0.3, 0.15}};
+  const std::vector<Kurvensatz> saetze = kurvensaetze(z, a.zweiter, s);
+  // Drawn from the last set, so that the chosen state lies on top.
+  for (std::size_t i = saetze.size(); i-- > 0;) {
+    const Kurvensatz& k = saetze[i];
+    const int legende_x = d::links + koordinate(spalten[i].text * d::breite);
+    const int muster_links = d::links + koordinate(spalten[i].muster * d::breite);
+    schriftfarbe(farbe::blau);
+    text_aus(l, legende_x, legende_y, k.name_w);
+    schriftfarbe(farbe::schwarz);
+    text_aus(l, legende_x, legende_y + legendenabstand, k.name_v);
 
-  const Stift sigmav_stift{farbe::schwarz, 4};
-  kurve_zeichnen(l, m, z, Kurve::sigmav, sigmav_stift, Stift{farbe::schwarz, 1, Linienart::gepunktet});
-  l.stift_setzen(sigmav_stift);
-  l.bewege_zu(legende_x - 20, muster_y + legendenabstand);
-  l.linie_zu(muster_links, muster_y + legendenabstand);
+    const Stift sigmav_stift{farbe::schwarz, 4, k.art};
+    kurve_zeichnen(l, m, *k.zustand, Kurve::sigmav, sigmav_stift, Stift{farbe::schwarz, 1, Linienart::gepunktet});
+    l.stift_setzen(sigmav_stift);
+    l.bewege_zu(legende_x - 20, muster_y + legendenabstand);
+    l.linie_zu(muster_links, muster_y + legendenabstand);
 
-  const Stift sigmaw_stift{farbe::blau, 2};
-  kurve_zeichnen(l, m, z, Kurve::sigmaw, sigmaw_stift, sigmaw_stift);
-  l.stift_setzen(sigmaw_stift);
-  l.bewege_zu(legende_x - 20, muster_y);
-  l.linie_zu(muster_links, muster_y);
+    const Stift sigmaw_stift{farbe::blau, 2, k.art};
+    kurve_zeichnen(l, m, *k.zustand, Kurve::sigmaw, sigmaw_stift, sigmaw_stift);
+    l.stift_setzen(sigmaw_stift);
+    l.bewege_zu(legende_x - 20, muster_y);
+    l.linie_zu(muster_links, muster_y);
+  }
 
   stift(farbe::schwarz);
   l.bewege_zu(m.x(0.0), m.y(0.0));
@@ -226,11 +237,12 @@ Diagrammskala diagrammseite_zeichnen(Leinwand& l, const Berechnungszustand& z, c
   l.linie_zu(m.x(xmax), m.y(0.0));
   l.linie_zu(m.x(0.0), m.y(0.0));
 
-  if (kernfluss_gemeldet(z)) {
-    schrift.fett = true;
+  schrift.fett = true;
+  int warnung_y = d::oben + koordinate(0.5 * d::hoehe);
+  for (const std::string_view w : diagrammwarnungen(z, a.zweiter, s)) {
     l.schrift_setzen(schrift);
-    text_aus(l, d::links + koordinate(0.2 * d::breite), d::oben + koordinate(0.5 * d::hoehe),
-             text(tkonst::meldung_kernfluss, s));
+    text_aus(l, d::links + koordinate(0.2 * d::breite), warnung_y, w);
+    warnung_y += koordinate(1.5 * d::schrifthoehe);
   }
   return m;
 }

@@ -23,6 +23,9 @@ struct Ausdruckangaben {
   std::string zustand;          // state field: filling or discharging
   std::string fuellmenge;       // contents field: mass of the bulk solid [kg], formatted
   std::string auslaufspannung;  // SIGMAV at the outlet [Pa], formatted
+  // The diagram page only: the same silo in the other stress state, drawn
+  // dashed beside the chosen one as on the screen (Diagrammvorgaben::zweiter).
+  const Berechnungszustand* zweiter = nullptr;
 };
 
 inline constexpr std::string_view produktname = "QUARVEL";
@@ -71,7 +74,10 @@ void tabellenseite_zeichnen(Leinwand& l, const Berechnungszustand& z, const Ausd
 // curves on a plot of 160 x 250 mm, with its own grid (stress steps from the
 // stress range alone, whole-metre height steps from the filling height),
 // dash-dotted marks from the stress range down to 0, a legend with sample
-// lines, a frame and the warning in bold. Returns the mapping it used.
+// lines, a frame and the warning in bold. With a second state (a.zweiter)
+// its curves are dashed, the stress range covers both, and the legend gets
+// a second column for them, each entry naming its state. Returns the mapping
+// it used.
 // Degenerate states draw the header, axes, frame and marks on the screen
 // diagram's nominal range (1 Pa, 1 m) and leave out what has no scale:
 // no height grid for a filling height that is not positive and finite.

@@ -325,6 +325,7 @@ void bilder(Schreiber& s, const Berechnungszustand& z, Berechnungszustand& kopie
   dv.kurvenbreite = 5;
   dv.sprache = a.sprache;
   dv.dezimaltrenner = a.dezimaltrenner;
+  dv.zweiter = a.anderer_zustand;
   diagramm_zeichnen(s.l(), z, dv);
   s.abstand(hoehe);
 }

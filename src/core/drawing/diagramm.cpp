@@ -71,6 +71,37 @@ double diagramm_spannung(const Berechnungszustand& z) {
   return std::min(s, groesste_darstellbar);
 }
 
+double diagramm_spannung(const Berechnungszustand& z, const Berechnungszustand* zweiter) {
+  const double s = diagramm_spannung(z);
+  return zweiter == nullptr ? s : std::max(s, diagramm_spannung(*zweiter));
+}
+
+std::vector<Kurvensatz> kurvensaetze(const Berechnungszustand& z, const Berechnungszustand* zweiter, int sprache) {
+  if (zweiter == nullptr) {
+    return {{&z, Linienart::durchgezogen, text(tkonst::spalte_sigmav, sprache), text(tkonst::spalte_sigmaw, sprache)}};
+  }
+  auto satz = [sprache](const Berechnungszustand& zz, Linienart art) {
+    const bool f = zz.parameter.fuellen;
+    return Kurvensatz{&zz, art, text(f ? tkonst::diagramm_sigmav_fuellen : tkonst::diagramm_sigmav_entleeren, sprache),
+                      text(f ? tkonst::diagramm_sigmaw_fuellen : tkonst::diagramm_sigmaw_entleeren, sprache)};
+  };
+  return {satz(z, Linienart::durchgezogen), satz(*zweiter, Linienart::gestrichelt)};
+}
+
+std::vector<std::string_view> diagrammwarnungen(const Berechnungszustand& z, const Berechnungszustand* zweiter,
+                                                int sprache) {
+  std::vector<std::string_view> w;
+  if (zweiter == nullptr) {
+    if (kernfluss_gemeldet(z)) w.push_back(text(tkonst::meldung_kernfluss, sprache));
+    return w;
+  }
+  if (kernfluss_gemeldet(z) || kernfluss_gemeldet(*zweiter)) {
+    w.push_back(text(tkonst::diagramm_kernfluss_entleeren, sprache));
+  }
+  if (!zweiter->ergebnis.ergebnis_gueltig) w.push_back(text(tkonst::diagramm_gestrichelt_ungueltig, sprache));
+  return w;
+}
+
 std::string ganze_zahl(double wert) {
   if (!std::isfinite(wert)) return "-";
   // Room for a sign and the 309 digits of the largest double.
@@ -151,7 +182,7 @@ Diagrammskala diagramm_zeichnen(Leinwand& l, const Berechnungszustand& z, const 
   const Rechteck& ziel = v.ziel;
   const int rechts = ziel.links + ziel.breite;
 
-  const double smax = diagramm_spannung(z);
+  const double smax = diagramm_spannung(z, v.zweiter);
   const double xmin = -smax / 9.0;
   const double xmax = 1.1 * smax;
   const double h = silohoehe(z);
@@ -220,26 +251,67 @@ Diagrammskala diagramm_zeichnen(Leinwand& l, const Berechnungszustand& z, const 
   // Legend, ending at 90 % of the width: SIGMAW (blue), two blanks, SIGMAV.
   const int legende_rechts = ziel.links + koordinate(0.9 * ziel.breite);
   const int legende_oben = ziel.oben + koordinate(0.965 * ziel.hoehe);
-  const std::string_view titel_v = text(tkonst::spalte_sigmav, v.sprache);
-  const std::string_view titel_w = text(tkonst::spalte_sigmaw, v.sprache);
-
+  const std::vector<Kurvensatz> saetze = kurvensaetze(z, v.zweiter, v.sprache);
   const Stift kegelstift{farbe::schwarz, v.kurvenbreite, Linienart::gepunktet};
-  kurve_zeichnen(l, s, z, Kurve::sigmav, Stift{farbe::schwarz, v.kurvenbreite}, kegelstift);
-  stift(farbe::schwarz);
-  schriftfarbe(farbe::schwarz);
-  text_aus(legende_rechts - l.text_breite(titel_v), legende_oben, titel_v);
+  if (saetze.size() == 1) {
+    const std::string_view titel_v = saetze.front().name_v;
+    const std::string_view titel_w = saetze.front().name_w;
+    kurve_zeichnen(l, s, z, Kurve::sigmav, Stift{farbe::schwarz, v.kurvenbreite}, kegelstift);
+    stift(farbe::schwarz);
+    schriftfarbe(farbe::schwarz);
+    text_aus(legende_rechts - l.text_breite(titel_v), legende_oben, titel_v);
 
-  const Stift blau{farbe::blau, v.kurvenbreite};
-  kurve_zeichnen(l, s, z, Kurve::sigmaw, blau, blau);
-  stift(farbe::blau);
-  schriftfarbe(farbe::blau);
-  const std::string legende = std::string(titel_v) + "  " + std::string(titel_w);
-  text_aus(legende_rechts - l.text_breite(legende), legende_oben, titel_w);
+    const Stift blau{farbe::blau, v.kurvenbreite};
+    kurve_zeichnen(l, s, z, Kurve::sigmaw, blau, blau);
+    stift(farbe::blau);
+    schriftfarbe(farbe::blau);
+    const std::string legende = std::string(titel_v) + "  " + std::string(titel_w);
+    text_aus(legende_rechts - l.text_breite(legende), legende_oben, titel_w);
+  } else {
+    // One line of entries, each a short sample of its curve's line before
+    // its name: the chosen state's SIGMAV and SIGMAW, then the other's.
+    struct Eintrag {
+      std::string_view name;
+      Farbe farbe;
+      Linienart art;
+    };
+    // The other state first, so that the chosen one lies on top where the
+    // two coincide.
+    for (auto k = saetze.rbegin(); k != saetze.rend(); ++k) {
+      const Stift blau{farbe::blau, v.kurvenbreite, k->art};
+      kurve_zeichnen(l, s, *k->zustand, Kurve::sigmav, Stift{farbe::schwarz, v.kurvenbreite, k->art}, kegelstift);
+      kurve_zeichnen(l, s, *k->zustand, Kurve::sigmaw, blau, blau);
+    }
+    std::vector<Eintrag> eintraege;
+    for (const Kurvensatz& k : saetze) {
+      eintraege.push_back({k.name_v, farbe::schwarz, k.art});
+      eintraege.push_back({k.name_w, farbe::blau, k.art});
+    }
+    const int muster = l.text_breite("000");
+    const int luecke = l.text_breite(" ");
+    const int abstand = l.text_breite("  ");
+    int breite = -abstand;
+    for (const Eintrag& e : eintraege) breite += muster + luecke + l.text_breite(e.name) + abstand;
+    // Where the line is wider than the room left of 90 %, it starts at the
+    // left edge and uses the whole width.
+    int x = std::max(ziel.links, legende_rechts - breite);
+    for (const Eintrag& e : eintraege) {
+      const int mitte = legende_oben + koordinate(0.5 * l.text_hoehe(e.name));
+      l.stift_setzen(Stift{e.farbe, v.kurvenbreite, e.art});
+      l.bewege_zu(x, mitte);
+      l.linie_zu(x + muster, mitte);
+      schriftfarbe(e.farbe);
+      text_aus(x + muster + luecke, legende_oben, e.name);
+      x += muster + luecke + l.text_breite(e.name) + abstand;
+    }
+  }
 
-  if (kernfluss_gemeldet(z)) {
+  // Warnings from the middle of the height downwards, one and a half lines apart.
+  int warnung_y = ziel.oben + koordinate(0.5 * ziel.hoehe);
+  for (const std::string_view w : diagrammwarnungen(z, v.zweiter, v.sprache)) {
     schriftfarbe(farbe::rot);
-    text_aus(ziel.links + koordinate(0.3 * ziel.breite), ziel.oben + koordinate(0.5 * ziel.hoehe),
-             text(tkonst::meldung_kernfluss, v.sprache));
+    text_aus(ziel.links + koordinate(0.3 * ziel.breite), warnung_y, w);
+    warnung_y += koordinate(1.5 * l.text_hoehe(w));
   }
   return s;
 }

@@ -57,6 +57,8 @@ double groesste_spannung(const Berechnungszustand& z);
 // below 1e300 so that 1.1 times it stays finite. The axes and marks then keep
 // their length and flat curves lie on the zero axis.
 double diagramm_spannung(const Berechnungszustand& z);
+// The same over both states of a diagram that shows two (zweiter may be null).
+double diagramm_spannung(const Berechnungszustand& z, const Berechnungszustand* zweiter);
 
 // A whole number written out digit by digit however large (rounded to the
 // nearest, ties to even; "-" for a value that is not finite): tick labels
@@ -94,6 +96,24 @@ enum class Kurve : std::uint8_t { sigmav, sigmaw };
 void kurve_zeichnen(Leinwand& l, const Diagrammskala& s, const Berechnungszustand& z, Kurve k, const Stift& stift,
                     const Stift& kegelstift);
 
+// The curves of one stress state in a diagram: the state, the line style of
+// both its curves and their legend texts. With a single state the legend
+// names the quantities only; with two each name says its state.
+struct Kurvensatz {
+  const Berechnungszustand* zustand = nullptr;
+  Linienart art = Linienart::durchgezogen;
+  std::string_view name_v, name_w;  // legend of SIGMAV and SIGMAW
+};
+// The chosen state z solid, then, when given, the other state dashed.
+std::vector<Kurvensatz> kurvensaetze(const Berechnungszustand& z, const Berechnungszustand* zweiter, int sprache);
+
+// The warnings over the curves. One state: funnel flow in its discharge
+// state. Two states: funnel flow said to concern the discharge curves,
+// whichever state they belong to, and a failed calculation of the other
+// state (the chosen state's failure is the status fields' to report).
+std::vector<std::string_view> diagrammwarnungen(const Berechnungszustand& z, const Berechnungszustand* zweiter,
+                                                int sprache);
+
 struct Diagrammvorgaben {
   Rechteck ziel;                // the drawing surface
   double fensterbreite = 1400;  // width of the main window [px]; sets the grid density
@@ -103,6 +123,10 @@ struct Diagrammvorgaben {
   int kurvenbreite = 3;       // width of the two stress curves
   int sprache = 0;            // 0 German, 1 English
   char dezimaltrenner = '.';  // for the height labels
+  // The same silo in the other stress state (anderen_zustand_berechnen),
+  // drawn dashed in the same colours beside the chosen one; the stress range
+  // then covers both. nullptr: the chosen state alone.
+  const Berechnungszustand* zweiter = nullptr;
 };
 
 // Draws the whole diagram anew (the target is first filled white) and

@@ -128,8 +128,8 @@ inline constexpr Textpaar meldung_ordner_gesperrt{"kann nicht gespeichert werden
 // The data folder in the documents folder could not be set up at the start.
 inline constexpr Textpaar meldung_datenordner{"Der Datenordner kann nicht angelegt werden:",
                                               "The data folder cannot be set up:"};
-inline constexpr Textpaar meldung_datenordner_folge{
-    "Die Dateidialoge beginnen in ihren üblichen Ordnern.", "The file dialogs start in their usual folders."};
+inline constexpr Textpaar meldung_datenordner_folge{"Die Dateidialoge beginnen in ihren üblichen Ordnern.",
+                                                    "The file dialogs start in their usual folders."};
 
 inline constexpr Textpaar hinweis_hauptfenster{
     "Zur Eingabe anderer Schüttgutkennwerte oder Siloabmessungen wählen Sie im Menü \"Parameter\" den Befehl "
@@ -166,6 +166,18 @@ inline constexpr Textpaar diagramm_uk_trichter{"UK Trichter", "LE hopper"};
 inline constexpr Textpaar diagramm_ok_silo{"OK Silo", "UE silo"};
 inline constexpr Textpaar diagramm_ok_fuellung{"OK Füllung", "UE bulk solid"};
 inline constexpr Textpaar diagramm_uk_schuettkegel{"UK Schüttkegel", "LE heap"};
+// Legend of a diagram with both stress states: each curve named with its
+// state (the chosen state solid, the other one dashed).
+inline constexpr Textpaar diagramm_sigmav_fuellen{"SIGMAV Füllen", "SIGMAV filling"};
+inline constexpr Textpaar diagramm_sigmaw_fuellen{"SIGMAW Füllen", "SIGMAW filling"};
+inline constexpr Textpaar diagramm_sigmav_entleeren{"SIGMAV Entleeren", "SIGMAV discharge"};
+inline constexpr Textpaar diagramm_sigmaw_entleeren{"SIGMAW Entleeren", "SIGMAW discharge"};
+// The funnel-flow warning where both states are drawn: it concerns the
+// discharge curves only.
+inline constexpr Textpaar diagramm_kernfluss_entleeren{"Kernfluss! Entleerungskurven ungültig!",
+                                                       "Funnel flow! Discharge curves not valid!"};
+// The other state's calculation failed (a reason other than funnel flow).
+inline constexpr Textpaar diagramm_gestrichelt_ungueltig{"Gestrichelte Kurven ungültig!", "Dashed curves not valid!"};
 
 // --- Printouts: header labels ---------------------------------------------
 inline constexpr Textpaar ausdruck_parameterdatei{"Parameterdatei", "Parameter file"};  // both printouts
@@ -499,7 +511,9 @@ inline constexpr const Textpaar* alle[] = {
     &hinweis_hauptfenster, &hinweis_zustand, &hinweis_fuellmenge, &hinweis_sigmav_auslauf, &hinweis_position,
     &hinweis_z, &hinweis_rhob, &hinweis_sigmav, &hinweis_sigmaw, &position_ok_fuellung, &position_uk_kegel,
     &position_uk_schaft, &position_uk_trichter, &position_auslauf, &diagramm_ok_trichter, &diagramm_uk_trichter,
-    &diagramm_ok_silo, &diagramm_ok_fuellung, &diagramm_uk_schuettkegel, &ausdruck_parameterdatei, &ausdruck_zustand,
+    &diagramm_ok_silo, &diagramm_ok_fuellung, &diagramm_uk_schuettkegel, &diagramm_sigmav_fuellen,
+    &diagramm_sigmaw_fuellen, &diagramm_sigmav_entleeren, &diagramm_sigmaw_entleeren, &diagramm_kernfluss_entleeren,
+    &diagramm_gestrichelt_ungueltig, &ausdruck_parameterdatei, &ausdruck_zustand,
     &ausdruck_fuellmenge, &ausdruck_vertikalspannung_auslauf, &ausdruck_spalte_sigmah, &ausdruck_pdf_speichern,
     &ausdruck_fehler_titel, &ausdruck_fehler_beginn, &ausdruck_fehler_abbruch,
     &parameter_titel, &parameter_titel_datei,
