@@ -177,6 +177,9 @@ Hauptfenster::Hauptfenster(Programmzustand& programm, QWidget* parent)
         this, programm_, Statustexte{zustand_feld_->text(), fuellmenge_feld_->text(), auslaufspannung_feld_->text()});
   });
   connect(ui_->Diagramm1, &QAction::triggered, this, [this] { drucker_.diagramm_drucken(this, programm_); });
+  ui_->BeideZustaende->setChecked(programm_.sitzung.beide_zustaende);
+  connect(ui_->BeideZustaende, &QAction::toggled, this, &Hauptfenster::beide_zustaende_zeigen);
+  connect(ui_->Massenflussdiagramm, &QAction::triggered, this, &Hauptfenster::massenflussdiagramm_zeigen);
   const std::pair<QAction*, Infoseite> seiten[] = {{ui_->WasdiesesProgrammberechnet1, Infoseite::was_berechnet},
                                                    {ui_->Daten1, Infoseite::daten},
                                                    {ui_->Vorgabewerte1, Infoseite::vorgabewerte_schuettgut},
@@ -185,9 +188,6 @@ Hauptfenster::Hauptfenster(Programmzustand& programm, QWidget* parent)
                                                    {ui_->Woher, Infoseite::schuettgutkennwerte},
                                                    {ui_->Literatur1, Infoseite::buch},
                                                    {ui_->Info1, Infoseite::ueber}};
-  ui_->BeideZustaende->setChecked(programm_.sitzung.beide_zustaende);
-  connect(ui_->BeideZustaende, &QAction::toggled, this, &Hauptfenster::beide_zustaende_zeigen);
-  connect(ui_->Massenflussdiagramm, &QAction::triggered, this, &Hauptfenster::massenflussdiagramm_zeigen);
   for (const auto& [aktion, seite] : seiten) {
     connect(aktion, &QAction::triggered, this, [this, s = seite] { infofenster(s); });
   }
