@@ -28,6 +28,7 @@
 #include "parameterformular.h"
 #include "qt_leinwand.h"
 #include "qtext.h"
+#include "studienfenster.h"
 #include "text/tkonst.h"
 #include "text/zahlenformat.h"
 #include "ui_hauptfenster.h"
@@ -147,6 +148,7 @@ Hauptfenster::Hauptfenster(Programmzustand& programm, QWidget* parent)
                   {ui_->Ansehen1, &t::menue_ansehen},
                   {ui_->BeideZustaende, &t::menue_beide_zustaende},
                   {ui_->Massenflussdiagramm, &t::menue_massenflussdiagramm},
+                  {ui_->Parameterstudie, &t::menue_parameterstudie},
                   {ui_->WasdiesesProgrammberechnet1, &t::menue_was_berechnet},
                   {ui_->Daten1, &t::menue_dateneingabe_ausgabe},
                   {ui_->Vorgabewerte1, &t::menue_vorgabewerte_schuettgut},
@@ -172,6 +174,7 @@ Hauptfenster::Hauptfenster(Programmzustand& programm, QWidget* parent)
         this, programm_, Statustexte{zustand_feld_->text(), fuellmenge_feld_->text(), auslaufspannung_feld_->text()});
   });
   connect(ui_->Diagramm1, &QAction::triggered, this, [this] { drucker_.diagramm_drucken(this, programm_); });
+  connect(ui_->Parameterstudie, &QAction::triggered, this, &Hauptfenster::parameterstudie);
   const std::pair<QAction*, Infoseite> seiten[] = {{ui_->WasdiesesProgrammberechnet1, Infoseite::was_berechnet},
                                                    {ui_->Daten1, Infoseite::daten},
                                                    {ui_->Vorgabewerte1, Infoseite::vorgabewerte_schuettgut},
@@ -508,6 +511,13 @@ void Hauptfenster::parameter_bearbeiten() { parameterform_zeigen(); }
 void Hauptfenster::parameter_ansehen() {
   programm_.sitzung.nur_ansehen = true;
   parameterform_zeigen();
+}
+
+void Hauptfenster::parameterstudie() {
+  // The study reads the parameters and changes nothing; the run cycle that
+  // follows the window only shows the same result again.
+  Studienfenster fenster(programm_, dateidialog_, this);
+  fenster.exec();
 }
 
 void Hauptfenster::dateifehler_melden(const QString& text) {

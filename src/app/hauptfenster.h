@@ -62,7 +62,8 @@ class Parameterformular;
 //   Einstellungen1    menu Parameters: Parameter1 edits them, Ansehen1 shows
 //                     them without a take-over
 //   Extras            menu Tools: BeideZustaende (checkable: the other
-//                     stress state in the diagram too), Massenflussdiagramm
+//                     stress state in the diagram too), Massenflussdiagramm,
+//                     Parameterstudie
 //   SpracheLanguage2  menu Language: Deutsch, English
 //   About1            menu Information: the help pages, the book and the
 //                     about box
@@ -103,6 +104,9 @@ class Hauptfenster : public QMainWindow {
   void parameterdatei_speichern_unter();
   void ergebnisdatei_speichern();
   void ergebnisdatei_speichern_unter();
+
+  // Tools: the parameter study window, modal, on the current parameters.
+  void parameterstudie();
 
   // The printer both printouts use, as chosen in the printer set-up.
   Druckausgabe& druckausgabe() { return drucker_; }

@@ -63,14 +63,14 @@ std::string zahl(double x) {
 // the section edges appear once.
 void groesste_wandspannung(const Berechnungszustand& z, Studienpunkt& p) {
   bool erste = true;
-  for (const Ergebniszeile& r : ergebniszeilen(z)) {
+  ergebniszeilen_durchlaufen(z, [&](const Ergebniszeile& r) {
     const auto sigmaw = static_cast<double>(r[3]);
     if (erste || sigmaw > p.sigmaw_max) {
       p.sigmaw_max = sigmaw;
       p.z_sigmaw_max = static_cast<double>(r[0]);
       erste = false;
     }
-  }
+  });
 }
 
 }  // namespace
