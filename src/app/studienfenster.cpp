@@ -1,6 +1,7 @@
 #include "studienfenster.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -83,6 +84,7 @@ Studienfenster::Studienfenster(Programmzustand& programm, Dateidialog dateidialo
   }
   fortschritt_->setVisible(false);
   diagramm_->setMinimumSize(480, 300);
+  diagramm_->installEventFilter(this);
 
   connect(eingabe_wahl_, &QComboBox::currentIndexChanged, this, &Studienfenster::eingabe_gewaehlt);
   connect(starten_knopf_, &QPushButton::clicked, this, &Studienfenster::starten);
@@ -256,9 +258,9 @@ void Studienfenster::reject() {
   QDialog::reject();
 }
 
-void Studienfenster::resizeEvent(QResizeEvent* e) {
-  QDialog::resizeEvent(e);
-  zeichnen();
+bool Studienfenster::eventFilter(QObject* o, QEvent* e) {
+  if (o == diagramm_ && e->type() == QEvent::Resize) zeichnen();
+  return QDialog::eventFilter(o, e);
 }
 
 }  // namespace quarvel

@@ -58,7 +58,8 @@ class Studienfenster : public QDialog {
 
  protected:
   void reject() override;
-  void resizeEvent(QResizeEvent* e) override;
+  // Draws the plot anew whenever its surface changes size.
+  bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
   void eingabe_gewaehlt();

@@ -149,6 +149,10 @@ Studienskala studiendiagramm_zeichnen(Leinwand& l, const Studieneingabe& eingabe
     const std::string t = zahl_allgemein(w);
     l.text_aus(f.links - l.text_breite(t) - 3, s.y_spannung(w) - h / 2, t, Texthintergrund::durchsichtig);
   });
+  // The mass axis in the colour of its curve, so it reads as the mass's.
+  Schrift gruen = v.schrift;
+  gruen.farbe = studienfarbe::masse;
+  l.schrift_setzen(gruen);
   l.stift_setzen(Stift{studienfarbe::masse});
   gitter(0.0, s.m_max, [&](double w) {
     linie(rechts, s.y_masse(w), rechts + 4, s.y_masse(w));
