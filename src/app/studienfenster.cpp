@@ -150,7 +150,7 @@ void Studienfenster::nachsehen() {
     beenden();
     return;
   }
-  if (uhr_.elapsed() >= fortschritt_nach_ms) {
+  if (uhr_.elapsed() >= fortschritt_nach_ms_) {
     fortschritt_->setVisible(true);
     fortschritt_->setValue(lauf_->erledigt());
   }

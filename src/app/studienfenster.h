@@ -53,8 +53,9 @@ class Studienfenster : public QDialog {
   void abbrechen();
   void csv_speichern();
 
-  // Shows a study already in progress after this long [ms].
-  static constexpr int fortschritt_nach_ms = 500;
+  // A study shows its progress once it runs this long [ms]; the tests
+  // shorten it.
+  void fortschritt_nach(int ms) { fortschritt_nach_ms_ = ms; }
 
  protected:
   void reject() override;
@@ -78,6 +79,7 @@ class Studienfenster : public QDialog {
   std::vector<Studienpunkt> punkte_;
   const Studieneingabe* punkte_eingabe_ = nullptr;  // the input the points belong to
   bool abgebrochen_ = false;
+  int fortschritt_nach_ms_ = 500;
   QTimer abfrage_;
   QElapsedTimer uhr_;
 

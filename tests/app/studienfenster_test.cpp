@@ -98,20 +98,19 @@ TEST_F(Studienfensterprobe, StudieLaeuftBisZumEndeMitLuecken) {
   EXPECT_TRUE(kind<QPushButton>("CsvSpeichern")->isEnabled());
 }
 
-// Cancel stops a long study within 100 ms and keeps the points it has;
-// the progress bar shows once the study runs longer than half a second.
+// Cancel stops a long study within 100 ms and keeps the points it has; the
+// progress bar shows while it runs (here from the start: 10,000 points take
+// longer than one poll, but maybe not half a second on an idle machine).
 // Escape cancels too, and leaves the window open.
 TEST_F(Studienfensterprobe, AbbrechenStopptSofort) {
+  fenster->fortschritt_nach(0);
   for (const bool mit_escape : {false, true}) {
     SCOPED_TRACE(mit_escape ? "Escape" : "Cancel");
     planen("theta", "5", "45", 10000);
     QTest::mouseClick(kind<QPushButton>("Starten"), Qt::LeftButton);
     ASSERT_TRUE(fenster->laeuft());
-    QElapsedTimer seit_start;
-    seit_start.start();
-    QTest::qWait(Studienfenster::fortschritt_nach_ms + 150);
-    if (!fenster->laeuft()) GTEST_SKIP() << "the study ended before it could be cancelled";
-    EXPECT_TRUE(kind<QProgressBar>("Fortschritt")->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(kind<QProgressBar>("Fortschritt")->isVisible() || !fenster->laeuft(), 5000);
+    ASSERT_TRUE(fenster->laeuft()) << "the study ended before it could be cancelled";
 
     QElapsedTimer uhr;
     uhr.start();
