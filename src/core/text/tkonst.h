@@ -398,8 +398,7 @@ inline constexpr Textpaar studie_schliessen{"Sch&ließen", "C&lose"};
 inline constexpr Textpaar studie_fertig{"%1 Punkte, davon %2 abgelehnt und %3 ungültig.",
                                         "%1 points, %2 of them refused and %3 not valid."};
 // %1 points done, %2 asked for.
-inline constexpr Textpaar studie_abgebrochen{"Abgebrochen nach %1 von %2 Punkten.",
-                                             "Cancelled after %1 of %2 points."};
+inline constexpr Textpaar studie_abgebrochen{"Abgebrochen nach %1 von %2 Punkten.", "Cancelled after %1 of %2 points."};
 inline constexpr Textpaar studie_leer{"Keine Punkte berechnet.", "No points computed."};
 inline constexpr Textpaar studie_legende_sigmav{"SIGMAV am Auslauf [Pa]", "SIGMAV at the outlet [Pa]"};
 inline constexpr Textpaar studie_legende_sigmaw{"größte SIGMAW [Pa]", "largest SIGMAW [Pa]"};
