@@ -8,10 +8,12 @@
 // quarvel-bildschirmfotos DIR
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QMenu>
 #include <QScreen>
+#include <QSpinBox>
 #include <QTimer>
 
 #include <functional>
@@ -26,6 +28,7 @@
 #include "parameterformular.h"
 #include "programmzustand.h"
 #include "startdialog.h"
+#include "studienfenster.h"
 #include "ueberfenster.h"
 #include "wertepaareditor.h"
 #include "zeichenflaeche.h"
@@ -237,6 +240,41 @@ void massenfluss_fotos(const QString& ziel) {
   });
 }
 
+// The parameter study in both languages: the hopper angle of the circular
+// silo with a heap in the discharge state (funnel flow beyond the mass-flow
+// limit), and the filling height of the default set (refused above the top).
+void studien_fotos(const QString& ziel) {
+  struct Studienfall {
+    const char* name;
+    void (*einstellen)(Programmzustand&);
+    const char* eingabe;
+    const char* von;
+    const char* bis;
+  };
+  const Studienfall faelle[] = {
+      {"theta", kreissilo_mit_kegel, "theta", "2", "40"},
+      {"fuellhoehe", [](Programmzustand& p) { vorgabewerte_setzen(p.z()); }, "fuellhoehe", "0.5", "12"},
+  };
+  for (const Studienfall& f : faelle) {
+    for (int sprache : {0, 1}) {
+      Programmzustand programm;
+      programm.sitzung.sprache = sprache;
+      f.einstellen(programm);
+      Studienfenster fenster(programm, dateidialog());
+      fenster.resize(900, 640);
+      fenster.show();
+      auto* wahl = fenster.findChild<QComboBox*>(QStringLiteral("Eingabe"));
+      wahl->setCurrentIndex(wahl->findData(QString::fromLatin1(f.eingabe)));
+      fenster.findChild<QLineEdit*>(QStringLiteral("Von"))->setText(QString::fromLatin1(f.von));
+      fenster.findChild<QLineEdit*>(QStringLiteral("Bis"))->setText(QString::fromLatin1(f.bis));
+      fenster.findChild<QSpinBox*>(QStringLiteral("Punkte"))->setValue(400);
+      fenster.starten();
+      while (fenster.laeuft()) warten(50);
+      speichern(fenster, ziel + QStringLiteral("/studie_%1_%2.png").arg(f.name).arg(sprache == 0 ? "de" : "en"));
+    }
+  }
+}
+
 // Both printouts as PDF files: the default set; a heap on the default wedge
 // hopper in the discharge state (funnel flow, with the warning) and a
 // parameter file; a circular silo with a section below the hopper.
@@ -392,5 +430,6 @@ int main(int argc, char* argv[]) {
   druckereinrichtung_foto(ziel);
   infofenster_fotos(ziel);
   massenfluss_fotos(ziel);
+  studien_fotos(ziel);
   return 0;
 }

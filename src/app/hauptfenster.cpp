@@ -31,6 +31,7 @@
 #include "parameterformular.h"
 #include "qt_leinwand.h"
 #include "qtext.h"
+#include "studienfenster.h"
 #include "text/tkonst.h"
 #include "text/zahlenformat.h"
 #include "ui_hauptfenster.h"
@@ -151,6 +152,7 @@ Hauptfenster::Hauptfenster(Programmzustand& programm, QWidget* parent)
                   {ui_->BeideZustaende, &t::menue_beide_zustaende},
                   {ui_->Massenflussdiagramm, &t::menue_massenflussdiagramm},
                   {ui_->BerichtPdf, &t::bericht_menue},
+                  {ui_->Parameterstudie, &t::menue_parameterstudie},
                   {ui_->WasdiesesProgrammberechnet1, &t::menue_was_berechnet},
                   {ui_->Daten1, &t::menue_dateneingabe_ausgabe},
                   {ui_->Vorgabewerte1, &t::menue_vorgabewerte_schuettgut},
@@ -180,6 +182,7 @@ Hauptfenster::Hauptfenster(Programmzustand& programm, QWidget* parent)
   ui_->BeideZustaende->setChecked(programm_.sitzung.beide_zustaende);
   connect(ui_->BeideZustaende, &QAction::toggled, this, &Hauptfenster::beide_zustaende_zeigen);
   connect(ui_->Massenflussdiagramm, &QAction::triggered, this, &Hauptfenster::massenflussdiagramm_zeigen);
+  connect(ui_->Parameterstudie, &QAction::triggered, this, &Hauptfenster::parameterstudie);
   const std::pair<QAction*, Infoseite> seiten[] = {{ui_->WasdiesesProgrammberechnet1, Infoseite::was_berechnet},
                                                    {ui_->Daten1, Infoseite::daten},
                                                    {ui_->Vorgabewerte1, Infoseite::vorgabewerte_schuettgut},
@@ -570,6 +573,13 @@ void Hauptfenster::parameter_bearbeiten() { parameterform_zeigen(); }
 void Hauptfenster::parameter_ansehen() {
   programm_.sitzung.nur_ansehen = true;
   parameterform_zeigen();
+}
+
+void Hauptfenster::parameterstudie() {
+  // The study reads the parameters and changes nothing; the run cycle that
+  // follows the window only shows the same result again.
+  Studienfenster fenster(programm_, dateidialog_, this);
+  fenster.exec();
 }
 
 void Hauptfenster::dateifehler_melden(const QString& text) {

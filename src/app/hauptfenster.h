@@ -65,8 +65,8 @@ class Parameterformular;
 //   Extras            menu Tools: BeideZustaende (checkable: the other
 //                     stress state in the diagram too), Massenflussdiagramm,
 //                     BerichtPdf (the report, also in the file menu),
-//                     ErgebnisseKopieren (Ctrl+C), DiagrammKopieren
-//                     (Ctrl+Shift+C)
+//                     Parameterstudie, ErgebnisseKopieren (Ctrl+C),
+//                     DiagrammKopieren (Ctrl+Shift+C)
 //   SpracheLanguage2  menu Language: Deutsch, English
 //   About1            menu Information: the help pages, the book and the
 //                     about box
@@ -115,6 +115,9 @@ class Hauptfenster : public QMainWindow {
 
   // The mass-flow chart of the Tools menu: made once, then shown and raised.
   void massenflussdiagramm_zeigen();
+
+  // Tools: the parameter study window, modal, on the current parameters.
+  void parameterstudie();
 
   // The printer both printouts use, as chosen in the printer set-up.
   Druckausgabe& druckausgabe() { return drucker_; }

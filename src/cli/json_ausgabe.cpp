@@ -24,13 +24,18 @@ std::string zahl(double x) {
   return std::string(puffer.data(), ende);
 }
 
-// A value on one line, with ", " between the elements of an array.
+// A value on one line, with ", " between the elements of an array or object.
 std::string einzeilig(const Json& v) {
   if (v.is_number_float()) return zahl(v.get<double>());
   if (v.is_array()) {
     std::string r;
     for (const Json& e : v) r += (r.empty() ? "" : ", ") + einzeilig(e);
     return "[" + r + "]";
+  }
+  if (v.is_object()) {
+    std::string r;
+    for (const auto& e : v.items()) r += (r.empty() ? "" : ", ") + Json(e.key()).dump() + ": " + einzeilig(e.value());
+    return "{" + r + "}";
   }
   return v.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
@@ -84,6 +89,28 @@ std::string ergebnis_json(const Berechnungszustand& z, std::string_view grund,
   r += " \"rows\": ";
   r += zeilen(z);
   r += "\n}\n";
+  return r;
+}
+
+std::string studie_json(const Studieneingabe& e, std::span<const Studienpunkt> punkte, int sprache) {
+  std::string r = "[";
+  for (const Studienpunkt& p : punkte) {
+    Json j;
+    j[std::string(e.name)] = p.wert;
+    const Json nichts;
+    j["masse"] = p.berechnet() ? Json(p.masse) : nichts;
+    j["sigmav_outlet"] = p.berechnet() ? Json(p.sigmav_auslauf) : nichts;
+    j["sigmaw_max"] = p.berechnet() ? Json(p.sigmaw_max) : nichts;
+    j["z_sigmaw_max"] = p.berechnet() ? Json(p.z_sigmaw_max) : nichts;
+    j["massenfluss"] = p.berechnet() ? Json(p.massenfluss) : nichts;
+    j["sigma_zu_gross"] = p.berechnet() ? Json(p.sigma_zu_gross) : nichts;
+    j["gueltig"] = p.gueltig();
+    j["code"] = static_cast<int>(p.meldung);
+    j["grund"] = punkt_grund(p, sprache);
+    r += r.size() == 1 ? "\n " : ",\n ";
+    r += einzeilig(j);
+  }
+  r += "\n]\n";
   return r;
 }
 

@@ -1,11 +1,13 @@
 // The result of a run as one JSON object for scripts.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/zustand.h"
+#include "studie/studie.h"
 
 namespace quarvel {
 
@@ -16,5 +18,10 @@ namespace quarvel {
 // line of its own.
 std::string ergebnis_json(const Berechnungszustand& z, std::string_view grund,
                           const std::vector<std::string_view>& warnungen);
+
+// The points of a parameter study as one JSON array, one object a line with
+// the keys of the CSV (the input's field name first); a refused point has
+// null for its numbers and flags.
+std::string studie_json(const Studieneingabe& e, std::span<const Studienpunkt> punkte, int sprache);
 
 }  // namespace quarvel

@@ -11,6 +11,11 @@
 // the set, 3 written but not valid (the reason on standard error and in the
 // JSON), 64 bad usage. A warning alone (RHOB data range exceeded) leaves the
 // status 0: the result still holds.
+//
+// With --sweep the command runs a parameter study instead: one input swept
+// through a range, each point computed as the file with that value would be.
+// Refused and invalid points are part of the study's answer, so a study that
+// was written exits 0 whatever its points say.
 #include <sys/stat.h>
 
 #include <cstdio>
@@ -19,6 +24,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include <CLI/CLI.hpp>
@@ -27,10 +33,13 @@
 #include "engine/spannungen.h"
 #include "engine/zustand.h"
 #include "engine/zustandswechsel.h"
+#include "files/datei_ersetzen.h"
 #include "files/dateifehler.h"
 #include "files/ergebnisdatei.h"
 #include "files/parameterdatei.h"
 #include "json_ausgabe.h"
+#include "studie/studie.h"
+#include "text/rechenfehlertext.h"
 #include "text/tkonst.h"
 
 #ifndef QUARVEL_VERSION
@@ -48,7 +57,8 @@ constexpr int status_aufruf = 64;  // EX_USAGE
 
 constexpr std::string_view programm = "quarvel-calc";
 constexpr std::string_view aufruf =
-    "usage: quarvel-calc [--json] [-o FILE] [--state fill|discharge] [--lang de|en] [PARFILE]\n";
+    "usage: quarvel-calc [--json] [-o FILE] [--state fill|discharge] [--lang de|en] [--sweep NAME=FROM:TO:N]\n"
+    "       [PARFILE]\n";
 
 constexpr std::string_view hilfe =
     "usage: quarvel-calc [OPTIONS] [PARFILE]\n"
@@ -65,13 +75,26 @@ constexpr std::string_view hilfe =
     "  -o, --output FILE  write the result file to FILE (replaced as a whole)\n"
     "  --state fill|discharge\n"
     "                     compute in this stress state, whatever state the\n"
-    "                     file stores (as if chosen in the parameter form)\n"
+    "                     file stores (as if chosen in the parameter form),\n"
+    "                     for a single result and for every point of --sweep\n"
     "  --json             print one JSON object instead: gueltig (and grund),\n"
     "                     warnungen, zustand (fill or discharge), fuellen,\n"
     "                     massenfluss, theta_grenz, sigma_zu_gross, masse,\n"
     "                     sigmav_outlet, i_anfang, i_ende and rows\n"
     "                     [z, rhob, sigmav, sigmaw] rounded as in the file\n"
     "  --lang de|en       language of messages and warnings (default: en)\n"
+    "  --sweep NAME=FROM:TO:N\n"
+    "                     parameter study: N points (2 to 10000) of the input\n"
+    "                     NAME from FROM to TO (downwards when FROM > TO),\n"
+    "                     each computed as PARFILE with that one value\n"
+    "                     changed; angles in degrees; sweeping lambda (K)\n"
+    "                     makes K an entered value. Writes CSV (or a JSON\n"
+    "                     array with --json): NAME, masse, sigmav_outlet,\n"
+    "                     sigmaw_max, z_sigmaw_max, massenfluss,\n"
+    "                     sigma_zu_gross, gueltig, code (0 accepted, else the\n"
+    "                     check that refused the point), grund. Refused and\n"
+    "                     invalid points are reported, the status stays 0.\n"
+    "                     --sweep help lists the names.\n"
     "  -h, --help         show this help and exit\n"
     "  -V, --version      show the version and exit\n"
     "  --                 end of options\n"
@@ -89,6 +112,7 @@ struct Optionen {
   std::optional<std::string> parameterdatei;
   std::optional<std::string> ausgabe;
   std::optional<Spannungszustand> zustand;  // --state; none keeps the stored state
+  std::optional<std::string> studie;        // NAME=FROM:TO:N
   bool json = false;
   int sprache = 1;
   bool hilfe = false;
@@ -123,6 +147,7 @@ std::optional<int> optionen_lesen(int argc, char** argv, Optionen& o) {
   app.add_option("-o,--output", o.ausgabe)->type_name("FILE")->check(nicht_leer);
   app.add_option("--lang", sprache)->check(CLI::IsMember({"de", "en"}));
   app.add_option("--state", zustand)->type_name("fill|discharge")->check(CLI::IsMember({"fill", "discharge"}));
+  app.add_option("--sweep", o.studie)->type_name("NAME=FROM:TO:N");
   app.add_option("PARFILE", o.parameterdatei);
   try {
     app.parse(argc, argv);
@@ -138,28 +163,6 @@ std::optional<int> optionen_lesen(int argc, char** argv, Optionen& o) {
 
 bool ausgeben(std::string_view text) {
   return std::fwrite(text.data(), 1, text.size(), stdout) == text.size() && std::fflush(stdout) == 0;
-}
-
-std::string_view rechenfehler_text(Rechenfehler f, int sprache) {
-  const auto t = [&](std::string_view de, std::string_view en) { return sprache == 0 ? de : en; };
-  switch (f) {
-    case Rechenfehler::keiner: return {};
-    case Rechenfehler::schichtzahl_ungueltig:
-      return t("Ungültige Schichtzahl: nichts berechnet.", "Invalid number of slices: nothing computed.");
-    case Rechenfehler::wertepaare_fehlen: return text(tkonst::meldung_21, sprache);
-    case Rechenfehler::querschnitt_null:
-      return t("Querschnitt null in einem gefüllten Abschnitt.", "Zero cross-section in a filled section.");
-    case Rechenfehler::trichter_entartet:
-      return t("Trichterkoeffizienten nicht bestimmt.", "Hopper coefficients undefined.");
-    case Rechenfehler::fliessart_undefiniert:
-      return t("Massenflussgrenze des Kegeltrichters nicht bestimmt (PHIE zu klein).",
-               "Mass-flow limit of the conical hopper undefined (PHIE too small).");
-    case Rechenfehler::nicht_endlich:
-      return t("Eine Spannung oder Masse ist nicht endlich.", "A stress or mass is not finite.");
-    case Rechenfehler::schicht_instabil: return text(tkonst::meldung_schichten_instabil, sprache);
-    case Rechenfehler::negativ: return text(tkonst::meldung_negativ, sprache);
-  }
-  return {};
 }
 
 // Why the result is not valid, in the order the main window reports it; empty
@@ -187,46 +190,100 @@ std::vector<std::string_view> warnungen(const Berechnungszustand& z, int sprache
   return w;
 }
 
+// Reads the parameter file, if any, or loads the default set; returns the
+// exit status when nothing was read.
+std::optional<int> einlesen(const Optionen& o, Berechnungszustand& z) {
+  if (!o.parameterdatei) {
+    vorgabewerte_setzen(z);
+    return std::nullopt;
+  }
+  const std::string& pfad = *o.parameterdatei;
+  // The output written over its own input would destroy the parameter file.
+  // A file error, not a usage error: whether two names clash depends on the
+  // disk, not on the command line.
+  if (o.ausgabe && dieselbe_datei(pfad, *o.ausgabe)) {
+    fehler_melden(o.sprache == 0
+                      ? "Datei \"" + *o.ausgabe +
+                            "\": ist die gelesene Parameterdatei; das Ergebnis wird nicht darüber geschrieben."
+                      : "File \"" + *o.ausgabe +
+                            "\": is the parameter file being read; the result is not written over it.");
+    return status_datei;
+  }
+  const Dateifehler f = parameter_lesen(z, pfad);
+  if (!f.ok()) {
+    fehler_melden(fehlertext(f, o.sprache));
+    return status_datei;
+  }
+  return std::nullopt;
+}
+
 // Reads and checks the parameter file, if any, and computes; returns the exit
 // status when nothing was computed.
 std::optional<int> rechnen(const Optionen& o, Berechnungszustand& z) {
+  if (const auto status = einlesen(o, z)) return status;
   if (o.parameterdatei) {
-    const std::string& pfad = *o.parameterdatei;
-    // The result written over its own input would destroy the parameter file.
-    // A file error, not a usage error: whether two names clash depends on the
-    // disk, not on the command line.
-    if (o.ausgabe && dieselbe_datei(pfad, *o.ausgabe)) {
-      fehler_melden(o.sprache == 0
-                        ? "Datei \"" + *o.ausgabe +
-                              "\": ist die gelesene Parameterdatei; das Ergebnis wird nicht darüber geschrieben."
-                        : "File \"" + *o.ausgabe +
-                              "\": is the parameter file being read; the result is not written over it.");
-      return status_datei;
-    }
-    const Dateifehler f = parameter_lesen(z, pfad);
-    if (!f.ok()) {
-      fehler_melden(fehlertext(f, o.sprache));
-      return status_datei;
-    }
     // As if the form were opened on the file and confirmed unchanged.
     Formulareintraege e = formular_oeffnen(z);
     if (o.zustand) e.spannungszustand = *o.zustand == Spannungszustand::fuellen ? zustand_fuellen : zustand_entleeren;
     Meldung code = live_pruefen(e, z).meldung;
     if (code == Meldung::keine) code = neue_par_uebernehmen(e, z).meldung;
     if (code != Meldung::keine) {
-      fehler_melden(pfad + ": " + std::string(meldungstext(code, o.sprache)) + " (" +
+      fehler_melden(*o.parameterdatei + ": " + std::string(meldungstext(code, o.sprache)) + " (" +
                     std::to_string(static_cast<int>(code)) + ")");
       return status_pruefung;
     }
-  } else {
-    vorgabewerte_setzen(z);
-    if (o.zustand) spannungszustand_setzen(z.parameter, *o.zustand);
+  } else if (o.zustand) {
+    spannungszustand_setzen(z.parameter, *o.zustand);
   }
 
   felder_loeschen(z);
   berechnung_vorbereiten(z);
   spannungen_berechnen(z);
   return std::nullopt;
+}
+
+// The names --sweep takes, one a line: name, unit, label.
+std::string studiennamen(int sprache) {
+  std::string r;
+  for (const Studieneingabe& e : studieneingaben()) {
+    std::string zeile(e.name);
+    zeile.resize(16, ' ');
+    std::string einheit = e.einheit.empty() ? "-" : std::string(e.einheit);
+    einheit.resize(7, ' ');
+    r += zeile + einheit + std::string(text(*e.beschriftung, sprache)) + "\n";
+  }
+  return r;
+}
+
+// The parameter study of --sweep: CSV or JSON to standard output or -o.
+int studie_ausfuehren(const Optionen& o) {
+  if (*o.studie == "help") return ausgeben(studiennamen(o.sprache)) ? status_ok : status_datei;
+  const auto gelesen = plan_lesen(*o.studie);
+  if (const auto* fehler = std::get_if<std::string>(&gelesen)) {
+    fehler_melden("--sweep: " + *fehler);
+    std::fwrite(aufruf.data(), 1, aufruf.size(), stderr);
+    return status_aufruf;
+  }
+  const Studienplan& plan = std::get<Studienplan>(gelesen);
+  Parameter basis;
+  {
+    const auto z = std::make_unique<Berechnungszustand>();
+    if (const auto status = einlesen(o, *z)) return *status;
+    basis = z->parameter;
+  }
+  if (o.zustand) spannungszustand_setzen(basis, *o.zustand);
+  const std::vector<Studienpunkt> punkte = studie_rechnen(basis, plan);
+  const std::string inhalt =
+      o.json ? studie_json(*plan.eingabe, punkte, o.sprache) : studie_csv(*plan.eingabe, punkte, o.sprache);
+  if (o.ausgabe) {
+    const Dateifehler f = datei_ersetzen(*o.ausgabe, inhalt);
+    if (f.ok()) return status_ok;
+    fehler_melden(fehlertext(f, o.sprache));
+    return status_datei;
+  }
+  if (ausgeben(inhalt)) return status_ok;
+  fehler_melden(o.sprache == 0 ? "Standardausgabe nicht schreibbar." : "cannot write to standard output.");
+  return status_datei;
 }
 
 // Warns of a result that is not valid, then writes the result file and/or
@@ -273,6 +330,7 @@ int main(int argc, char** argv) {
     if (const auto status = optionen_lesen(argc, argv, o)) return *status;
     if (o.hilfe) return ausgeben(hilfe) ? status_ok : status_datei;
     if (o.version) return ausgeben(std::string(programm) + " " + QUARVEL_VERSION + "\n") ? status_ok : status_datei;
+    if (o.studie) return studie_ausfuehren(o);
     const auto z = std::make_unique<Berechnungszustand>();
     if (const auto status = rechnen(o, *z)) return *status;
     return ergebnis_schreiben(o, *z);

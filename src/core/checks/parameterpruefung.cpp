@@ -317,12 +317,21 @@ Uebernahme uebernahme_schritte(const Formulareintraege& e, Berechnungszustand& z
 }  // namespace
 
 Uebernahme neue_par_uebernehmen(const Formulareintraege& e, Berechnungszustand& z) {
-  // The steps run on a copy: a stop part-way must not leave the state with a
-  // mix of old and new parameters, which the main window would recalculate
-  // if the user then cancels the form.
-  auto kopie = std::make_unique<Berechnungszustand>(z);
-  const Uebernahme u = uebernahme_schritte(e, *kopie);
-  if (u.uebernommen) z = *kopie;
+  // A stop part-way must not leave the state with a mix of old and new
+  // parameters, which the main window would recalculate if the user then
+  // cancels the form. The steps write only the parameters, the geometry and
+  // the working copy, so only those are kept for a stop, not the slice
+  // arrays (several hundred KB, which a parameter study would copy twice a
+  // point).
+  const Parameter parameter = z.parameter;
+  const Geometrie geometrie = z.geometrie;
+  const Arbeitskopie arbeitskopie = z.arbeitskopie;
+  const Uebernahme u = uebernahme_schritte(e, z);
+  if (!u.uebernommen) {
+    z.parameter = parameter;
+    z.geometrie = geometrie;
+    z.arbeitskopie = arbeitskopie;
+  }
   return u;
 }
 

@@ -54,7 +54,7 @@ std::string festkomma(long double x, int nachkomma, int breite) {
   return r;
 }
 
-std::vector<Ergebniszeile> ergebniszeilen(const Berechnungszustand& z) {
+void ergebniszeilen_durchlaufen(const Berechnungszustand& z, const std::function<void(const Ergebniszeile&)>& zeile) {
   const int n_s = z.schichten.n_schaft;
   const int n_t = z.schichten.n_trichter;
   const int n_g = im_feld(z.schichten.n_gesamt);
@@ -70,16 +70,20 @@ std::vector<Ergebniszeile> ergebniszeilen(const Berechnungszustand& z) {
   const bool trichter = z.parameter.trichterja && z.parameter.h_unten + z.geometrie.h_kegel < z.parameter.fuellhoehe;
   const bool unten = z.parameter.vertunten;
 
-  std::vector<Ergebniszeile> zeilen;
-  zeilen.reserve(static_cast<std::size_t>(n_g + 1));
   for (int i = 1; i <= n_g; ++i) {
     if ((schaft && i < n_s) || (trichter && n_s + 1 < i && i < n_s + n_t) || (unten && i > n_s + n_t + 1)) {
-      zeilen.push_back({hoehe, at(z.schichten.rhob, i), at(z.schichten.sigmav, i - 1), at(z.schichten.sigmaw, i - 1)});
+      zeile({hoehe, at(z.schichten.rhob, i), at(z.schichten.sigmav, i - 1), at(z.schichten.sigmaw, i - 1)});
     }
     hoehe -= at(z.schichten.dz, i);
   }
   const int ende = im_feld(z.schichten.i_ende);
-  zeilen.push_back({hoehe, at(z.schichten.rhob, ende), at(z.schichten.sigmav, ende), at(z.schichten.sigmaw, ende)});
+  zeile({hoehe, at(z.schichten.rhob, ende), at(z.schichten.sigmav, ende), at(z.schichten.sigmaw, ende)});
+}
+
+std::vector<Ergebniszeile> ergebniszeilen(const Berechnungszustand& z) {
+  std::vector<Ergebniszeile> zeilen;
+  zeilen.reserve(static_cast<std::size_t>(im_feld(z.schichten.n_gesamt) + 1));
+  ergebniszeilen_durchlaufen(z, [&](const Ergebniszeile& r) { zeilen.push_back(r); });
   return zeilen;
 }
 

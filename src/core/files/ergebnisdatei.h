@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,9 @@ inline constexpr std::array<int, 4> ergebnis_nachkomma = {3, 1, 0, 0};
 // one per slice boundary, without the rows at the section transitions (there
 // the boundary belongs to two cross-sections), and the outlet row last.
 std::vector<Ergebniszeile> ergebniszeilen(const Berechnungszustand& z);
+// The same rows one at a time, top down, without keeping them: for callers
+// that look at every row of many results.
+void ergebniszeilen_durchlaufen(const Berechnungszustand& z, const std::function<void(const Ergebniszeile&)>& zeile);
 
 // Writes the result file through a temporary file (an existing file keeps its
 // bytes when the save fails). A value that is not finite is refused (art

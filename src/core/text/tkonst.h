@@ -351,12 +351,17 @@ inline constexpr Textpaar bericht_menue{"Beric&ht als PDF…", "Repor&t as PDF�
 inline constexpr Textpaar bericht_titel{"Berechnungsbericht", "Calculation report"};
 inline constexpr Textpaar bericht_seite{"Seite", "Page"};
 inline constexpr Textpaar bericht_von{"von", "of"};
-inline constexpr Textpaar bericht_abschaetzung_kurz{"Abschätzung, keine statische Bemessung von Silos", "Estimate, not a structural design of silos"};
-inline constexpr Textpaar bericht_abschaetzung{"Die Ergebnisse sind Abschätzungen, die mit großer Sorgfalt zu prüfen sind; sie sind nicht für die statische Bemessung von Silos bestimmt.", "The results are estimates to be checked with great care; they are not for the structural design of silos."};
+inline constexpr Textpaar bericht_abschaetzung_kurz{"Abschätzung, keine statische Bemessung von Silos",
+                                                    "Estimate, not a structural design of silos"};
+inline constexpr Textpaar bericht_abschaetzung{
+    "Die Ergebnisse sind Abschätzungen, die mit großer Sorgfalt zu prüfen sind; sie sind nicht für die statische "
+    "Bemessung von Silos bestimmt.",
+    "The results are estimates to be checked with great care; they are not for the structural design of silos."};
 inline constexpr Textpaar bericht_version{"Version", "Version"};
 inline constexpr Textpaar bericht_zeitpunkt{"Erstellt", "Created"};
 inline constexpr Textpaar bericht_keine_datei{"keine (Parameter nicht gespeichert)", "none (parameters not saved)"};
-inline constexpr Textpaar bericht_seither_geaendert{"Parameter seit dem Speichern geändert", "parameters changed since saved"};
+inline constexpr Textpaar bericht_seither_geaendert{"Parameter seit dem Speichern geändert",
+                                                    "parameters changed since saved"};
 inline constexpr Textpaar bericht_sprache{"Sprache", "Language"};
 inline constexpr Textpaar bericht_eingaben{"Eingaben", "Inputs"};
 inline constexpr Textpaar bericht_dichteart{"Vorgabe", "Given as"};
@@ -372,13 +377,15 @@ inline constexpr Textpaar bericht_fuellhoehe{"ab Silounterkante inkl. Schüttkeg
 inline constexpr Textpaar bericht_ja{"ja", "yes"};
 inline constexpr Textpaar bericht_nein{"nein", "no"};
 inline constexpr Textpaar bericht_hoehe{"Höhe", "Height"};
-inline constexpr Textpaar bericht_wandneigung{"Wandneigung gegen die Vertikale", "Wall inclination against the vertical"};
+inline constexpr Textpaar bericht_wandneigung{"Wandneigung gegen die Vertikale",
+                                              "Wall inclination against the vertical"};
 inline constexpr Textpaar bericht_auslauf{"Auslaufbreite/-durchmesser", "Outlet width/diameter"};
 inline constexpr Textpaar bericht_phix_stirnwaende{"PHIX Stirnwände", "PHIX end walls"};
 inline constexpr Textpaar bericht_abgeleitet{"Abgeleitete Größen", "Derived quantities"};
 inline constexpr Textpaar bericht_trichter_n{"Trichterkoeffizient n", "Hopper coefficient n"};
 inline constexpr Textpaar bericht_stirnwand_k{"Stirnwandkoeffizient", "End-wall coefficient"};
-inline constexpr Textpaar bericht_trichter_koeff{"SIGMAW/SIGMAV an der Trichterwand", "SIGMAW/SIGMAV at the hopper wall"};
+inline constexpr Textpaar bericht_trichter_koeff{"SIGMAW/SIGMAV an der Trichterwand",
+                                                 "SIGMAW/SIGMAV at the hopper wall"};
 inline constexpr Textpaar bericht_theta_grenz{"Grenzwinkel für Massenfluss", "Limit angle for mass flow"};
 inline constexpr Textpaar bericht_fliessart{"Fließart", "Flow mode"};
 inline constexpr Textpaar bericht_massenfluss{"Massenfluss", "Mass flow"};
@@ -491,6 +498,49 @@ inline constexpr Textpaar dateifehler_endet_frueh{"Datei endet hier vorzeitig", 
 inline constexpr Textpaar dateifehler_zu_gross{"größer als 1 MiB, keine Parameterdatei",
                                                "larger than 1 MiB, not a parameter file"};
 
+// --- Parameter study -------------------------------------------------------
+inline constexpr Textpaar menue_parameterstudie{"&Parameterstudie…", "&Parameter study…"};
+inline constexpr Textpaar studie_titel{"Parameterstudie", "Parameter study"};
+inline constexpr Textpaar studie_eingabe{"&Eingabe:", "&Input:"};
+inline constexpr Textpaar studie_von{"&Von:", "&From:"};
+inline constexpr Textpaar studie_bis{"&Bis:", "&To:"};
+inline constexpr Textpaar studie_punkte{"P&unkte:", "P&oints:"};
+inline constexpr Textpaar studie_starten{"&Starten", "&Start"};
+inline constexpr Textpaar studie_abbrechen{"Abbrechen", "Cancel"};
+inline constexpr Textpaar studie_csv_speichern{"&CSV speichern…", "Save &CSV…"};
+inline constexpr Textpaar studie_schliessen{"Sch&ließen", "C&lose"};
+// %1 points, %2 refused, %3 not valid.
+inline constexpr Textpaar studie_fertig{"%1 Punkte, davon %2 abgelehnt und %3 ungültig.",
+                                        "%1 points, %2 of them refused and %3 not valid."};
+// %1 points done, %2 asked for.
+inline constexpr Textpaar studie_abgebrochen{"Abgebrochen nach %1 von %2 Punkten.", "Cancelled after %1 of %2 points."};
+inline constexpr Textpaar studie_leer{"Keine Punkte berechnet.", "No points computed."};
+inline constexpr Textpaar studie_legende_sigmav{"SIGMAV am Auslauf [Pa]", "SIGMAV at the outlet [Pa]"};
+inline constexpr Textpaar studie_legende_sigmaw{"größte SIGMAW [Pa]", "largest SIGMAW [Pa]"};
+inline constexpr Textpaar studie_legende_masse{"Masse [t]", "Mass [t]"};
+inline constexpr Textpaar studie_legende_kernfluss{"Kernfluss", "Funnel flow"};
+inline constexpr Textpaar studie_legende_messbereich{"außerhalb Messbereich RHOB", "beyond RHOB data range"};
+inline constexpr Textpaar studie_legende_abgelehnt{"abgelehnt / ungültig", "refused / not valid"};
+inline constexpr Textpaar studie_legende_aktuell{"aktueller Wert", "current value"};
+inline constexpr Textpaar studie_fuellhoehe{"Füllhöhe", "Filling height"};
+inline constexpr Textpaar studie_durchmesser{"Durchmesser bzw. Breite", "Diameter or width"};
+inline constexpr Textpaar studie_laenge{"Länge", "Length"};
+inline constexpr Textpaar studie_h_schaft{"Höhe des Siloschafts", "Height of the vertical section"};
+inline constexpr Textpaar studie_theta{"Trichterneigung", "Hopper angle"};
+inline constexpr Textpaar studie_auslauf{"Auslauf", "Outlet"};
+inline constexpr Textpaar studie_h_unten{"Höhe unter dem Trichter", "Height below the hopper"};
+inline constexpr Textpaar studie_phie{"PHIE", "PHIE"};
+inline constexpr Textpaar studie_phix_schaft{"PHIX Siloschaft", "PHIX vertical section"};
+inline constexpr Textpaar studie_phix_trichter{"PHIX Trichter", "PHIX hopper"};
+inline constexpr Textpaar studie_phix_stirnwand{"PHIX Stirnwände", "PHIX end walls"};
+inline constexpr Textpaar studie_phix_unten{"PHIX unter dem Trichter", "PHIX below the hopper"};
+inline constexpr Textpaar studie_lambda{"K", "K"};
+inline constexpr Textpaar studie_auflast{"Auflast", "Surcharge"};
+inline constexpr Textpaar studie_boeschwinkel{"Böschungswinkel", "Angle of repose"};
+inline constexpr Textpaar studie_rhomin{"RHOMIN", "RHOMIN"};
+inline constexpr Textpaar studie_rhomax{"RHOMAX", "RHOMAX"};
+inline constexpr Textpaar studie_sigma0{"SIGMA0", "SIGMA0"};
+
 // Every entry, for checks that must hold for all of them.
 // clang-format off
 inline constexpr const Textpaar* alle[] = {
@@ -562,7 +612,14 @@ inline constexpr const Textpaar* alle[] = {
     &bericht_fliessart, &bericht_massenfluss, &bericht_kernfluss, &bericht_nicht_definiert, &bericht_ergebnis,
     &bericht_silo_und_spannungen, &bericht_dichtemodell, &bericht_wertepaare, &bericht_warnungen,
     &bericht_keine_warnung, &bericht_gueltig, &bericht_ungueltig, &bericht_fehler,
-    &dateifehler_anpassart, &dateifehler_keine_datei, &dateifehler_zu_gross, &dateifehler_leer, &dateifehler_endet_frueh};
+    &dateifehler_anpassart, &dateifehler_keine_datei, &dateifehler_zu_gross, &dateifehler_leer, &dateifehler_endet_frueh,
+    &menue_parameterstudie, &studie_titel, &studie_eingabe, &studie_von, &studie_bis, &studie_punkte, &studie_starten,
+    &studie_abbrechen, &studie_csv_speichern, &studie_schliessen, &studie_fertig, &studie_abgebrochen, &studie_leer,
+    &studie_legende_sigmav, &studie_legende_sigmaw, &studie_legende_masse, &studie_legende_kernfluss,
+    &studie_legende_messbereich, &studie_legende_abgelehnt, &studie_legende_aktuell, &studie_fuellhoehe,
+    &studie_durchmesser, &studie_laenge, &studie_h_schaft, &studie_theta, &studie_auslauf, &studie_h_unten,
+    &studie_phie, &studie_phix_schaft, &studie_phix_trichter, &studie_phix_stirnwand, &studie_phix_unten,
+    &studie_lambda, &studie_auflast, &studie_boeschwinkel, &studie_rhomin, &studie_rhomax, &studie_sigma0};
 // clang-format on
 
 }  // namespace tkonst

@@ -1,0 +1,279 @@
+#include "studie.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <numbers>
+
+#include "engine/spannungen.h"
+#include "files/ergebnisdatei.h"
+#include "files/parameterdatei.h"
+#include "text/rechenfehlertext.h"
+
+namespace quarvel {
+
+namespace {
+
+namespace t = tkonst;
+using P = Parameter;
+
+constexpr std::array<Studieneingabe, 18> eingaben{{
+    {"fuellhoehe", &t::studie_fuellhoehe, "m", false, &P::fuellhoehe},
+    {"durchmesser", &t::studie_durchmesser, "m", false, &P::durchmesser},
+    {"laenge", &t::studie_laenge, "m", false, &P::laenge},
+    {"h_schaft", &t::studie_h_schaft, "m", false, &P::h_schaft},
+    {"theta", &t::studie_theta, "deg", true, &P::theta},
+    {"auslauf", &t::studie_auslauf, "m", false, &P::auslauf},
+    {"h_unten", &t::studie_h_unten, "m", false, &P::h_unten},
+    {"phie", &t::studie_phie, "deg", true, &P::phie},
+    {"phix_schaft", &t::studie_phix_schaft, "deg", true, &P::phix_schaft},
+    {"phix_trichter", &t::studie_phix_trichter, "deg", true, &P::phix_trichter},
+    {"phix_stirnwand", &t::studie_phix_stirnwand, "deg", true, &P::phix_stirnwand},
+    {"phix_unten", &t::studie_phix_unten, "deg", true, &P::phix_unten},
+    {"lambda", &t::studie_lambda, "", false, &P::lambda},
+    {"auflast", &t::studie_auflast, "Pa", false, &P::auflast},
+    {"boeschwinkel", &t::studie_boeschwinkel, "deg", true, &P::boeschwinkel},
+    {"rhomin", &t::studie_rhomin, "kg/m3", false, &P::rhomin},
+    {"rhomax", &t::studie_rhomax, "kg/m3", false, &P::rhomax},
+    {"sigma0", &t::studie_sigma0, "Pa", false, &P::sigma0},
+}};
+
+// The number a parameter file holds for x: its 15-digit text read back.
+double wie_in_datei(long double x) {
+  const std::string s = real23(x);
+  const char* a = s.data();
+  while (*a == ' ') ++a;
+  double v = 0.0;
+  std::from_chars(a, s.data() + s.size(), v, std::chars_format::general);
+  return v;
+}
+
+// Shortest text that reads back to x; empty when x is not finite.
+std::string zahl(double x) {
+  if (!std::isfinite(x)) return {};
+  std::array<char, 32> puffer{};
+  const auto [ende, fehler] = std::to_chars(puffer.data(), puffer.data() + puffer.size(), x);
+  (void)fehler;  // 32 characters hold the shortest form of any double
+  return std::string(puffer.data(), ende);
+}
+
+// The largest SIGMAW among the result rows, the first from the top on a tie,
+// with its height. The rows are what the result file shows: the slices at
+// the section edges appear once.
+void groesste_wandspannung(const Berechnungszustand& z, Studienpunkt& p) {
+  bool erste = true;
+  ergebniszeilen_durchlaufen(z, [&](const Ergebniszeile& r) {
+    const auto sigmaw = static_cast<double>(r[3]);
+    if (erste || sigmaw > p.sigmaw_max) {
+      p.sigmaw_max = sigmaw;
+      p.z_sigmaw_max = static_cast<double>(r[0]);
+      erste = false;
+    }
+  });
+}
+
+}  // namespace
+
+std::span<const Studieneingabe> studieneingaben() { return eingaben; }
+
+const Studieneingabe* studieneingabe_finden(std::string_view name) {
+  const auto it = std::ranges::find(eingaben, name, &Studieneingabe::name);
+  return it == eingaben.end() ? nullptr : &*it;
+}
+
+double eingabewert(const Studieneingabe& e, const Parameter& p) {
+  const double v = p.*e.feld;
+  return e.winkel ? rad_zu_grad(v) : v;
+}
+
+void eingabe_setzen(const Studieneingabe& e, Parameter& p, double wert) {
+  // The writer turns radians into degrees in long double; a value entered in
+  // degrees is stored as grad_zu_rad and written back the same way.
+  if (e.winkel) {
+    const long double grad = static_cast<long double>(grad_zu_rad(wert)) * 180.0L / std::numbers::pi_v<long double>;
+    p.*e.feld = grad_zu_rad(wie_in_datei(grad));
+  } else {
+    p.*e.feld = wie_in_datei(wert);
+  }
+  if (e.feld == &Parameter::lambda) p.lambda_wahl = Kwahl::wert;
+}
+
+double planwert(const Studienplan& plan, int i) {
+  if (plan.punkte < 2) return plan.von;
+  // lerp is exact at both ends and monotonic in between.
+  return std::lerp(plan.von, plan.bis, static_cast<double>(i) / (plan.punkte - 1));
+}
+
+std::variant<Studienplan, std::string> plan_lesen(std::string_view text) {
+  const std::size_t gleich = text.find('=');
+  if (gleich == std::string_view::npos)
+    return std::string("expected NAME=FROM:TO:N, got \"") + std::string(text) + "\"";
+  const std::string_view name = text.substr(0, gleich);
+  Studienplan plan;
+  plan.eingabe = studieneingabe_finden(name);
+  if (plan.eingabe == nullptr) {
+    return "unknown input \"" + std::string(name) + "\" (--sweep help lists the names)";
+  }
+  std::string_view rest = text.substr(gleich + 1);
+  std::array<std::string_view, 3> teile;
+  for (std::size_t k = 0; k < teile.size(); ++k) {
+    const std::size_t doppelpunkt = rest.find(':');
+    if ((k < 2) == (doppelpunkt == std::string_view::npos)) {
+      return "expected FROM:TO:N after \"" + std::string(name) + "=\", got \"" + std::string(text.substr(gleich + 1)) +
+             "\"";
+    }
+    teile[k] = rest.substr(0, doppelpunkt);
+    if (k < 2) rest.remove_prefix(doppelpunkt + 1);
+  }
+  const auto grenze = [](std::string_view s, double& v) {
+    const auto [ende, ec] = std::from_chars(s.data(), s.data() + s.size(), v, std::chars_format::general);
+    return !s.empty() && ec == std::errc{} && ende == s.data() + s.size() && std::isfinite(v);
+  };
+  if (!grenze(teile[0], plan.von)) return "FROM \"" + std::string(teile[0]) + "\" is not a finite number";
+  if (!grenze(teile[1], plan.bis)) return "TO \"" + std::string(teile[1]) + "\" is not a finite number";
+  const std::string_view n = teile[2];
+  long long punkte = 0;
+  const auto [ende, ec] = std::from_chars(n.data(), n.data() + n.size(), punkte);
+  if (n.empty() || ec != std::errc{} || ende != n.data() + n.size() || punkte < studie_min_punkte ||
+      punkte > studie_max_punkte) {
+    return "N \"" + std::string(n) + "\" is not a whole number from 2 to 10000";
+  }
+  plan.punkte = static_cast<int>(punkte);
+  return plan;
+}
+
+std::string punkt_grund(const Studienpunkt& p, int sprache) {
+  if (!p.berechnet()) {
+    return std::string(meldungstext(p.meldung, sprache)) + " (" + std::to_string(static_cast<int>(p.meldung)) + ")";
+  }
+  std::string g;
+  if (p.kernfluss) g = text(t::meldung_kernfluss, sprache);
+  if (!p.ergebnis_gueltig) {
+    if (!g.empty()) g += ' ';
+    g += rechenfehler_text(p.rechenfehler, sprache);
+  }
+  return g;
+}
+
+Studienpunkt punkt_rechnen(const Parameter& basis, const Studieneingabe& e, double wert, Berechnungszustand& z) {
+  Studienpunkt p;
+  p.wert = wert;
+  // The state as a freshly read file leaves it; the slice arrays are cleared
+  // for the slices the calculation uses, so they need no reset here.
+  z.parameter = basis;
+  eingabe_setzen(e, z.parameter, wert);
+  geometrie_ableiten(z);
+  z.koeffizienten = {};
+  z.ergebnis = {};
+  z.arbeitskopie = {};
+
+  const Formulareintraege eintraege = formular_oeffnen(z);
+  p.meldung = live_pruefen(eintraege, z).meldung;
+  if (p.meldung == Meldung::keine) p.meldung = neue_par_uebernehmen(eintraege, z).meldung;
+  if (p.meldung != Meldung::keine) return p;
+
+  felder_loeschen(z);
+  berechnung_vorbereiten(z);
+  spannungen_berechnen(z);
+
+  const int ende = z.schichten.i_ende;
+  p.masse = z.ergebnis.masse;
+  p.sigmav_auslauf =
+      ende >= 0 && ende < feldlaenge ? static_cast<double>(z.schichten.sigmav[static_cast<std::size_t>(ende)]) : 0.0;
+  groesste_wandspannung(z, p);
+  p.massenfluss = z.koeffizienten.massenfluss;
+  p.kernfluss = kernfluss_gemeldet(z);
+  p.sigma_zu_gross = z.ergebnis.sigma_zu_gross;
+  p.rechenfehler = z.ergebnis.rechenfehler;
+  p.ergebnis_gueltig = z.ergebnis.ergebnis_gueltig;
+  return p;
+}
+
+Studienlauf::Studienlauf(const Parameter& basis, const Studienplan& plan, unsigned threads)
+    : basis_(basis),
+      plan_(plan),
+      punkte_(static_cast<std::size_t>(std::max(plan.punkte, 0))),
+      fertig_(punkte_.size(), 0) {
+  if (threads == 0) threads = std::max(1U, std::thread::hardware_concurrency());
+  threads = std::min<unsigned>(threads, static_cast<unsigned>(std::max(plan.punkte, 1)));
+  aktiv_.store(static_cast<int>(threads));
+  arbeiter_.reserve(threads);
+  for (unsigned k = 0; k < threads; ++k) arbeiter_.emplace_back([this] { arbeiten(); });
+}
+
+Studienlauf::~Studienlauf() {
+  abbrechen();
+  warten();
+}
+
+void Studienlauf::warten() {
+  for (std::jthread& t : arbeiter_) {
+    if (t.joinable()) t.join();
+  }
+}
+
+void Studienlauf::arbeiten() {
+  // Each worker computes in a state of its own, allocated once: the slice
+  // arrays are several hundred KB and need no copy per point.
+  const auto z = std::make_unique<Berechnungszustand>();
+  for (;;) {
+    if (abbruch_.load(std::memory_order_relaxed)) break;
+    const int i = naechster_.fetch_add(1, std::memory_order_relaxed);
+    if (i >= plan_.punkte) break;
+    const auto k = static_cast<std::size_t>(i);
+    punkte_[k] = punkt_rechnen(basis_, *plan_.eingabe, planwert(plan_, i), *z);
+    fertig_[k] = 1;
+    erledigt_.fetch_add(1, std::memory_order_relaxed);
+  }
+  aktiv_.fetch_sub(1, std::memory_order_release);
+}
+
+std::vector<Studienpunkt> Studienlauf::ergebnis() {
+  warten();
+  std::vector<Studienpunkt> r;
+  r.reserve(punkte_.size());
+  for (std::size_t k = 0; k < punkte_.size(); ++k) {
+    if (fertig_[k] != 0) r.push_back(punkte_[k]);
+  }
+  return r;
+}
+
+std::vector<Studienpunkt> studie_rechnen(const Parameter& basis, const Studienplan& plan, unsigned threads) {
+  Studienlauf lauf(basis, plan, threads);
+  return lauf.ergebnis();
+}
+
+std::string studie_csv(const Studieneingabe& e, std::span<const Studienpunkt> punkte, int sprache) {
+  std::string r(e.name);
+  r += ",masse,sigmav_outlet,sigmaw_max,z_sigmaw_max,massenfluss,sigma_zu_gross,gueltig,code,grund\n";
+  const auto flag = [](bool b) { return b ? "true" : "false"; };
+  for (const Studienpunkt& p : punkte) {
+    r += zahl(p.wert);
+    if (p.berechnet()) {
+      for (const double v : {p.masse, p.sigmav_auslauf, p.sigmaw_max, p.z_sigmaw_max}) {
+        r += ',';
+        r += zahl(v);
+      }
+      r += ',';
+      r += flag(p.massenfluss);
+      r += ',';
+      r += flag(p.sigma_zu_gross);
+    } else {
+      r += ",,,,,,";
+    }
+    r += ',';
+    r += flag(p.gueltig());
+    r += ',';
+    r += std::to_string(static_cast<int>(p.meldung));
+    r += ",\"";
+    for (const char c : punkt_grund(p, sprache)) {
+      if (c == '"') r += '"';  // doubled inside a quoted field
+      r += c;
+    }
+    r += "\"\n";
+  }
+  return r;
+}
+
+}  // namespace quarvel
