@@ -2,11 +2,9 @@
 
 #include <QComboBox>
 #include <QEvent>
-#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
-#include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
@@ -18,7 +16,6 @@
 #include "drawing/studiendiagramm.h"
 #include "files/datei_ersetzen.h"
 #include "files/dateifehler.h"
-#include "qt_leinwand.h"
 #include "qtext.h"
 #include "text/zahlenformat.h"
 #include "ui_studienfenster.h"
@@ -85,6 +82,13 @@ Studienfenster::Studienfenster(Programmzustand& programm, Dateidialog dateidialo
   fortschritt_->setVisible(false);
   diagramm_->setMinimumSize(480, 300);
   diagramm_->installEventFilter(this);
+  // The plot saves as PNG, SVG or PDF from its context menu, drawn by the
+  // same function as on the screen.
+  diagramm_->zeichnung_setzen(
+      [this](Leinwand& l, const Rechteck& ziel) { plot_malen(l, ziel); },
+      Zeichnungsexport{[this] { return sprache(); },
+                       [this] { return QString::fromStdString(programm_.ordner.ausgabeordner); },
+                       QStringLiteral("studie")});
 
   connect(eingabe_wahl_, &QComboBox::currentIndexChanged, this, &Studienfenster::eingabe_gewaehlt);
   connect(starten_knopf_, &QPushButton::clicked, this, &Studienfenster::starten);
@@ -216,23 +220,16 @@ void Studienfenster::status_zeigen() {
   status_->setText(t);
 }
 
-void Studienfenster::zeichnen() {
-  const QSize groesse = diagramm_->size();
-  if (groesse.isEmpty()) return;
-  QImage bild(groesse, QImage::Format_RGB32);
-  bild.fill(Qt::white);
-  {
-    QPainter painter(&bild);
-    QtLeinwand leinwand(painter);
-    Studiendiagrammvorgaben v;
-    v.ziel = Rechteck{0, 0, groesse.width(), groesse.height()};
-    v.schrift.name = "Arial";
-    v.schrift.hoehe = static_cast<int>(std::lround(std::nearbyint(8.0 * programm_.bildfaktor) * logicalDpiY() / 72.0));
-    v.sprache = sprache();
-    const Studieneingabe& e = punkte_eingabe_ != nullptr ? *punkte_eingabe_ : eingabe();
-    studiendiagramm_zeichnen(leinwand, e, punkte_, eingabewert(e, programm_.z().parameter), v);
-  }
-  diagramm_->bild_setzen(std::move(bild));
+void Studienfenster::zeichnen() { diagramm_->neu_zeichnen(); }
+
+void Studienfenster::plot_malen(Leinwand& leinwand, const Rechteck& ziel) const {
+  Studiendiagrammvorgaben v;
+  v.ziel = ziel;
+  v.schrift.name = "Arial";
+  v.schrift.hoehe = static_cast<int>(std::lround(std::nearbyint(8.0 * programm_.bildfaktor) * logicalDpiY() / 72.0));
+  v.sprache = sprache();
+  const Studieneingabe& e = punkte_eingabe_ != nullptr ? *punkte_eingabe_ : eingabe();
+  studiendiagramm_zeichnen(leinwand, e, punkte_, eingabewert(e, programm_.z().parameter), v);
 }
 
 void Studienfenster::csv_speichern() {

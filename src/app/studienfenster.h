@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "dateidialoge.h"
+#include "drawing/leinwand.h"
 #include "programmzustand.h"
 #include "studie/studie.h"
 
@@ -67,6 +68,8 @@ class Studienfenster : public QDialog {
   void nachsehen();
   void beenden();
   void zeichnen();
+  // The plot of the points so far into `ziel`: the screen and the exports.
+  void plot_malen(Leinwand& leinwand, const Rechteck& ziel) const;
   void status_zeigen();
   void bedienung_setzen();
   const Studieneingabe& eingabe() const;

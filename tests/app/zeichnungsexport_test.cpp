@@ -29,6 +29,7 @@
 #include "massenflussfenster.h"
 #include "parameterformular.h"
 #include "programmzustand.h"
+#include "studienfenster.h"
 #include "wertepaareditor.h"
 #include "zeichenflaeche.h"
 
@@ -246,10 +247,13 @@ TEST_F(Zeichnungsexport, KontextmenueDerSkizzeUndDerDiagramme) {
   fenster->findChild<QAction*>(QStringLiteral("Massenflussdiagramm"))->trigger();
   auto* massenfluss = fenster->findChild<Massenflussfenster*>();
   ASSERT_NE(massenfluss, nullptr);
+  Studienfenster studie(programm, dialog());
+  studie.show();
   const std::pair<Zeichenflaeche*, const char*> flaechen[] = {
       {form.findChild<Zeichenflaeche*>(QStringLiteral("Image1")), "skizze"},
       {editor.findChild<Zeichenflaeche*>(QStringLiteral("RhoSigmaDiagramm")), "dichte"},
-      {massenfluss->findChild<Zeichenflaeche*>(QStringLiteral("Diagramm")), "massenfluss"}};
+      {massenfluss->findChild<Zeichenflaeche*>(QStringLiteral("Diagramm")), "massenfluss"},
+      {studie.findChild<Zeichenflaeche*>(QStringLiteral("Diagramm")), "studie"}};
   for (const int sprache : {0, 1}) {
     programm.sitzung.sprache = sprache;
     for (const auto& [flaeche, name] : flaechen) {
