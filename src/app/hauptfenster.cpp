@@ -32,6 +32,7 @@
 #include "qt_leinwand.h"
 #include "qtext.h"
 #include "studienfenster.h"
+#include "text/rechenfehlertext.h"
 #include "text/tkonst.h"
 #include "text/zahlenformat.h"
 #include "ui_hauptfenster.h"
@@ -68,16 +69,6 @@ int spaltenbreite_fuer(const QPlainTextEdit* m) {
   }
   return static_cast<int>(std::ceil(text + 2.0 * m->document()->documentMargin())) + 2 * m->frameWidth() +
          m->cursorWidth();
-}
-
-// The message of a result that is not valid: the reason itself where the
-// user can tell what went wrong from it, else the general message.
-const Textpaar& ungueltig_meldung(Rechenfehler grund) {
-  switch (grund) {
-    case Rechenfehler::schicht_instabil: return tkonst::meldung_schichten_instabil;
-    case Rechenfehler::negativ: return tkonst::meldung_negativ;
-    default: return tkonst::meldung_ungueltig;
-  }
 }
 
 // The filters of the file dialogs. "*" rather than "*.*" for all files: on
@@ -449,8 +440,7 @@ void Hauptfenster::ergebnisse_anzeigen(bool mit_signalton) {
   } else if (z.parameter.entleeren) {
     zustand_feld_->setText(qtext(tkonst::status_entleerungszustand, s));
   }
-  fuellmenge_feld_->setText(
-      QString::fromStdString(zahl_fest(z.ergebnis.masse, z.ergebnis.masse < 1000.0 ? 2 : 0, trenner)));
+  fuellmenge_feld_->setText(QString::fromStdString(masse_text(z.ergebnis.masse, trenner)));
 
   // The lines that fit whole between the document margins; the selection
   // keeps its rows within them, so the outlet row is never cut off.
@@ -473,9 +463,7 @@ void Hauptfenster::ergebnisse_anzeigen(bool mit_signalton) {
   }
   geometrie_anwenden();
 
-  const int ende = z.schichten.i_ende >= 0 && z.schichten.i_ende < feldlaenge ? z.schichten.i_ende : 0;
-  auslaufspannung_feld_->setText(
-      QString::fromStdString(zahl_fest(static_cast<double>(z.schichten.sigmav[ende]), 0, trenner)));
+  auslaufspannung_feld_->setText(QString::fromStdString(zahl_fest(sigmav_auslauf(z), 0, trenner)));
 }
 
 void Hauptfenster::diagramm_zeichnen() { diagramm_flaeche_->neu_zeichnen(); }

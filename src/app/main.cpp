@@ -92,9 +92,7 @@ int bericht_ohne_fenster(const QStringList& argumente) {
     melden(fehlertext(gelesen, sprache));
     return status_datei;
   }
-  const Formulareintraege e = formular_oeffnen(z);
-  Meldung code = live_pruefen(e, z).meldung;
-  if (code == Meldung::keine) code = neue_par_uebernehmen(e, z).meldung;
+  const Meldung code = bestaetigen(formular_oeffnen(z), z);
   if (code != Meldung::keine) {
     melden(programm.sitzung.parameterdatei + ": " + std::string(meldungstext(code, sprache)) + " (" +
            std::to_string(static_cast<int>(code)) + ")");

@@ -225,8 +225,7 @@ std::optional<int> rechnen(const Optionen& o, Berechnungszustand& z) {
     // As if the form were opened on the file and confirmed unchanged.
     Formulareintraege e = formular_oeffnen(z);
     if (o.zustand) e.spannungszustand = *o.zustand == Spannungszustand::fuellen ? zustand_fuellen : zustand_entleeren;
-    Meldung code = live_pruefen(e, z).meldung;
-    if (code == Meldung::keine) code = neue_par_uebernehmen(e, z).meldung;
+    const Meldung code = bestaetigen(e, z);
     if (code != Meldung::keine) {
       fehler_melden(*o.parameterdatei + ": " + std::string(meldungstext(code, o.sprache)) + " (" +
                     std::to_string(static_cast<int>(code)) + ")");

@@ -316,6 +316,11 @@ Uebernahme uebernahme_schritte(const Formulareintraege& e, Berechnungszustand& z
 
 }  // namespace
 
+Meldung bestaetigen(const Formulareintraege& e, Berechnungszustand& z) {
+  const Meldung code = live_pruefen(e, z).meldung;
+  return code == Meldung::keine ? neue_par_uebernehmen(e, z).meldung : code;
+}
+
 Uebernahme neue_par_uebernehmen(const Formulareintraege& e, Berechnungszustand& z) {
   // A stop part-way must not leave the state with a mix of old and new
   // parameters, which the main window would recalculate if the user then

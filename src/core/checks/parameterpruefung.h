@@ -176,6 +176,11 @@ struct Uebernahme {
 // values.
 Uebernahme neue_par_uebernehmen(const Formulareintraege& e, Berechnungszustand& z);
 
+// The form's OK on the entries e, as a file opened in the form and confirmed
+// unchanged: the live check, then, when it passes, the take-over. Returns the
+// code that refused, or keine.
+Meldung bestaetigen(const Formulareintraege& e, Berechnungszustand& z);
+
 // The message of a code in the language sprache (0 German, 1 English); empty
 // for keine and for a number that is no code.
 std::string_view meldungstext(Meldung code, int sprache);

@@ -12,6 +12,7 @@
 #include "dichtediagramm.h"
 #include "engine/trichter.h"
 #include "siloskizze.h"
+#include "text/rechenfehlertext.h"
 #include "text/tkonst.h"
 #include "text/zahlenformat.h"
 
@@ -193,14 +194,6 @@ class Schreiber {
   int y_ = seite::rand_oben;
 };
 
-const Textpaar& ungueltig_grund(Rechenfehler f) {
-  switch (f) {
-    case Rechenfehler::schicht_instabil: return t::meldung_schichten_instabil;
-    case Rechenfehler::negativ: return t::meldung_negativ;
-    default: return t::meldung_ungueltig;
-  }
-}
-
 void titelblock(Schreiber& s, const Berichtangaben& a) {
   s.neue_seite(false);
   s.l().schrift_setzen(schrift(schrift_titel, true, farbe::dunkelblau));
@@ -300,10 +293,8 @@ void abgeleitet(Schreiber& s, const Berechnungszustand& z, const Liveergebnis& l
   }
   s.ueberschrift(s.tx(t::bericht_ergebnis));
   s.wert(s.tx(t::ausdruck_zustand), s.tx(p.fuellen ? t::status_fuellzustand : t::status_entleerungszustand));
-  s.wert(s.tx(t::ausdruck_fuellmenge), zahl_fest(z.ergebnis.masse, z.ergebnis.masse < 1000.0 ? 2 : 0, tr), "kg");
-  const int ende = z.schichten.i_ende >= 0 && z.schichten.i_ende < feldlaenge ? z.schichten.i_ende : 0;
-  s.wert(s.tx(t::ausdruck_vertikalspannung_auslauf),
-         zahl_fest(static_cast<double>(z.schichten.sigmav[static_cast<std::size_t>(ende)]), 0, tr), "Pa");
+  s.wert(s.tx(t::ausdruck_fuellmenge), masse_text(z.ergebnis.masse, tr), "kg");
+  s.wert(s.tx(t::ausdruck_vertikalspannung_auslauf), zahl_fest(sigmav_auslauf(z), 0, tr), "Pa");
 }
 
 void bilder(Schreiber& s, const Berechnungszustand& z, Berechnungszustand& kopie, const Formulareintraege& e,
@@ -340,10 +331,8 @@ void tabelle(Schreiber& s, const Berechnungszustand& z, const Berichtangaben& a)
   aa.sprache = a.sprache;
   aa.dezimaltrenner = a.dezimaltrenner;
   aa.zustand = std::string(s.tx(z.parameter.fuellen ? t::status_fuellzustand : t::status_entleerungszustand));
-  aa.fuellmenge = zahl_fest(z.ergebnis.masse, z.ergebnis.masse < 1000.0 ? 2 : 0, a.dezimaltrenner);
-  const int ende = z.schichten.i_ende >= 0 && z.schichten.i_ende < feldlaenge ? z.schichten.i_ende : 0;
-  aa.auslaufspannung =
-      zahl_fest(static_cast<double>(z.schichten.sigmav[static_cast<std::size_t>(ende)]), 0, a.dezimaltrenner);
+  aa.fuellmenge = masse_text(z.ergebnis.masse, a.dezimaltrenner);
+  aa.auslaufspannung = zahl_fest(sigmav_auslauf(z), 0, a.dezimaltrenner);
   tabellenseite_zeichnen(s.l(), z, aa);
 }
 
@@ -417,7 +406,7 @@ void gueltigkeit(Schreiber& s, const Berechnungszustand& z) {
   } else {
     std::string grund(s.tx(t::bericht_ungueltig));
     grund += ' ';
-    grund += s.tx(kernfluss_gemeldet(z) ? t::meldung_kernfluss : ungueltig_grund(z.ergebnis.rechenfehler));
+    grund += s.tx(kernfluss_gemeldet(z) ? t::meldung_kernfluss : ungueltig_meldung(z.ergebnis.rechenfehler));
     s.absatz(grund, true, farbe::dunkelrot);
   }
   s.abstand(zeilenabstand);

@@ -223,6 +223,13 @@ inline bool kernfluss_gemeldet(const Berechnungszustand& z) {
   return z.parameter.entleeren && z.parameter.trichterja && !z.koeffizienten.massenfluss;
 }
 
+// SIGMAV at the outlet [Pa], the stress the windows, files and reports show;
+// 0 when no calculation has set a slice index.
+inline double sigmav_auslauf(const Berechnungszustand& z) {
+  const std::int32_t ende = z.schichten.i_ende;
+  return ende >= 0 && ende < feldlaenge ? static_cast<double>(z.schichten.sigmav[static_cast<std::size_t>(ende)]) : 0.0;
+}
+
 inline bool schichtzahl_gueltig(std::int32_t n) { return n >= 1 && n <= n_schicht_max; }
 
 // Marks the result as not valid, keeping the first reason found.

@@ -168,19 +168,15 @@ Studienpunkt punkt_rechnen(const Parameter& basis, const Studieneingabe& e, doub
   z.ergebnis = {};
   z.arbeitskopie = {};
 
-  const Formulareintraege eintraege = formular_oeffnen(z);
-  p.meldung = live_pruefen(eintraege, z).meldung;
-  if (p.meldung == Meldung::keine) p.meldung = neue_par_uebernehmen(eintraege, z).meldung;
+  p.meldung = bestaetigen(formular_oeffnen(z), z);
   if (p.meldung != Meldung::keine) return p;
 
   felder_loeschen(z);
   berechnung_vorbereiten(z);
   spannungen_berechnen(z);
 
-  const int ende = z.schichten.i_ende;
   p.masse = z.ergebnis.masse;
-  p.sigmav_auslauf =
-      ende >= 0 && ende < feldlaenge ? static_cast<double>(z.schichten.sigmav[static_cast<std::size_t>(ende)]) : 0.0;
+  p.sigmav_auslauf = sigmav_auslauf(z);
   groesste_wandspannung(z, p);
   p.massenfluss = z.koeffizienten.massenfluss;
   p.kernfluss = kernfluss_gemeldet(z);

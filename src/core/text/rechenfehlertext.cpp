@@ -26,4 +26,12 @@ std::string_view rechenfehler_text(Rechenfehler f, int sprache) {
   return {};
 }
 
+const Textpaar& ungueltig_meldung(Rechenfehler f) {
+  switch (f) {
+    case Rechenfehler::schicht_instabil: return tkonst::meldung_schichten_instabil;
+    case Rechenfehler::negativ: return tkonst::meldung_negativ;
+    default: return tkonst::meldung_ungueltig;
+  }
+}
+
 }  // namespace quarvel

@@ -30,4 +30,9 @@ std::string zahl_fest(double wert, int nachkommastellen, char dezimaltrenner = '
 // trailing zeros and a bare decimal point are dropped: 0.4 -> "0.4", 2400 -> "2400",
 // 1.5e-7 -> "1.5E-7", 123456789 -> "1.2345679E+8".
 std::string zahl_allgemein(double wert, char dezimaltrenner = '.');
+// The mass of the contents [kg] as the contents field shows it: two decimals
+// below 1000 kg, none above.
+inline std::string masse_text(double masse, char dezimaltrenner = '.') {
+  return zahl_fest(masse, masse < 1000.0 ? 2 : 0, dezimaltrenner);
+}
 }  // namespace quarvel
