@@ -2,10 +2,10 @@
 
 #include <QEvent>
 #include <QImage>
-#include <QLocale>
 #include <QPainter>
 
 #include "formular.h"
+#include "hauptfenster.h"
 #include "qt_leinwand.h"
 #include "qtext.h"
 #include "text/tkonst.h"
@@ -17,8 +17,6 @@ namespace {
 
 // The height of the chart's texts in design pixels of the 800 x 600 screen.
 constexpr int schrifthoehe = 10;
-
-char dezimaltrenner() { return QLocale().decimalPoint() == QStringLiteral(",") ? ',' : '.'; }
 
 }  // namespace
 
@@ -54,7 +52,7 @@ Massenflussbild Massenflussfenster::zeichnen(Leinwand& l, const Rechteck& ziel) 
   v.schrift.name = "Arial";
   v.schrift.hoehe = skalierung_.skaliert(schrifthoehe);
   v.sprache = programm_.sitzung.sprache;
-  v.dezimaltrenner = dezimaltrenner();
+  v.dezimaltrenner = Hauptfenster::dezimaltrenner();
   return massenflussdiagramm_zeichnen(l, programm_.z(), v);
 }
 
