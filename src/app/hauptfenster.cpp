@@ -516,7 +516,7 @@ void Hauptfenster::sprache_wechseln(int neue_sprache) {
   titel_setzen();
   diagramm_zeichnen();
   ergebnisse_anzeigen();
-  if (massenflussfenster_ != nullptr) massenflussfenster_->neu_zeichnen();
+  if (massenflussfenster_ != nullptr && massenflussfenster_->isVisible()) massenflussfenster_->neu_zeichnen();
 }
 
 void Hauptfenster::beenden() { close(); }
@@ -529,7 +529,10 @@ Parameterformular& Hauptfenster::parameterform() {
 void Hauptfenster::massenflussdiagramm_zeigen() {
   if (massenflussfenster_ == nullptr) {
     massenflussfenster_ = new Massenflussfenster(programm_, this);
-    connect(this, &Hauptfenster::berechnet, massenflussfenster_, &Massenflussfenster::neu_zeichnen);
+    // A closed chart is drawn anew when it is shown again, not with every run.
+    connect(this, &Hauptfenster::berechnet, massenflussfenster_, [this] {
+      if (massenflussfenster_->isVisible()) massenflussfenster_->neu_zeichnen();
+    });
   }
   massenflussfenster_->neu_zeichnen();
   massenflussfenster_->show();
