@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "files/datei_ersetzen.h"
+#include "pfad.h"
 #include "qt_leinwand.h"
 
 namespace quarvel {
@@ -101,11 +102,10 @@ Dateifehler bild_speichern(const Zeichnung& zeichnung, QSize groesse, Bildformat
     Dateifehler f;
     f.art = Dateifehlerart::schreiben;
     f.code = ENOMEM;
-    f.datei = pfad.toStdString();
+    f.datei = pfad_bytes(pfad);
     return f;
   }
-  return datei_ersetzen(pfad.toStdString(),
-                        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  return datei_ersetzen(pfad_bytes(pfad), std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
 }  // namespace quarvel

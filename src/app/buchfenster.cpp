@@ -10,6 +10,7 @@
 #include "drawing/flyer.h"
 #include "formular.h"
 #include "infofenster.h"
+#include "pfad.h"
 #include "qt_leinwand.h"
 #include "qtext.h"
 #include "text/tkonst.h"
@@ -119,8 +120,7 @@ void Buchfenster::bilder_zeichnen() {
 
 void Buchfenster::flyer_oeffnen(const char* datei) {
   // Whether the file is there is the desktop's business: no message here.
-  adresse_oeffnen()(
-      QUrl::fromLocalFile(QString::fromStdString(programm_.ordner.flyerordner) + QString::fromLatin1(datei)));
+  adresse_oeffnen()(QUrl::fromLocalFile(pfad_text(programm_.ordner.flyerordner) + QString::fromLatin1(datei)));
 }
 
 void Buchfenster::literatur_oeffnen() {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 
+class QFileDialog;
 class QWidget;
 
 namespace quarvel {
@@ -29,7 +30,11 @@ struct Dateiwahl {
 using Dateidialog = std::function<std::optional<QString>(QWidget* eltern, const Dateiwahl& wahl)>;
 
 // The platform's file dialog: opening takes only an existing file; saving
-// replaces an existing file without asking. A typed path is taken as it is.
+// onto an existing file asks before it is replaced. A typed path is taken as
+// it is.
 Dateidialog dateidialog();
+
+// Sets a dialog up for wahl, as dateidialog() shows it.
+void dialog_einrichten(QFileDialog& dialog, const Dateiwahl& wahl);
 
 }  // namespace quarvel

@@ -1,13 +1,22 @@
 #include "drucken.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinterInfo>
 
+#include <cerrno>
+#include <string_view>
+
+#include "files/datei_ersetzen.h"
 #include "hauptfenster.h"
+#include "infofenster.h"
+#include "pfad.h"
 #include "qt_leinwand.h"
 #include "qtext.h"
 #include "text/tkonst.h"
@@ -39,26 +48,6 @@ class Sanduhr {
 
  private:
   bool an_;
-};
-
-// A PDF file asked for one printout: the printer goes back to its own
-// output afterwards, so the next printout asks again instead of silently
-// overwriting this file.
-class EinmaligeDatei {
- public:
-  EinmaligeDatei(QPrinter& drucker, const QString& datei) : drucker_(drucker) {
-    drucker_.setOutputFormat(QPrinter::PdfFormat);
-    drucker_.setOutputFileName(datei);
-  }
-  ~EinmaligeDatei() {
-    drucker_.setOutputFileName(QString());
-    drucker_.setOutputFormat(QPrinter::NativeFormat);
-  }
-  EinmaligeDatei(const EinmaligeDatei&) = delete;
-  EinmaligeDatei& operator=(const EinmaligeDatei&) = delete;
-
- private:
-  QPrinter& drucker_;
 };
 
 bool pdf_gewaehlt(const QPrinter& d) {
@@ -97,10 +86,12 @@ Ausdruckangaben ausdruckangaben(const Programmzustand& programm, const Statustex
   return a;
 }
 
-void seite_einrichten(QPainter& painter, const QPrinter& drucker) {
+void seite_einrichten(QPainter& painter, const QPrinter& drucker) { seite_einrichten(painter, drucker.resolution()); }
+
+void seite_einrichten(QPainter& painter, int aufloesung) {
   // Without full-page mode the painter's origin is already the printable
   // area's top-left corner; one unit is to be 0.1 mm of 25.4 mm per inch.
-  const double punkte_je_einheit = drucker.resolution() / 254.0;
+  const double punkte_je_einheit = aufloesung / 254.0;
   painter.resetTransform();
   painter.scale(punkte_je_einheit, punkte_je_einheit);
 }
@@ -120,16 +111,10 @@ Druckergebnis Druckausgabe::diagramm_drucken(QWidget* eltern, const Programmzust
 
 Druckergebnis Druckausgabe::drucken(QWidget* eltern, const Programmzustand& programm, const QString& dokument,
                                     bool sanduhr, const std::function<void(Leinwand&)>& seite) {
-  const int sprache = programm.sitzung.sprache;
-  std::unique_ptr<EinmaligeDatei> einmalig;
-  if (!pdf_gewaehlt(*drucker_) && !drucker_vorhanden_()) {
-    const QString vorschlag =
-        QDir(QString::fromStdString(programm.ordner.ausgabeordner)).filePath(dokument + QStringLiteral(".pdf"));
-    const QString datei = dateiwahl_(eltern, qtext(tkonst::ausdruck_pdf_speichern, sprache), vorschlag);
-    if (datei.isEmpty()) return Druckergebnis::abgebrochen;
-    einmalig = std::make_unique<EinmaligeDatei>(*drucker_, datei);
-  }
   drucker_->setDocName(dokument);
+  if (pdf_gewaehlt(*drucker_) || !drucker_vorhanden_())
+    return in_datei_drucken(eltern, programm, dokument, sanduhr, seite);
+  const int sprache = programm.sitzung.sprache;
   const QString ziel = druckziel(*drucker_);
 
   const Textpaar* fehler = nullptr;
@@ -157,6 +142,69 @@ Druckergebnis Druckausgabe::drucken(QWidget* eltern, const Programmzustand& prog
   if (fehler == nullptr) return Druckergebnis::gedruckt;
   melden(eltern, sprache, *fehler, ziel);
   return Druckergebnis::fehler;
+}
+
+Druckergebnis Druckausgabe::in_datei_drucken(QWidget* eltern, const Programmzustand& programm, const QString& dokument,
+                                             bool sanduhr, const std::function<void(Leinwand&)>& seite) {
+  // Each printout asks for its own file, beside the file of the set-up if
+  // there is one: the table and the diagram never end up in one file, the
+  // second replacing the first.
+  const int sprache = programm.sitzung.sprache;
+  const QString ordner = pdf_gewaehlt(*drucker_) ? QFileInfo(drucker_->outputFileName()).absolutePath()
+                                                 : pfad_text(programm.ordner.ausgabeordner);
+  const QString datei =
+      dateiwahl_(eltern, qtext(tkonst::ausdruck_pdf_speichern, sprache), QDir(ordner).filePath(dokument + ".pdf"));
+  if (datei.isEmpty()) return Druckergebnis::abgebrochen;
+
+  // The page goes into memory first and then through the one writer that
+  // replaces a file whole or not at all: a full disk, a link to a device or
+  // a FIFO never costs the old file, and never goes unreported.
+  Dateifehler f = eingabe_schuetzen(pfad_bytes(datei), programm.sitzung.parameterdatei);
+  if (f.ok()) {
+    const Sanduhr uhr(sanduhr);
+    const QByteArray bytes = pdf_seite(dokument, seite);
+    if (bytes.isEmpty()) {
+      f.art = Dateifehlerart::schreiben;
+      f.code = EIO;
+      f.datei = pfad_bytes(datei);
+    } else {
+      f = datei_ersetzen(pfad_bytes(datei),
+                         std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    }
+  }
+  const Meldungsfenster m = meldung_ ? meldung_ : meldungsbox(eltern);
+  if (!f.ok()) {
+    m(QMessageBox::Warning, qtext(tkonst::ausdruck_fehler_titel, sprache), qtext(fehlertext(f, sprache)),
+      QMessageBox::Ok);
+    return Druckergebnis::fehler;
+  }
+  m(QMessageBox::Information, qtext(tkonst::ausdruck_fehler_titel, sprache),
+    qtext(tkonst::ausdruck_gespeichert, sprache) + QStringLiteral("\n") + QDir::toNativeSeparators(datei),
+    QMessageBox::Ok);
+  return Druckergebnis::gedruckt;
+}
+
+QByteArray Druckausgabe::pdf_seite(const QString& dokument, const std::function<void(Leinwand&)>& seite) const {
+  // The page as the printer would print it: its paper, orientation, margins
+  // and resolution.
+  QBuffer puffer;
+  puffer.open(QIODevice::WriteOnly);
+  {
+    QPdfWriter pdf(&puffer);
+    pdf.setPageLayout(drucker_->pageLayout());
+    pdf.setResolution(drucker_->resolution());
+    pdf.setTitle(dokument);
+    pdf.setCreator(QStringLiteral("Quarvel ") + programmversion());
+    QPainter painter;
+    if (!painter.begin(&pdf)) return {};
+    seite_einrichten(painter, pdf.resolution());
+    {
+      QtLeinwand leinwand(painter);
+      seite(leinwand);
+    }
+    if (!painter.end()) return {};
+  }
+  return puffer.data();
 }
 
 void Druckausgabe::melden(QWidget* eltern, int sprache, const Textpaar& was, const QString& ziel) {

@@ -35,10 +35,12 @@ enum class Druckergebnis : std::uint8_t {
 };
 
 // Owns the one printer both printouts use. Without an installed printer
-// (typical where no print system runs) and without a PDF file chosen in the
-// set-up, each printout asks for a PDF file to print into; it never prints
-// into nothing. A printer that cannot start or fails on the way is reported
-// in a message box, and its job aborted.
+// (typical where no print system runs), or with printing to a file chosen in
+// the set-up, each printout asks for its own PDF file (proposing
+// QUARVEL_Table.pdf or QUARVEL_Diagram.pdf) and replaces it whole or not at
+// all; it never prints into nothing, and says where the file went. A printer
+// that cannot start or fails on the way is reported in a message box, and
+// its job aborted.
 class Druckausgabe {
  public:
   Druckausgabe();
@@ -71,6 +73,13 @@ class Druckausgabe {
  private:
   Druckergebnis drucken(QWidget* eltern, const Programmzustand& programm, const QString& dokument, bool sanduhr,
                         const std::function<void(Leinwand&)>& seite);
+  // Into a PDF file asked for now, replaced through the atomic writer; the
+  // user is told where it went, or why it failed.
+  Druckergebnis in_datei_drucken(QWidget* eltern, const Programmzustand& programm, const QString& dokument,
+                                 bool sanduhr, const std::function<void(Leinwand&)>& seite);
+  // The page as a PDF document in memory, on the printer's page layout;
+  // empty when it cannot be made.
+  QByteArray pdf_seite(const QString& dokument, const std::function<void(Leinwand&)>& seite) const;
   void melden(QWidget* eltern, int sprache, const Textpaar& was, const QString& ziel);
 
   std::unique_ptr<QPrinter> drucker_;
@@ -82,6 +91,7 @@ class Druckausgabe {
 // Maps the painter on an active printer to the pages' unit: 0.1 mm, origin at
 // the top-left corner of the printable area, y downwards.
 void seite_einrichten(QPainter& painter, const QPrinter& drucker);
+void seite_einrichten(QPainter& painter, int aufloesung);
 
 // What a page shows besides the state: the session and the status fields.
 Ausdruckangaben ausdruckangaben(const Programmzustand& programm, const Statustexte& status);

@@ -2,9 +2,11 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QEvent>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QLocale>
 #include <QMenu>
@@ -22,6 +24,7 @@
 #include "display/tabelle.h"
 #include "drawing/diagramm.h"
 #include "engine/spannungen.h"
+#include "files/datei_ersetzen.h"
 #include "files/dateifehler.h"
 #include "files/ergebnisdatei.h"
 #include "files/ordner.h"
@@ -29,6 +32,7 @@
 #include "formular.h"
 #include "massenflussfenster.h"
 #include "parameterformular.h"
+#include "pfad.h"
 #include "qt_leinwand.h"
 #include "qtext.h"
 #include "studienfenster.h"
@@ -166,10 +170,13 @@ Hauptfenster::Hauptfenster(Programmzustand& programm, QWidget* parent)
   connect(ui_->English, &QAction::triggered, this, &Hauptfenster::englisch_waehlen);
   connect(ui_->Druckereinrichten1, &QAction::triggered, this, [this] { drucker_.einrichten(this); });
   connect(ui_->Tabelle1, &QAction::triggered, this, [this] {
+    if (!ergebnis_vorhanden()) return;
     drucker_.tabelle_drucken(
         this, programm_, Statustexte{zustand_feld_->text(), fuellmenge_feld_->text(), auslaufspannung_feld_->text()});
   });
-  connect(ui_->Diagramm1, &QAction::triggered, this, [this] { drucker_.diagramm_drucken(this, programm_); });
+  connect(ui_->Diagramm1, &QAction::triggered, this, [this] {
+    if (ergebnis_vorhanden()) drucker_.diagramm_drucken(this, programm_);
+  });
   ui_->BeideZustaende->setChecked(programm_.sitzung.beide_zustaende);
   connect(ui_->BeideZustaende, &QAction::toggled, this, &Hauptfenster::beide_zustaende_zeigen);
   connect(ui_->Massenflussdiagramm, &QAction::triggered, this, &Hauptfenster::massenflussdiagramm_zeigen);
@@ -190,9 +197,10 @@ Hauptfenster::Hauptfenster(Programmzustand& programm, QWidget* parent)
   // picture files and the clipboard.
   diagramm_flaeche_->zeichnung_setzen(
       [this](Leinwand& l, const Rechteck& ziel) { diagramm_malen(l, ziel); },
-      Zeichnungsexport{[this] { return sprache(); },
-                       [this] { return QString::fromStdString(programm_.ordner.ausgabeordner); },
-                       QStringLiteral("diagramm")});
+      Zeichnungsexport{
+          [this] { return sprache(); }, [this] { return pfad_text(programm_.ordner.ausgabeordner); },
+          QStringLiteral("diagramm"), [this] { return programm_.sitzung.parameterdatei; },
+          [this] { return programm_.sitzung.abgelehnt != Meldung::keine ? ablehnungstext() : QString(); }});
   connect(ui_->DiagrammExportieren, &QAction::triggered, diagramm_flaeche_, &Zeichenflaeche::speichern_unter);
   // Copying, in the Tools menu and by their keys wherever the focus is in
   // this window.
@@ -216,6 +224,7 @@ Hauptfenster::Hauptfenster(Programmzustand& programm, QWidget* parent)
   connect(&neu_zeichnen_, &QTimer::timeout, this, [this] {
     // A new window size: lay out and show again, without recalculating.
     geometrie_anwenden();
+    if (programm_.sitzung.abgelehnt != Meldung::keine) return;
     ergebnisse_anzeigen(false);
     diagramm_zeichnen();
   });
@@ -323,8 +332,21 @@ void Hauptfenster::dropEvent(QDropEvent* e) {
   const auto pfad = abgelegte_datei(e->mimeData());
   if (!pfad) return;
   e->acceptProposedAction();
-  // After the drop has finished: the form that follows is modal.
-  QTimer::singleShot(0, this, [this, p = *pfad] { parameterdatei_laden(p); });
+  // After the drop has finished: the question and the form that follow are
+  // modal.
+  QTimer::singleShot(0, this, [this, p = *pfad] {
+    if (aenderungen_sichern()) parameterdatei_laden(p);
+  });
+}
+
+void Hauptfenster::closeEvent(QCloseEvent* e) {
+  // Every way out (the menu, Ctrl+Q, the close box, the desktop's logout)
+  // comes here: modified parameters are not dropped without a question.
+  if (aenderungen_sichern()) {
+    e->accept();
+  } else {
+    e->ignore();
+  }
 }
 
 void Hauptfenster::rechenlauf() {
@@ -339,11 +361,49 @@ void Hauptfenster::rechenlauf() {
   Sitzung& sitzung = programm_.sitzung;
   if (sitzung.vorgaben_laden && sitzung.parameterdatei.empty()) vorgabewerte_setzen(z);
   sitzung.vorgaben_laden = false;
+  // A set that the form's OK would refuse is not computed: a file can hold
+  // one, and Cancel in the form keeps it.
+  sitzung.abgelehnt = satz_pruefen(z);
   felder_loeschen(z);
-  berechnung_vorbereiten(z);
-  berechnen_und_anzeigen();
+  if (sitzung.abgelehnt != Meldung::keine) {
+    // Whatever reads the state meanwhile finds no valid result in it.
+    z.ergebnis = {};
+    z.ergebnis.ergebnis_gueltig = false;
+    ablehnung_anzeigen();
+  } else {
+    berechnung_vorbereiten(z);
+    berechnen_und_anzeigen();
+  }
   ++laeufe_;
   emit berechnet();
+}
+
+QString Hauptfenster::ablehnungstext() const {
+  const Meldung code = programm_.sitzung.abgelehnt;
+  return qtext(tkonst::meldung_abgelehnt, sprache()) + QLatin1Char(' ') + qtext(meldungstext(code, sprache())) +
+         QStringLiteral(" (") + QString::number(static_cast<int>(code)) + QLatin1Char(')');
+}
+
+void Hauptfenster::ablehnung_anzeigen() {
+  // No table, no figures and an empty diagram: only the reason, in the
+  // message line, with the beep of every message there.
+  anzeige_loeschen();
+  meldung2_feld_->setText(ablehnungstext());
+  meldung2_feld_->setCursorPosition(0);
+  signalton(true);
+}
+
+bool Hauptfenster::ergebnis_vorhanden() {
+  if (programm_.sitzung.abgelehnt == Meldung::keine) return true;
+  meldung_(QMessageBox::Warning, QStringLiteral("QUARVEL"), ablehnungstext(), QMessageBox::Ok);
+  return false;
+}
+
+bool Hauptfenster::ziel_erlaubt(const QString& pfad) {
+  const Dateifehler f = eingabe_schuetzen(pfad_bytes(pfad), programm_.sitzung.parameterdatei);
+  if (f.ok()) return true;
+  dateifehler_melden(f);
+  return false;
 }
 
 void Hauptfenster::berechnen_und_anzeigen() {
@@ -357,9 +417,10 @@ void Hauptfenster::titel_setzen() {
   QString titel = QStringLiteral("QUARVEL    ") + qtext(tkonst::copyright_hinweis, sprache());
   if (!programm_.sitzung.parameterdatei.empty()) {
     titel += QStringLiteral("      [") + qtext(tkonst::caption_parameterdatei, sprache()) + QStringLiteral(": ") +
-             QString::fromStdString(programm_.sitzung.parameterdatei) + QStringLiteral("]");
-    if (programm_.sitzung.geaendert) titel += qtext(tkonst::caption_geaendert, sprache());
+             pfad_text(programm_.sitzung.parameterdatei) + QStringLiteral("]");
   }
+  // An edited set without a file is as much at risk as one with a file.
+  if (programm_.sitzung.geaendert) titel += qtext(tkonst::caption_geaendert, sprache());
   setWindowTitle(titel);
 }
 
@@ -398,7 +459,9 @@ void Hauptfenster::anzeige_loeschen() {
   for (QPlainTextEdit* m : tabellenspalten()) m->clear();
   fuellmenge_feld_->clear();
   zustand_feld_->clear();
+  auslaufspannung_feld_->clear();
   meldung1_feld_->clear();
+  meldung2_feld_->clear();
   QImage weiss(diagramm_flaeche_->size(), QImage::Format_RGB32);
   weiss.fill(Qt::white);
   diagramm_flaeche_->bild_setzen(std::move(weiss));
@@ -483,11 +546,13 @@ void Hauptfenster::diagramm_malen(Leinwand& leinwand, const Rechteck& ziel) cons
 }
 
 void Hauptfenster::ergebnisse_kopieren() {
+  if (!ergebnis_vorhanden()) return;
   const std::string text = ergebnisse_als_tabulatortext(programm_.z(), dezimaltrenner());
   QGuiApplication::clipboard()->setText(QString::fromStdString(text));
 }
 
 void Hauptfenster::diagramm_kopieren() {
+  if (!ergebnis_vorhanden()) return;
   // The image at twice the resolution, as the PNG file; a program that takes
   // SVG gets the vector drawing beside it.
   const QImage bild = diagramm_flaeche_->als_bild(2);
@@ -502,6 +567,7 @@ void Hauptfenster::beide_zustaende_zeigen(bool an) {
   // Only the diagram changes: the table, the status fields and the result
   // file stay with the chosen state, which is computed already.
   programm_.sitzung.beide_zustaende = an;
+  if (programm_.sitzung.abgelehnt != Meldung::keine) return;
   programm_.anderen_zustand_aktualisieren();
   diagramm_zeichnen();
 }
@@ -514,8 +580,12 @@ void Hauptfenster::sprache_wechseln(int neue_sprache) {
   programm_.sitzung.sprache = neue_sprache;
   texte_setzen();
   titel_setzen();
-  diagramm_zeichnen();
-  ergebnisse_anzeigen();
+  if (programm_.sitzung.abgelehnt != Meldung::keine) {
+    ablehnung_anzeigen();
+  } else {
+    diagramm_zeichnen();
+    ergebnisse_anzeigen();
+  }
   if (massenflussfenster_ != nullptr && massenflussfenster_->isVisible()) massenflussfenster_->neu_zeichnen();
 }
 
@@ -567,6 +637,7 @@ void Hauptfenster::parameter_ansehen() {
 }
 
 void Hauptfenster::parameterstudie() {
+  if (!ergebnis_vorhanden()) return;
   // The study reads the parameters and changes nothing; the run cycle that
   // follows the window only shows the same result again.
   Studienfenster fenster(programm_, dateidialog_, this);
@@ -577,17 +648,25 @@ void Hauptfenster::dateifehler_melden(const QString& text) {
   meldung_(QMessageBox::Warning, QStringLiteral("QUARVEL"), text, QMessageBox::Ok);
 }
 
+void Hauptfenster::dateifehler_melden(const Dateifehler& f) { dateifehler_melden(qtext(fehlertext(f, sprache()))); }
+
 std::optional<QString> Hauptfenster::parameterdatei_waehlen(Dateiwahl::Art art) {
   Dateiwahl wahl;
   wahl.art = art;
   wahl.filter = parameterfilter;
   wahl.endung = QStringLiteral("par");
   const std::string& ordner = programm_.ordner.parameterordner;
+  const std::string& datei = programm_.sitzung.parameterdatei;
   if (art == Dateiwahl::Art::oeffnen) {
-    wahl.ordner = QString::fromStdString(ohne_backslash(ordner));
+    wahl.ordner = pfad_text(ohne_backslash(ordner));
     wahl.vorschlag = oeffnen_vorschlag_;
+  } else if (!datei.empty()) {
+    // Saving under another name starts beside the current file.
+    const QFileInfo aktuell(pfad_text(datei));
+    wahl.ordner = aktuell.absolutePath();
+    wahl.vorschlag = aktuell.fileName();
   } else {
-    wahl.ordner = QString::fromStdString(ordner);
+    wahl.ordner = pfad_text(ordner);
   }
   auto pfad = dateidialog_(this, wahl);
   if (!pfad || pfad->isEmpty()) return std::nullopt;
@@ -599,28 +678,31 @@ std::optional<QString> Hauptfenster::ergebnisdatei_waehlen() {
   wahl.art = Dateiwahl::Art::speichern;
   wahl.filter = ergebnisfilter;
   wahl.endung = QStringLiteral("txt");
-  wahl.ordner = QString::fromStdString(programm_.ordner.ausgabeordner);
+  wahl.ordner = pfad_text(programm_.ordner.ausgabeordner);
   auto pfad = dateidialog_(this, wahl);
   if (!pfad || pfad->isEmpty()) return std::nullopt;
   return pfad;
 }
 
 void Hauptfenster::parameterdatei_oeffnen() {
+  if (!aenderungen_sichern()) return;
   if (const auto pfad = parameterdatei_waehlen(Dateiwahl::Art::oeffnen)) parameterdatei_laden(*pfad);
 }
 
-void Hauptfenster::parameterdatei_laden(const QString& pfad) {
+void Hauptfenster::parameterdatei_laden(const QString& pfad) { parameterdatei_laden(pfad_bytes(pfad)); }
+
+void Hauptfenster::parameterdatei_laden(const std::string& pfad) {
   // The reader changes nothing unless the whole file reads; a refused file
   // leaves the parameters, the file name, the caption and the results as
   // they were.
-  const Dateifehler f = parameter_lesen(programm_.z(), pfad.toStdString());
+  const Dateifehler f = parameter_lesen(programm_.z(), pfad);
   if (!f.ok()) {
     dateifehler_melden(qtext(tkonst::meldung_fehler, sprache()) + QLatin1Char(' ') + QString::number(fehlernummer(f)) +
                        QStringLiteral("\n\n") + QString::fromStdString(fehlertext(f, sprache())));
     return;
   }
   Sitzung& sitzung = programm_.sitzung;
-  sitzung.parameterdatei = pfad.toStdString();
+  sitzung.parameterdatei = pfad;
   sitzung.geaendert = false;
   texte_setzen();
   titel_setzen();
@@ -631,71 +713,86 @@ void Hauptfenster::parameterdatei_laden(const QString& pfad) {
 }
 
 bool Hauptfenster::parameter_speichern_nach(const QString& pfad) {
-  const Dateifehler f = parameter_schreiben(programm_.z(), pfad.toStdString());
+  const Dateifehler f = parameter_schreiben(programm_.z(), pfad_bytes(pfad));
   if (!f.ok()) {
-    dateifehler_melden(QString::fromStdString(fehlertext(f, sprache())));
+    dateifehler_melden(f);
     return false;
   }
-  programm_.sitzung.parameterdatei = pfad.toStdString();
+  programm_.sitzung.parameterdatei = pfad_bytes(pfad);
   programm_.sitzung.geaendert = false;
   texte_setzen();
   titel_setzen();
   return true;
 }
 
-void Hauptfenster::parameterdatei_speichern() {
+bool Hauptfenster::parameterdatei_speichern() {
   const std::string& bisher = programm_.sitzung.parameterdatei;
-  if (!bisher.empty()) {
-    parameter_speichern_nach(QString::fromStdString(bisher));
-    return;
-  }
-  if (const auto pfad = parameterdatei_waehlen(Dateiwahl::Art::speichern)) parameter_speichern_nach(*pfad);
+  if (!bisher.empty()) return parameter_speichern_nach(pfad_text(bisher));
+  return parameterdatei_speichern_unter();
 }
 
-void Hauptfenster::parameterdatei_speichern_unter() {
+bool Hauptfenster::parameterdatei_speichern_unter() {
   const auto pfad = parameterdatei_waehlen(Dateiwahl::Art::speichern);
-  if (pfad && parameter_speichern_nach(*pfad)) oeffnen_vorschlag_ = *pfad;
+  if (!pfad || !parameter_speichern_nach(*pfad)) return false;
+  oeffnen_vorschlag_ = *pfad;
+  return true;
+}
+
+bool Hauptfenster::aenderungen_sichern() {
+  if (!programm_.sitzung.geaendert) return true;
+  const QMessageBox::StandardButton antwort =
+      meldung_(QMessageBox::Warning, QStringLiteral("QUARVEL"), qtext(tkonst::frage_aenderungen_speichern, sprache()),
+               QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+  if (antwort == QMessageBox::Discard) return true;
+  // A save that fails or is cancelled keeps the set, and the program, as
+  // they are.
+  if (antwort == QMessageBox::Save) return parameterdatei_speichern();
+  return false;
 }
 
 void Hauptfenster::ergebnisse_speichern_nach(const QString& pfad) {
   // The results are written as they are, valid or not: the file format has
   // no room for the reason, which the window shows.
-  const Dateifehler f = ergebnisse_schreiben(programm_.z(), pfad.toStdString());
+  if (!ergebnis_vorhanden() || !ziel_erlaubt(pfad)) return;
+  const Dateifehler f = ergebnisse_schreiben(programm_.z(), pfad_bytes(pfad));
   if (!f.ok()) {
-    dateifehler_melden(QString::fromStdString(fehlertext(f, sprache())));
+    dateifehler_melden(f);
     return;
   }
-  programm_.sitzung.ergebnisdatei = pfad.toStdString();
+  programm_.sitzung.ergebnisdatei = pfad_bytes(pfad);
   texte_setzen();
   titel_setzen();
 }
 
 void Hauptfenster::ergebnisdatei_speichern() {
+  if (!ergebnis_vorhanden()) return;
   const std::string& bisher = programm_.sitzung.ergebnisdatei;
   if (!bisher.empty()) {
-    ergebnisse_speichern_nach(QString::fromStdString(bisher));
+    ergebnisse_speichern_nach(pfad_text(bisher));
     return;
   }
   if (const auto pfad = ergebnisdatei_waehlen()) ergebnisse_speichern_nach(*pfad);
 }
 
 void Hauptfenster::ergebnisdatei_speichern_unter() {
+  if (!ergebnis_vorhanden()) return;
   if (const auto pfad = ergebnisdatei_waehlen()) ergebnisse_speichern_nach(*pfad);
 }
 
 void Hauptfenster::bericht_speichern() {
+  if (!ergebnis_vorhanden()) return;
   Dateiwahl wahl;
   wahl.art = Dateiwahl::Art::speichern;
   wahl.filter = {QStringLiteral("PDF (*.pdf)")};
   wahl.endung = QStringLiteral("pdf");
-  wahl.ordner = QString::fromStdString(programm_.ordner.ausgabeordner);
+  wahl.ordner = pfad_text(programm_.ordner.ausgabeordner);
   const auto pfad = dateidialog_(this, wahl);
-  if (!pfad || pfad->isEmpty()) return;
+  if (!pfad || pfad->isEmpty() || !ziel_erlaubt(*pfad)) return;
   QGuiApplication::setOverrideCursor(Qt::WaitCursor);
   const Dateifehler f =
-      bericht_pdf_schreiben(pfad->toStdString(), programm_.z(), berichtangaben(programm_, dezimaltrenner()));
+      bericht_pdf_schreiben(pfad_bytes(*pfad), programm_.z(), berichtangaben(programm_, dezimaltrenner()));
   QGuiApplication::restoreOverrideCursor();
-  if (!f.ok()) dateifehler_melden(QString::fromStdString(fehlertext(f, sprache())));
+  if (!f.ok()) dateifehler_melden(f);
 }
 
 }  // namespace quarvel

@@ -14,12 +14,14 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "dateidialoge.h"
 #include "display/fenstermasse.h"
 #include "drucken.h"
+#include "files/dateifehler.h"
 #include "infofenster.h"
 #include "meldungen.h"
 #include "programmzustand.h"
@@ -103,11 +105,18 @@ class Hauptfenster : public QMainWindow {
 
   // The file commands of the menu.
   void parameterdatei_oeffnen();
-  // Opens pfad as the open command does after its dialog: a file named on
-  // the command line or dropped on the window.
+  // Opens pfad (the file system's bytes) as the open command does after its
+  // dialog: a file named on the command line or dropped on the window.
+  void parameterdatei_laden(const std::string& pfad);
   void parameterdatei_laden(const QString& pfad);
-  void parameterdatei_speichern();
-  void parameterdatei_speichern_unter();
+  // True when the parameters were written (Save asks for a name the first
+  // time); false when the user cancelled or the save failed.
+  bool parameterdatei_speichern();
+  bool parameterdatei_speichern_unter();
+  // Before an action that drops the parameters: while they are modified,
+  // asks Save / Discard / Cancel. True when the action may go on (saved,
+  // discarded, or nothing to lose).
+  bool aenderungen_sichern();
   void ergebnisdatei_speichern();
   void ergebnisdatei_speichern_unter();
   // The calculation report of the shown result as a PDF file.
@@ -149,6 +158,7 @@ class Hauptfenster : public QMainWindow {
   void resizeEvent(QResizeEvent* e) override;
   void dragEnterEvent(QDragEnterEvent* e) override;
   void dropEvent(QDropEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
 
  private:
   void berechnen_und_anzeigen();
@@ -176,9 +186,18 @@ class Hauptfenster : public QMainWindow {
   // session's parameter file, on failure nothing of the session changes.
   bool parameter_speichern_nach(const QString& pfad);
   void ergebnisse_speichern_nach(const QString& pfad);
+  void ablehnung_anzeigen();
   std::optional<QString> parameterdatei_waehlen(Dateiwahl::Art art);
   std::optional<QString> ergebnisdatei_waehlen();
   void dateifehler_melden(const QString& text);
+  void dateifehler_melden(const Dateifehler& f);
+  // Before a result is written, printed or copied: false, with the message,
+  // while the checks refuse the set.
+  bool ergebnis_vorhanden();
+  // The message of a refused set: the check's text and number.
+  QString ablehnungstext() const;
+  // False, with the message, when pfad is the open parameter file.
+  bool ziel_erlaubt(const QString& pfad);
   int sprache() const { return programm_.sitzung.sprache; }
   std::array<QPlainTextEdit*, 5> tabellenspalten() const {
     return {position_spalte_, z_spalte_, rhob_spalte_, sigmav_spalte_, sigmaw_spalte_};

@@ -6,6 +6,7 @@
 
 #include "buchfenster.h"
 #include "hilfetextfenster.h"
+#include "pfad.h"
 #include "ueberfenster.h"
 
 namespace quarvel {
@@ -19,8 +20,7 @@ QString dokumentationsadresse(const std::string& programmordner) {
   QString web = QStringLiteral(QUARVEL_WEBADRESSE);
   while (web.endsWith(u'/')) web.chop(1);
   if (!web.isEmpty()) return web;
-  const QString ordner =
-      programmordner.empty() ? QCoreApplication::applicationDirPath() : QString::fromStdString(programmordner);
+  const QString ordner = programmordner.empty() ? QCoreApplication::applicationDirPath() : pfad_text(programmordner);
   return QUrl::fromLocalFile(QDir(ordner).absoluteFilePath(QStringLiteral("doc"))).toString();
 }
 

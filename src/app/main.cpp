@@ -6,18 +6,24 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "berichtpdf.h"
 #include "checks/parameterpruefung.h"
 #include "engine/spannungen.h"
+#include "files/datei_ersetzen.h"
 #include "files/ordner.h"
 #include "files/parameterdatei.h"
 #include "hauptfenster.h"
+#include "pfad.h"
 #include "programmzustand.h"
 #include "qtext.h"
 #include "startdialog.h"
+#include "text/rechenfehlertext.h"
 
 #ifndef QUARVEL_VERSION
 #define QUARVEL_VERSION "unknown"
@@ -53,39 +59,55 @@ constexpr int status_aufruf = 64;  // EX_USAGE
 
 void melden(const std::string& text) { std::fprintf(stderr, "quarvel: %s\n", text.c_str()); }
 
+// Writes text to standard output; false when it did not arrive whole (a full
+// device, a closed pipe), so that the caller does not report success.
+bool ausgeben(std::string_view text) {
+  return std::fwrite(text.data(), 1, text.size(), stdout) == text.size() && std::fflush(stdout) == 0 &&
+         std::ferror(stdout) == 0;
+}
+
 // quarvel --report OUT.pdf PARFILE [--lang de|en]: the route of the batch
 // command (read, check as the form does on OK, compute), then the report.
-int bericht_ohne_fenster(const QStringList& argumente) {
+// The arguments are the bytes of the command line, so that a file name that
+// is not UTF-8 names the same file here.
+int bericht_ohne_fenster(const std::vector<std::string>& argumente) {
   using namespace quarvel;
-  QStringList rest = argumente.mid(1);
   int sprache = 1;
-  QString ziel;
-  QStringList dateien;
-  while (!rest.isEmpty()) {
-    const QString a = rest.takeFirst();
-    if (a == QStringLiteral("--report") && !rest.isEmpty() && ziel.isEmpty()) {
-      ziel = rest.takeFirst();
-    } else if (a == QStringLiteral("--lang") && !rest.isEmpty()) {
-      const QString l = rest.takeFirst();
-      if (l != QStringLiteral("de") && l != QStringLiteral("en")) {
+  std::string ziel;
+  bool ziel_gesehen = false;
+  std::vector<std::string> dateien;
+  for (std::size_t i = 0; i < argumente.size(); ++i) {
+    const std::string& a = argumente[i];
+    const bool wert_folgt = i + 1 < argumente.size();
+    if (a == "--report" && wert_folgt && !ziel_gesehen) {
+      ziel = argumente[++i];
+      ziel_gesehen = true;
+    } else if (a == "--lang" && wert_folgt) {
+      const std::string& l = argumente[++i];
+      if (l != "de" && l != "en") {
         melden("--lang takes de or en");
         return status_aufruf;
       }
-      sprache = l == QStringLiteral("de") ? 0 : 1;
-    } else if (!a.startsWith('-') || a == QStringLiteral("-")) {
-      dateien << a;
+      sprache = l == "de" ? 0 : 1;
+    } else if (!a.starts_with('-') || a == "-") {
+      dateien.push_back(a);
     } else {
-      melden("unknown option " + a.toStdString());
+      melden("unknown option " + a);
       return status_aufruf;
     }
   }
-  if (ziel.isEmpty() || dateien.size() != 1) {
+  if (ziel.empty() || dateien.size() != 1) {
     std::fprintf(stderr, "usage: quarvel --report OUT.pdf PARFILE [--lang de|en]\n");
     return status_aufruf;
   }
   Programmzustand programm;
   programm.sitzung.sprache = sprache;
-  programm.sitzung.parameterdatei = dateien.first().toStdString();
+  programm.sitzung.parameterdatei = dateien.front();
+  // The report written over the parameter file would destroy it.
+  if (const Dateifehler f = eingabe_schuetzen(ziel, programm.sitzung.parameterdatei); !f.ok()) {
+    melden(fehlertext(f, sprache));
+    return status_datei;
+  }
   Berechnungszustand& z = programm.z();
   const Dateifehler gelesen = parameter_lesen(z, programm.sitzung.parameterdatei);
   if (!gelesen.ok()) {
@@ -101,12 +123,16 @@ int bericht_ohne_fenster(const QStringList& argumente) {
   felder_loeschen(z);
   berechnung_vorbereiten(z);
   spannungen_berechnen(z);
-  const Dateifehler geschrieben = bericht_pdf_schreiben(ziel.toStdString(), z, berichtangaben(programm, '.'));
+  const Dateifehler geschrieben = bericht_pdf_schreiben(ziel, z, berichtangaben(programm, '.'));
   if (!geschrieben.ok()) {
     melden(fehlertext(geschrieben, sprache));
     return status_datei;
   }
-  return z.ergebnis.ergebnis_gueltig && !kernfluss_gemeldet(z) ? 0 : status_ungueltig;
+  // As the batch command does: the reasons a written result does not hold.
+  const bool kernfluss = kernfluss_gemeldet(z);
+  if (kernfluss) melden(std::string(text(tkonst::meldung_kernfluss, sprache)));
+  if (!z.ergebnis.ergebnis_gueltig) melden(std::string(rechenfehler_text(z.ergebnis.rechenfehler, sprache)));
+  return z.ergebnis.ergebnis_gueltig && !kernfluss ? 0 : status_ungueltig;
 }
 
 bool gleich(const char* a, const char* b) { return std::strcmp(a, b) == 0; }
@@ -120,12 +146,10 @@ int main(int argc, char* argv[]) {
   for (int i = 1; i < argc; ++i) {
     if (gleich(argv[i], "--")) break;
     if (gleich(argv[i], "-h") || gleich(argv[i], "--help")) {
-      std::fwrite(hilfe.data(), 1, hilfe.size(), stdout);
-      return 0;
+      return ausgeben(hilfe) ? 0 : status_datei;
     }
     if (gleich(argv[i], "-V") || gleich(argv[i], "--version")) {
-      std::printf("quarvel %s\n", QUARVEL_VERSION);
-      return 0;
+      return ausgeben(std::string("quarvel ") + QUARVEL_VERSION + "\n") ? 0 : status_datei;
     }
   }
 
@@ -141,7 +165,9 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Quarvel"));
   QApplication::setApplicationVersion(QStringLiteral(QUARVEL_VERSION));
-  if (bericht) return bericht_ohne_fenster(QApplication::arguments());
+  // Qt has taken its own options out of argv; the rest stays as bytes.
+  const std::vector<std::string> argumente(argv + 1, argv + argc);
+  if (bericht) return bericht_ohne_fenster(argumente);
 
   // What is left after Qt took its own options: at most one file.
   QCommandLineParser aufruf;
@@ -151,13 +177,31 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "quarvel: %s\nusage: quarvel [PARFILE]\n", qPrintable(fehler));
     return 64;  // EX_USAGE
   }
-  const QStringList dateien = aufruf.positionalArguments();
+  // The file as the command line's bytes: Qt's text of a name that is not
+  // valid in the locale's encoding would name another file.
+  std::vector<std::string> dateien;
+  bool nur_dateien = false;
+  for (const std::string& a : argumente) {
+    if (!nur_dateien && a == "--") {
+      nur_dateien = true;
+    } else if (nur_dateien || !a.starts_with('-') || a == "-") {
+      dateien.push_back(a);
+    }
+  }
 
   // The working folders are settled before any window shows; a FOLDER.DAT
   // that names another folder ends the program here.
+  // Without a HOME that names a folder, the platform's documents folder is
+  // made up ("/Documents"); it is then no place for the user's files.
+#ifdef _WIN32
+  const bool heim_gueltig = true;
+#else
+  const char* heim = std::getenv("HOME");
+  const bool heim_gueltig = heim != nullptr && heim[0] == '/';
+#endif
   const auto ordner =
-      ordner_festlegen(QCoreApplication::applicationFilePath().toStdString(),
-                       QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString());
+      ordner_festlegen(pfad_bytes(QCoreApplication::applicationFilePath()),
+                       pfad_bytes(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)), heim_gueltig);
   if (!ordner) {
     QMessageBox::critical(nullptr, QStringLiteral("QUARVEL"),
                           QString::fromStdString(folder_dat_meldung(programm.sitzung.sprache)));
@@ -176,15 +220,18 @@ int main(int argc, char* argv[]) {
   // Only a user who accepted the conditions gets a data folder; one that
   // cannot be made is reported once, and the dialogs use their defaults.
   const Einrichtung einrichtung = datenordner_einrichten(programm.ordner);
-  if (!einrichtung.fehler.empty()) {
+  if (programm.ordner.ohne_datenordner) {
+    QMessageBox::warning(nullptr, QStringLiteral("QUARVEL"),
+                         QString::fromStdString(kein_datenordner_meldung(programm.sitzung.sprache)));
+  } else if (!einrichtung.fehler.empty()) {
     QMessageBox::warning(nullptr, QStringLiteral("QUARVEL"),
                          QString::fromStdString(einrichtung_meldung(einrichtung, programm.sitzung.sprache)));
   }
 
   hauptfenster.showMaximized();
-  if (!dateien.isEmpty()) {
+  if (!dateien.empty()) {
     QTimer::singleShot(0, &hauptfenster,
-                       [&hauptfenster, datei = dateien.first()] { hauptfenster.parameterdatei_laden(datei); });
+                       [&hauptfenster, datei = dateien.front()] { hauptfenster.parameterdatei_laden(datei); });
   }
   return QApplication::exec();
 }

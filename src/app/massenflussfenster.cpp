@@ -6,6 +6,7 @@
 
 #include "formular.h"
 #include "hauptfenster.h"
+#include "pfad.h"
 #include "qt_leinwand.h"
 #include "qtext.h"
 #include "text/tkonst.h"
@@ -39,8 +40,10 @@ Massenflussfenster::Massenflussfenster(Programmzustand& programm, QWidget* paren
   // same function as on the screen.
   flaeche_->zeichnung_setzen([this](Leinwand& l, const Rechteck& ziel) { zeichnen(l, ziel); },
                              Zeichnungsexport{[this] { return programm_.sitzung.sprache; },
-                                              [this] { return QString::fromStdString(programm_.ordner.ausgabeordner); },
-                                              QStringLiteral("massenfluss")});
+                                              [this] { return pfad_text(programm_.ordner.ausgabeordner); },
+                                              QStringLiteral("massenfluss"),
+                                              [this] { return programm_.sitzung.parameterdatei; },
+                                              {}});
   schliessen_->setFocus();
 }
 

@@ -20,6 +20,7 @@
 
 #include "display/fenstermasse.h"
 #include "drawing/siloskizze.h"
+#include "pfad.h"
 #include "qt_leinwand.h"
 #include "qtext.h"
 #include "text/tkonst.h"
@@ -172,8 +173,10 @@ Parameterformular::Parameterformular(Programmzustand& programm, QWidget* parent)
   // The sketch as a file draws the entries as they are, as the screen does.
   skizze.zeichnung_setzen([this](Leinwand& l, const Rechteck& ziel) { skizze_malen(l, ziel); },
                           Zeichnungsexport{[this] { return sprache(); },
-                                           [this] { return QString::fromStdString(programm_.ordner.ausgabeordner); },
-                                           QStringLiteral("siloskizze")});
+                                           [this] { return pfad_text(programm_.ordner.ausgabeordner); },
+                                           QStringLiteral("siloskizze"),
+                                           [this] { return programm_.sitzung.parameterdatei; },
+                                           {}});
 }
 
 Parameterformular::~Parameterformular() = default;

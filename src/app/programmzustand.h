@@ -16,15 +16,20 @@ namespace quarvel {
 // The session around the calculation: which files it belongs to, what the
 // user chose, and the flags the windows pass to each other.
 struct Sitzung {
+  // Paths as the file system's bytes (pfad.h converts for Qt).
   std::string parameterdatei;        // the parameter file last opened or saved; empty for none
   std::string ergebnisdatei;         // the result file last saved
   bool geaendert = false;            // parameters modified since they were loaded or saved
   bool vorgaben_laden = true;        // the default set is still to be applied at the next run
   Meldung meldung = Meldung::keine;  // code of the last parameter check
-  bool nur_ansehen = false;          // the parameter form is open for viewing only
-  bool zugestimmt = false;           // the conditions of use were accepted
-  int sprache = 0;                   // 0 German, 1 English
-  bool beide_zustaende = false;      // the diagrams show the other stress state too
+  // The checks of the form's OK refuse the set in the state (a file holds
+  // it, or the form was cancelled on it): nothing is computed, shown,
+  // written or printed until it is mended. Keine otherwise.
+  Meldung abgelehnt = Meldung::keine;
+  bool nur_ansehen = false;      // the parameter form is open for viewing only
+  bool zugestimmt = false;       // the conditions of use were accepted
+  int sprache = 0;               // 0 German, 1 English
+  bool beide_zustaende = false;  // the diagrams show the other stress state too
 };
 
 struct Programmzustand {

@@ -16,6 +16,7 @@
 #include "drawing/studiendiagramm.h"
 #include "files/datei_ersetzen.h"
 #include "files/dateifehler.h"
+#include "pfad.h"
 #include "qtext.h"
 #include "text/zahlenformat.h"
 #include "ui_studienfenster.h"
@@ -84,11 +85,12 @@ Studienfenster::Studienfenster(Programmzustand& programm, Dateidialog dateidialo
   diagramm_->installEventFilter(this);
   // The plot saves as PNG, SVG or PDF from its context menu, drawn by the
   // same function as on the screen.
-  diagramm_->zeichnung_setzen(
-      [this](Leinwand& l, const Rechteck& ziel) { plot_malen(l, ziel); },
-      Zeichnungsexport{[this] { return sprache(); },
-                       [this] { return QString::fromStdString(programm_.ordner.ausgabeordner); },
-                       QStringLiteral("studie")});
+  diagramm_->zeichnung_setzen([this](Leinwand& l, const Rechteck& ziel) { plot_malen(l, ziel); },
+                              Zeichnungsexport{[this] { return sprache(); },
+                                               [this] { return pfad_text(programm_.ordner.ausgabeordner); },
+                                               QStringLiteral("studie"),
+                                               [this] { return programm_.sitzung.parameterdatei; },
+                                               {}});
 
   connect(eingabe_wahl_, &QComboBox::currentIndexChanged, this, &Studienfenster::eingabe_gewaehlt);
   connect(starten_knopf_, &QPushButton::clicked, this, &Studienfenster::starten);
@@ -236,13 +238,15 @@ void Studienfenster::csv_speichern() {
   if (punkte_.empty() || punkte_eingabe_ == nullptr) return;
   Dateiwahl w;
   w.art = Dateiwahl::Art::speichern;
-  w.ordner = QString::fromStdString(programm_.ordner.ausgabeordner);
+  w.ordner = pfad_text(programm_.ordner.ausgabeordner);
   w.vorschlag = qtext(punkte_eingabe_->name) + QStringLiteral(".csv");
   w.filter = {QStringLiteral("CSV (*.csv)"), QStringLiteral("* (*)")};
   w.endung = QStringLiteral("csv");
   const auto pfad = dateidialog_(this, w);
   if (!pfad) return;
-  const Dateifehler f = datei_ersetzen(pfad->toStdString(), studie_csv(*punkte_eingabe_, punkte_, sprache()));
+  // The study of a parameter file is never saved over that file.
+  Dateifehler f = eingabe_schuetzen(pfad_bytes(*pfad), programm_.sitzung.parameterdatei);
+  if (f.ok()) f = datei_ersetzen(pfad_bytes(*pfad), studie_csv(*punkte_eingabe_, punkte_, sprache()));
   if (!f.ok()) status_->setText(QString::fromStdString(fehlertext(f, sprache())));
 }
 

@@ -18,6 +18,7 @@
 
 #include "drawing/dichtediagramm.h"
 #include "formular.h"
+#include "pfad.h"
 #include "qt_leinwand.h"
 #include "qtext.h"
 #include "text/tkonst.h"
@@ -121,11 +122,12 @@ Wertepaareditor::Wertepaareditor(Programmzustand& programm, QWidget* parent)
 
   connect(testen_knopf_, &QPushButton::clicked, this, &Wertepaareditor::testen);
   connect(diagramm_, &Dichtebild::angeklickt, this, &Wertepaareditor::testen);
-  diagramm_->zeichnung_setzen(
-      [this](Leinwand& l, const Rechteck& ziel) { diagramm_malen(l, ziel); },
-      Zeichnungsexport{[this] { return sprache(); },
-                       [this] { return QString::fromStdString(programm_.ordner.ausgabeordner); },
-                       QStringLiteral("dichtediagramm")});
+  diagramm_->zeichnung_setzen([this](Leinwand& l, const Rechteck& ziel) { diagramm_malen(l, ziel); },
+                              Zeichnungsexport{[this] { return sprache(); },
+                                               [this] { return pfad_text(programm_.ordner.ausgabeordner); },
+                                               QStringLiteral("dichtediagramm"),
+                                               [this] { return programm_.sitzung.parameterdatei; },
+                                               {}});
   connect(anpassarten_, &QButtonGroup::idClicked, this, [this] { kurve_anpassen(); });
   connect(ok_knopf_, &QPushButton::clicked, this, &Wertepaareditor::ok_geklickt);
   // Typing asks for a new test before OK, also where the key is refused.

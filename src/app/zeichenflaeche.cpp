@@ -6,6 +6,8 @@
 #include <QMenu>
 #include <QPainter>
 
+#include "files/datei_ersetzen.h"
+#include "pfad.h"
 #include "qtext.h"
 #include "text/tkonst.h"
 
@@ -45,6 +47,10 @@ QByteArray Zeichenflaeche::als_datei(Bildformat format) const {
 bool Zeichenflaeche::speichern_unter() {
   if (!zeichnung_) return false;
   const int s = sprache();
+  if (const QString grund = vorgaben_.sperre ? vorgaben_.sperre() : QString(); !grund.isEmpty()) {
+    meldung_(QMessageBox::Warning, QStringLiteral("QUARVEL"), grund, QMessageBox::Ok);
+    return false;
+  }
   Dateiwahl wahl;
   wahl.art = Dateiwahl::Art::speichern;
   wahl.filter = {qtext(tkonst::zeichnung_filter_png, s), qtext(tkonst::zeichnung_filter_svg, s),
@@ -62,15 +68,17 @@ bool Zeichenflaeche::speichern_unter() {
   const auto pfad = dateidialog_(window(), wahl);
   if (!pfad || pfad->isEmpty()) return false;
 
+  // The open parameter file is never replaced by a picture, by any name.
+  Dateifehler f = eingabe_schuetzen(pfad_bytes(*pfad), vorgaben_.eingabe ? vorgaben_.eingabe() : std::string());
   // A suffix of another format is refused rather than given bytes it does
   // not name: a report program would not open "bild.jpg" holding a PNG.
   const auto format = bildformat_fuer(*pfad);
-  if (!format) {
+  if (f.ok() && !format) {
     meldung_(QMessageBox::Warning, QStringLiteral("QUARVEL"),
              qtext(tkonst::zeichnung_format_unbekannt, s).arg(QDir::toNativeSeparators(*pfad)), QMessageBox::Ok);
     return false;
   }
-  const Dateifehler f = bild_speichern(zeichnung_, size(), *format, *pfad, QStringLiteral("QUARVEL"));
+  if (f.ok()) f = bild_speichern(zeichnung_, size(), *format, *pfad, QStringLiteral("QUARVEL"));
   if (!f.ok()) {
     meldung_(QMessageBox::Warning, QStringLiteral("QUARVEL"), QString::fromStdString(fehlertext(f, s)),
              QMessageBox::Ok);

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "bildexport.h"
 #include "dateidialoge.h"
@@ -23,6 +24,12 @@ struct Zeichnungsexport {
   std::function<int()> sprache;     // language of the menu, dialog and messages; German when not set
   std::function<QString()> ordner;  // folder the dialog starts in; the platform's choice when not set
   QString name;                     // file name proposed, without suffix
+  // The open parameter file (the file system's bytes), which no picture may
+  // replace; nothing is protected when not set.
+  std::function<std::string()> eingabe;
+  // Why there is no picture worth saving (a refused parameter set): the
+  // message shown instead of the dialog; empty, or not set, when there is one.
+  std::function<QString()> sperre;
 };
 
 class Zeichenflaeche : public QWidget {

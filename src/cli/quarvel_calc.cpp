@@ -16,7 +16,6 @@
 // through a range, each point computed as the file with that value would be.
 // Refused and invalid points are part of the study's answer, so a study that
 // was written exits 0 whatever its points say.
-#include <sys/stat.h>
 
 #include <cstdio>
 #include <exception>
@@ -174,15 +173,6 @@ std::vector<std::string_view> ungueltig_gruende(const Berechnungszustand& z, int
   return g;
 }
 
-// Whether two names lead to the same file. Compared by device and inode, so
-// that another spelling of the path or a link is caught; an output that does
-// not exist yet is no clash.
-bool dieselbe_datei(const std::string& a, const std::string& b) {
-  struct stat sa {};
-  struct stat sb {};
-  return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
-}
-
 // What the caller should know of a result that still holds.
 std::vector<std::string_view> warnungen(const Berechnungszustand& z, int sprache) {
   std::vector<std::string_view> w;
@@ -201,13 +191,11 @@ std::optional<int> einlesen(const Optionen& o, Berechnungszustand& z) {
   // The output written over its own input would destroy the parameter file.
   // A file error, not a usage error: whether two names clash depends on the
   // disk, not on the command line.
-  if (o.ausgabe && dieselbe_datei(pfad, *o.ausgabe)) {
-    fehler_melden(o.sprache == 0
-                      ? "Datei \"" + *o.ausgabe +
-                            "\": ist die gelesene Parameterdatei; das Ergebnis wird nicht darüber geschrieben."
-                      : "File \"" + *o.ausgabe +
-                            "\": is the parameter file being read; the result is not written over it.");
-    return status_datei;
+  if (o.ausgabe) {
+    if (const Dateifehler f = eingabe_schuetzen(*o.ausgabe, pfad); !f.ok()) {
+      fehler_melden(fehlertext(f, o.sprache));
+      return status_datei;
+    }
   }
   const Dateifehler f = parameter_lesen(z, pfad);
   if (!f.ok()) {

@@ -6,7 +6,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDropEvent>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -54,7 +56,13 @@ class Dateibefehle : public testing::Test {
       return a;
     });
     fenster->meldungsfenster_setzen(
-        [this](QMessageBox::Icon, const QString&, const QString& text, QMessageBox::StandardButtons) {
+        [this](QMessageBox::Icon, const QString&, const QString& text, QMessageBox::StandardButtons knoepfe) {
+          // The question before modified parameters are dropped offers
+          // Save / Discard / Cancel; every other box is a message.
+          if (knoepfe.testFlag(QMessageBox::Discard)) {
+            fragen << text;
+            return frage_antwort;
+          }
           meldungen << text;
           return QMessageBox::Ok;
         });
@@ -93,6 +101,8 @@ class Dateibefehle : public testing::Test {
   std::deque<std::optional<QString>> antworten;
   std::vector<Dateiwahl> gefragt;
   QStringList meldungen;
+  QStringList fragen;
+  QMessageBox::StandardButton frage_antwort = QMessageBox::Discard;
 };
 
 // Cancelling any of the file dialogs writes nothing and keeps the names.
@@ -344,6 +354,207 @@ TEST_F(Dateibefehle, BerichtAlsPdf) {
   ausloesen("BerichtPdf");
   EXPECT_EQ(meldungen.size(), 1);
   EXPECT_EQ(lesen(pdf), "alt");
+}
+
+// Every action that drops modified parameters asks first: Cancel keeps the
+// set and the program as they are, Discard goes on.
+TEST_F(Dateibefehle, GeaenderteParameterGehenNichtVerloren) {
+  const fs::path datei = ordner / "Par" / "abgelegt.par";
+  Berechnungszustand neu;
+  vorgabewerte_setzen(neu);
+  neu.parameter.fuellhoehe = 8.5;
+  schreiben(datei, parameter_als_text(neu));
+  QMimeData abgelegt;
+  abgelegt.setUrls({QUrl::fromLocalFile(QString::fromStdString(datei.string()))});
+
+  struct Weg {
+    const char* name;
+    std::function<void()> ausloesen;
+    std::function<bool()> geschehen;  // the action went on
+  };
+  const Weg wege[] = {
+      {"Ablegen",
+       [&] {
+         // The form that follows a load is closed with Cancel once it is up.
+         auto* form = fenster->findChild<Parameterformular*>();
+         QTimer schliessen;
+         QObject::connect(&schliessen, &QTimer::timeout, form, [form] {
+           if (form->isVisible()) form->findChild<QPushButton*>("Button2")->click();
+         });
+         schliessen.start(10);
+         // Qt delivers a drop only after the drag entered.
+         QDragEnterEvent kommt(QPoint(10, 10), Qt::CopyAction, &abgelegt, Qt::LeftButton, Qt::NoModifier);
+         QApplication::sendEvent(fenster.get(), &kommt);
+         QDropEvent fallen(QPointF(10, 10), Qt::CopyAction, &abgelegt, Qt::LeftButton, Qt::NoModifier);
+         QApplication::sendEvent(fenster.get(), &fallen);
+         QTest::qWait(100);
+       },
+       [&] { return programm.sitzung.parameterdatei == datei.string(); }},
+      {"Schliessfeld", [&] { fenster->close(); }, [&] { return !fenster->isVisible(); }},
+      {"Beenden", [&] { ausloesen("Beenden1"); }, [&] { return !fenster->isVisible(); }},
+      {"Oeffnen", [&] { ausloesen("Dateioeffnen1"); }, [&] { return !gefragt.empty(); }},
+  };
+  for (const Weg& w : wege) {
+    for (const QMessageBox::StandardButton a : {QMessageBox::Cancel, QMessageBox::Discard}) {
+      fenster->show();
+      programm.sitzung.parameterdatei.clear();
+      programm.sitzung.geaendert = true;
+      programm.z().parameter.fuellhoehe = 11.0;  // the user's edit
+      fragen.clear();
+      gefragt.clear();
+      frage_antwort = a;
+      w.ausloesen();
+      ASSERT_EQ(fragen.size(), 1) << w.name;
+      EXPECT_TRUE(fragen[0].contains(QStringLiteral("gespeichert"))) << w.name;
+      const bool weiter = a == QMessageBox::Discard;
+      EXPECT_EQ(w.geschehen(), weiter) << w.name << " " << a;
+      if (!weiter) {
+        EXPECT_DOUBLE_EQ(programm.z().parameter.fuellhoehe, 11.0) << w.name;
+      }
+    }
+  }
+  // Nothing modified: nothing to ask.
+  fenster->show();
+  programm.sitzung.geaendert = false;
+  fragen.clear();
+  fenster->close();
+  EXPECT_TRUE(fragen.isEmpty());
+  EXPECT_FALSE(fenster->isVisible());
+}
+
+// Save in the question: a set with a file is written there and the program
+// ends; without a file it goes through Save As, and a cancelled or failed
+// save keeps the program open with the set and its mark.
+TEST_F(Dateibefehle, SpeichernInDerFrage) {
+  frage_antwort = QMessageBox::Save;
+  programm.sitzung.geaendert = true;
+  fenster->titel_setzen();
+  EXPECT_TRUE(fenster->windowTitle().endsWith(QStringLiteral("Geändert!")));
+
+  antwort(std::nullopt);  // Save As cancelled
+  fenster->close();
+  EXPECT_TRUE(fenster->isVisible());
+  EXPECT_TRUE(programm.sitzung.geaendert);
+  ASSERT_EQ(gefragt.size(), 1u);
+  EXPECT_EQ(gefragt[0].art, Dateiwahl::Art::speichern);
+
+  antwort(ordner / "fehlt" / "x.par");  // a folder that does not exist
+  fenster->close();
+  EXPECT_TRUE(fenster->isVisible());
+  EXPECT_TRUE(programm.sitzung.geaendert);
+  EXPECT_EQ(meldungen.size(), 1);
+
+  const fs::path datei = ordner / "Par" / "gesichert.par";
+  antwort(datei);
+  fenster->close();
+  EXPECT_FALSE(fenster->isVisible());
+  EXPECT_EQ(lesen(datei), parameter_als_text(programm.z()));
+  EXPECT_FALSE(programm.sitzung.geaendert);
+}
+
+// Save As starts beside the current file and proposes its name; the real
+// dialog asks before it replaces an existing file.
+TEST_F(Dateibefehle, SpeichernUnterBeiDerAktuellenDatei) {
+  const fs::path anderswo = ordner / "anderswo";
+  fs::create_directories(anderswo);
+  programm.sitzung.parameterdatei = (anderswo / "silo.par").string();
+  antwort(std::nullopt);
+  ausloesen("Speichernunter1");
+  ASSERT_EQ(gefragt.size(), 1u);
+  EXPECT_EQ(gefragt[0].ordner, QString::fromStdString(anderswo.string()));
+  EXPECT_EQ(gefragt[0].vorschlag, QStringLiteral("silo.par"));
+
+  for (const Dateiwahl::Art art : {Dateiwahl::Art::speichern, Dateiwahl::Art::oeffnen}) {
+    QFileDialog dialog;
+    Dateiwahl wahl;
+    wahl.art = art;
+    dialog_einrichten(dialog, wahl);
+    EXPECT_FALSE(dialog.testOption(QFileDialog::DontConfirmOverwrite));
+  }
+}
+
+// No output is written over the open parameter file, by any name: the
+// command says so, naming the file, and the file keeps its bytes.
+TEST_F(Dateibefehle, KeineAusgabeUeberDieParameterdatei) {
+  const fs::path datei = ordner / "Par" / "X.par";
+  fs::copy_file(fs::path(QUARVEL_BEISPIELE) / "default_set.par", datei);
+  mit_formular_laden(datei);
+  const std::string inhalt = lesen(datei);
+  fs::create_symlink(datei, ordner / "verweis.pdf");
+  fs::create_hard_link(datei, ordner / "hart.txt");
+
+  const fs::path namen[] = {datei, ordner / "Par" / "." / "X.par", ordner / "verweis.pdf", ordner / "hart.txt"};
+  for (const char* aktion : {"Ergebnisdateispeichernunter1", "BerichtPdf", "DiagrammExportieren"}) {
+    for (const fs::path& name : namen) {
+      meldungen.clear();
+      antwort(name);
+      ausloesen(aktion);
+      ASSERT_EQ(meldungen.size(), 1) << aktion << " " << name;
+      EXPECT_TRUE(meldungen[0].contains(QStringLiteral("ist die geöffnete Parameterdatei")))
+          << meldungen[0].toStdString();
+      EXPECT_TRUE(meldungen[0].contains(QString::fromStdString(name.filename().string())));
+      EXPECT_EQ(lesen(datei), inhalt) << aktion << " " << name;
+    }
+  }
+  EXPECT_TRUE(programm.sitzung.ergebnisdatei.empty());
+  EXPECT_EQ(programm.sitzung.parameterdatei, datei.string());
+}
+
+// A file the checks refuse (PHIE 95°), opened and confirmed with Cancel:
+// no results, the message line names the check, and every command that
+// would write, print or copy a result refuses with that message.
+TEST_F(Dateibefehle, AbgelehnteDateiZeigtUndSchreibtNichts) {
+  Berechnungszustand neu;
+  vorgabewerte_setzen(neu);
+  neu.parameter.phie = grad_zu_rad(95.0);
+  const fs::path datei = ordner / "Par" / "phie95.par";
+  schreiben(datei, parameter_als_text(neu));
+  mit_formular_laden(datei);
+  QTest::qWait(50);
+  EXPECT_EQ(programm.sitzung.abgelehnt, Meldung::winkel);
+  EXPECT_TRUE(feld("Meldung2").startsWith(QStringLiteral("Parameter abgelehnt, keine Ergebnisse:")));
+  EXPECT_TRUE(feld("Meldung2").endsWith(QStringLiteral("(10)")));
+  EXPECT_TRUE(feld("Edit3").isEmpty());
+  EXPECT_TRUE(fenster->findChild<QPlainTextEdit*>("Memo3")->toPlainText().isEmpty());
+
+  QGuiApplication::clipboard()->setText(QStringLiteral("vorher"));
+  for (const char* aktion : {"ErgebnisseSpeichern", "Ergebnisdateispeichernunter1", "BerichtPdf", "DiagrammExportieren",
+                             "Tabelle1", "Diagramm1", "ErgebnisseKopieren", "DiagrammKopieren"}) {
+    meldungen.clear();
+    gefragt.clear();
+    ausloesen(aktion);
+    ASSERT_EQ(meldungen.size(), 1) << aktion;
+    EXPECT_EQ(meldungen[0], feld("Meldung2")) << aktion;
+    EXPECT_TRUE(gefragt.empty()) << aktion;
+  }
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("vorher"));
+  EXPECT_TRUE(fs::is_empty(ordner / "Output"));
+
+  // Mended in the form and confirmed: the results come back.
+  auto* form = fenster->findChild<Parameterformular*>();
+  QTimer::singleShot(0, form, [form] {
+    form->findChild<QLineEdit*>("Edit15")->setText(QStringLiteral("40"));
+    form->findChild<QPushButton*>("Button1")->click();
+  });
+  ausloesen("Parameter1");
+  QTest::qWait(50);
+  EXPECT_EQ(programm.sitzung.abgelehnt, Meldung::keine);
+  EXPECT_FALSE(feld("Edit3").isEmpty());
+  EXPECT_TRUE(feld("Meldung2").isEmpty());
+}
+
+// While the form shows a file just opened, no figure of the old set stays
+// in the status fields.
+TEST_F(Dateibefehle, FormularNachDemOeffnenZeigtKeineAltenWerte) {
+  ASSERT_FALSE(feld("Vertspausl").isEmpty());
+  QStringList waehrend;
+  auto* form = fenster->findChild<Parameterformular*>();
+  QTimer::singleShot(0, form, [&] {
+    for (const char* name : {"Edit3", "Vertspausl", "Edit11"}) waehrend << feld(name);
+    form->findChild<QPushButton*>("Button2")->click();
+  });
+  fenster->parameterdatei_laden(QString::fromStdString((fs::path(QUARVEL_BEISPIELE) / "funnel_flow.par").string()));
+  EXPECT_EQ(waehrend, QStringList({QString(), QString(), QString()}));
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 #include <memory>
 #include <vector>
 
@@ -45,17 +47,22 @@ class Ausdrucke : public testing::Test {
   void SetUp() override {
     ASSERT_TRUE(ordner.isValid());
     if (QStandardPaths::findExecutable("pdftotext").isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) missing";
-    druck.meldungsfenster_setzen(
-        [this](QMessageBox::Icon symbol, const QString& titel, const QString& text, QMessageBox::StandardButtons) {
-          meldungen.push_back({symbol, titel, text});
-          return QMessageBox::Ok;
-        });
+    druck.meldungsfenster_setzen(melder());
     // Nothing here may reach a real printer or wait for a dialog.
     druck.drucker_vorhanden_setzen([] { return false; });
-    druck.dateiwahl_setzen([this](QWidget*, const QString&, const QString&) {
+    druck.dateiwahl_setzen([this](QWidget*, const QString&, const QString& v) {
       ++gefragt;
-      return QString();
+      vorschlaege << v;
+      return dateiantworten.isEmpty() ? QString() : dateiantworten.takeFirst();
     });
+  }
+
+  // Warnings go to meldungen, the note where a file went to hinweise.
+  Meldungsfenster melder() {
+    return [this](QMessageBox::Icon symbol, const QString& titel, const QString& text, QMessageBox::StandardButtons) {
+      (symbol == QMessageBox::Information ? hinweise : meldungen).push_back({symbol, titel, text});
+      return QMessageBox::Ok;
+    };
   }
 
   void rechnen() {
@@ -71,11 +78,13 @@ class Ausdrucke : public testing::Test {
     return {feld("Edit11"), feld("Edit3"), feld("Vertspausl")};
   }
 
-  // Prints into a PDF file chosen as in the set-up dialog.
+  // Printing to a file as chosen in the set-up dialog; the printout then
+  // asks for its file, which is answered with name.
   QString pdf(const QString& name) {
     const QString datei = ordner.filePath(name);
     druck.drucker().setOutputFormat(QPrinter::PdfFormat);
-    druck.drucker().setOutputFileName(datei);
+    druck.drucker().setOutputFileName(ordner.filePath(QStringLiteral("einrichtung.pdf")));
+    dateiantworten << datei;
     return datei;
   }
 
@@ -84,6 +93,9 @@ class Ausdrucke : public testing::Test {
   std::unique_ptr<Hauptfenster> fenster;
   Druckausgabe druck;
   std::vector<Meldung> meldungen;
+  std::vector<Meldung> hinweise;
+  QStringList dateiantworten;
+  QStringList vorschlaege;
   int gefragt = 0;
 };
 
@@ -119,8 +131,16 @@ TEST_F(Ausdrucke, VorgabesatzTabelleUndDiagramm) {
     EXPECT_TRUE(d.contains(QString::fromUtf8(erwartet))) << erwartet << "\n" << d.toStdString();
   }
   EXPECT_TRUE(werkzeug("pdffonts", {diagramm}).contains(QStringLiteral("LiberationSans")));
-  EXPECT_EQ(gefragt, 0);
   EXPECT_TRUE(meldungen.empty());
+  // Printing to a file asks for each printout's own file, beside the set-up's
+  // file, and says where each went: the diagram never replaces the table.
+  EXPECT_EQ(gefragt, 2);
+  EXPECT_EQ(vorschlaege, QStringList({ordner.filePath("QUARVEL_Table.pdf"), ordner.filePath("QUARVEL_Diagram.pdf")}));
+  ASSERT_EQ(hinweise.size(), 2U);
+  EXPECT_EQ(hinweise[0].text, QStringLiteral("Der Ausdruck wurde als PDF-Datei gespeichert:\n") + tabelle);
+  EXPECT_EQ(hinweise[1].text, QStringLiteral("Der Ausdruck wurde als PDF-Datei gespeichert:\n") + diagramm);
+  EXPECT_TRUE(pdf_text(tabelle).contains(QStringLiteral("UK Schaft")));
+  EXPECT_FALSE(QFileInfo::exists(ordner.filePath(QStringLiteral("einrichtung.pdf"))));
 }
 
 // With both states shown the diagram page draws both, as the screen does,
@@ -215,28 +235,67 @@ TEST_F(Ausdrucke, OhneDruckerFragtNachPdfDatei) {
   EXPECT_TRUE(meldungen.empty());
 }
 
-// A file in a folder that does not exist: the job cannot start; the user is
-// told which file, nothing is written, the cursor is back.
-TEST_F(Ausdrucke, DruckerFehlerWirdGemeldet) {
+// A print to a file goes through the writer that replaces a file whole or
+// not at all: every target it cannot write is reported, naming the file,
+// an existing file keeps its bytes, and nothing waits on a FIFO.
+TEST_F(Ausdrucke, DateiZielFehlerWerdenGemeldet) {
   rechnen();
-  const QString datei = ordner.filePath(QStringLiteral("fehlt/tabelle.pdf"));
-  druck.drucker().setOutputFormat(QPrinter::PdfFormat);
-  druck.drucker().setOutputFileName(datei);
-  EXPECT_EQ(druck.tabelle_drucken(fenster.get(), programm, status()), Druckergebnis::fehler);
-  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
-  ASSERT_EQ(meldungen.size(), 1U);
-  EXPECT_EQ(meldungen[0].symbol, QMessageBox::Warning);
-  EXPECT_EQ(meldungen[0].titel, QStringLiteral("Drucken"));
-  EXPECT_TRUE(meldungen[0].text.startsWith(QStringLiteral("Der Druck konnte nicht begonnen werden.")));
-  EXPECT_TRUE(meldungen[0].text.contains(QStringLiteral("tabelle.pdf")));
-  EXPECT_FALSE(QFileInfo::exists(datei));
+  const QString alt = ordner.filePath(QStringLiteral("alt.pdf"));
+  {
+    QFile f(alt);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("%PDF-1.4 old\n%%EOF\n");
+  }
+  const QString voll = ordner.filePath(QStringLiteral("voll.pdf"));
+  ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), voll));
+  const QString fifo = ordner.filePath(QStringLiteral("fifo.pdf"));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  const QString fehlt = ordner.filePath(QStringLiteral("fehlt/tabelle.pdf"));
+  const QString par = ordner.filePath(QStringLiteral("silo.par"));
+  const QString par_link = ordner.filePath(QStringLiteral("silo_link.pdf"));
+  {
+    QFile f(par);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("parameters\n");
+  }
+  ASSERT_TRUE(QFile::link(par, par_link));
+  programm.sitzung.parameterdatei = QFile::encodeName(par).toStdString();
 
-  programm.sitzung.sprache = 1;
-  EXPECT_EQ(druck.diagramm_drucken(fenster.get(), programm), Druckergebnis::fehler);
-  ASSERT_EQ(meldungen.size(), 2U);
-  EXPECT_EQ(meldungen[1].titel, QStringLiteral("Printing"));
-  EXPECT_TRUE(meldungen[1].text.startsWith(QStringLiteral("Printing could not be started.")));
-  EXPECT_EQ(gefragt, 0);
+  struct Fall {
+    QString ziel;
+    const char* erwartet;  // in the message after the file's name
+  };
+  const Fall faelle[] = {{voll, "keine gewöhnliche Datei"},
+                         {fifo, "keine gewöhnliche Datei"},
+                         {fehlt, "Datei \""},
+                         {par, "ist die geöffnete Parameterdatei"},
+                         {par_link, "ist die geöffnete Parameterdatei"}};
+  for (const Fall& f : faelle) {
+    meldungen.clear();
+    dateiantworten = {f.ziel};
+    EXPECT_EQ(druck.tabelle_drucken(fenster.get(), programm, status()), Druckergebnis::fehler) << f.ziel.toStdString();
+    ASSERT_EQ(meldungen.size(), 1U) << f.ziel.toStdString();
+    EXPECT_EQ(meldungen[0].titel, QStringLiteral("Drucken"));
+    EXPECT_TRUE(meldungen[0].text.contains(QFileInfo(f.ziel).fileName())) << meldungen[0].text.toStdString();
+    EXPECT_TRUE(meldungen[0].text.contains(QString::fromUtf8(f.erwartet))) << meldungen[0].text.toStdString();
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+  }
+  EXPECT_TRUE(QFileInfo(voll).isSymLink());
+  EXPECT_FALSE(QFileInfo::exists(fehlt));
+  QFile p(par);
+  ASSERT_TRUE(p.open(QIODevice::ReadOnly));
+  EXPECT_EQ(p.readAll(), QByteArray("parameters\n"));
+  EXPECT_TRUE(hinweise.empty());
+
+  // A good print replaces the old file whole.
+  dateiantworten = {alt};
+  EXPECT_EQ(druck.diagramm_drucken(fenster.get(), programm), Druckergebnis::gedruckt);
+  QFile neu(alt);
+  ASSERT_TRUE(neu.open(QIODevice::ReadOnly));
+  const QByteArray bytes = neu.readAll();
+  EXPECT_TRUE(bytes.startsWith("%PDF-"));
+  EXPECT_TRUE(bytes.trimmed().endsWith("%%EOF"));
+  EXPECT_GT(bytes.size(), 1000);
 }
 
 // The menu of the main window prints through its own printer: without one,
@@ -247,11 +306,7 @@ TEST_F(Ausdrucke, AusDemMenue) {
   eigene.drucker_vorhanden_setzen([] { return false; });
   QStringList dateien = {ordner.filePath("menue_tabelle.pdf"), ordner.filePath("menue_diagramm.pdf")};
   eigene.dateiwahl_setzen([&](QWidget*, const QString&, const QString&) { return dateien.takeFirst(); });
-  eigene.meldungsfenster_setzen(
-      [this](QMessageBox::Icon symbol, const QString& titel, const QString& text, QMessageBox::StandardButtons) {
-        meldungen.push_back({symbol, titel, text});
-        return QMessageBox::Ok;
-      });
+  eigene.meldungsfenster_setzen(melder());
   fenster->findChild<QAction*>("Tabelle1")->trigger();
   fenster->findChild<QAction*>("Diagramm1")->trigger();
   EXPECT_TRUE(dateien.isEmpty());

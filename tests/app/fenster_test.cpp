@@ -146,16 +146,28 @@ TEST_F(ImHauptfenster, AktivierungRechnetNurNachEinemFensterDesProgramms) {
   EXPECT_EQ(fenster->signaltoene(), 2 * toene);
 }
 
-TEST_F(ImHauptfenster, UngueltigeRechnungWirdGemeldet) {
+// A set the form's OK would refuse (here a fitted density without pairs, as
+// a file can hold it) is not computed: no rows, no figures, and the message
+// line names the check, in the language shown.
+TEST_F(ImHauptfenster, AbgelehnterSatzZeigtKeineErgebnisse) {
   Berechnungszustand& z = programm.z();
   vorgabewerte_setzen(z);
   programm.sitzung.vorgaben_laden = false;
-  z.parameter.rhofunkt = false;  // fitted density without pairs
+  z.parameter.rhofunkt = false;
   z.parameter.anpassart = Anpassart::interpolation;
   z.parameter.anzahl_wertepaare = 0;
   zeigen();
+  EXPECT_EQ(programm.sitzung.abgelehnt, Meldung::wertepaare);
   EXPECT_FALSE(z.ergebnis.ergebnis_gueltig);
-  EXPECT_EQ(feld(*fenster, "Meldung2"), QStringLiteral("Unbrauchbare Parameter! Berechnung ungültig!"));
+  EXPECT_EQ(
+      feld(*fenster, "Meldung2"),
+      QStringLiteral("Parameter abgelehnt, keine Ergebnisse: Fehlende Wertepaare für Dichte-Spannungs-Funktion. (21)"));
+  for (const char* leer : {"Edit3", "Vertspausl", "Edit11"}) EXPECT_EQ(feld(*fenster, leer), QString()) << leer;
+  for (const char* spalte : {"Memo2", "Memo3", "Memo7"}) {
+    EXPECT_TRUE(fenster->findChild<QPlainTextEdit*>(spalte)->toPlainText().isEmpty()) << spalte;
+  }
+  fenster->englisch_waehlen();
+  EXPECT_TRUE(feld(*fenster, "Meldung2").startsWith(QStringLiteral("Parameters refused, no results: Missing data")));
 }
 
 // Where the reason tells the user what went wrong, the message line names it.
@@ -288,9 +300,9 @@ TEST_F(ImHauptfenster, Fenstertitel) {
   zeigen();
   const QString grund = QStringLiteral("QUARVEL    © 2026 Quarvel-Entwickler");
   EXPECT_EQ(fenster->windowTitle(), grund);
-  programm.sitzung.geaendert = true;  // without a file no change mark
+  programm.sitzung.geaendert = true;  // an edited set without a file is marked too
   fenster->titel_setzen();
-  EXPECT_EQ(fenster->windowTitle(), grund);
+  EXPECT_EQ(fenster->windowTitle(), grund + QStringLiteral("Geändert!"));
   programm.sitzung.parameterdatei = "/daten/silo.par";
   fenster->titel_setzen();
   EXPECT_EQ(fenster->windowTitle(),

@@ -268,5 +268,45 @@ TEST(Ersetzen, Meldungen) {
             "(Permission denied, errno 13).");
 }
 
+// An output is never written over the parameter file in use, whatever name
+// leads to it; names of other files, or of files not there yet, are free.
+TEST(Eingabe, DieselbeDateiUnterJedemNamen) {
+  const fs::path ordner = fs::temp_directory_path() / ("quarvel_eingabe_" + std::to_string(::getpid()));
+  fs::remove_all(ordner);
+  fs::create_directories(ordner / "sub");
+  const fs::path par = ordner / "X.par";
+  schreiben(par, "parameters");
+  schreiben(ordner / "anders.par", "parameters");
+  fs::create_symlink(par, ordner / "verweis.pdf");
+  fs::create_hard_link(par, ordner / "hart.txt");
+
+  struct Fall {
+    fs::path ziel;
+    bool dieselbe;
+  };
+  const Fall faelle[] = {{par, true},
+                         {ordner / "." / "X.par", true},
+                         {ordner / "sub" / ".." / "X.par", true},
+                         {ordner / "verweis.pdf", true},
+                         {ordner / "hart.txt", true},
+                         {ordner / "anders.par", false},
+                         {ordner / "neu.pdf", false},
+                         {ordner / "fehlt" / "neu.pdf", false}};
+  for (const Fall& f : faelle) {
+    EXPECT_EQ(dieselbe_datei(f.ziel.string(), par.string()), f.dieselbe) << f.ziel;
+    const Dateifehler e = eingabe_schuetzen(f.ziel.string(), par.string());
+    EXPECT_EQ(e.art, f.dieselbe ? Dateifehlerart::ziel_ist_eingabe : Dateifehlerart::keiner) << f.ziel;
+    if (f.dieselbe) {
+      EXPECT_EQ(e.datei, f.ziel.string());
+      EXPECT_EQ(fehlertext(e, 1),
+                "File \"" + f.ziel.string() + "\": is the open parameter file; it is not written over.");
+    }
+  }
+  // No parameter file: nothing to protect.
+  EXPECT_TRUE(eingabe_schuetzen(par.string(), "").ok());
+  EXPECT_EQ(lesen(par), "parameters");
+  fs::remove_all(ordner);
+}
+
 }  // namespace
 }  // namespace quarvel

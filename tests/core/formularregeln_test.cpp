@@ -13,9 +13,10 @@ void PrintTo(const Freigaben& f, std::ostream* os) {
 #define QV_FREI(name) \
   if (f.name) *os << " " #name;
   QV_FREI(rhomin)
-  QV_FREI(rhomax) QV_FREI(sigma0) QV_FREI(wertepaare) QV_FREI(k_wert) QV_FREI(boeschwinkel) QV_FREI(auflast)
-      QV_FREI(laenge) QV_FREI(phix_stirnwand) QV_FREI(h_schaft) QV_FREI(phix_schaft) QV_FREI(vertunten) QV_FREI(theta)
-          QV_FREI(auslauf) QV_FREI(phix_trichter) QV_FREI(h_unten) QV_FREI(phix_unten)
+  QV_FREI(rhomax)
+  QV_FREI(sigma0) QV_FREI(wertepaare) QV_FREI(k_wert) QV_FREI(boeschwinkel) QV_FREI(auflast) QV_FREI(laenge)
+      QV_FREI(phix_stirnwand) QV_FREI(h_schaft) QV_FREI(phix_schaft) QV_FREI(vertunten) QV_FREI(theta) QV_FREI(auslauf)
+          QV_FREI(phix_trichter) QV_FREI(h_unten) QV_FREI(phix_unten)
 #undef QV_FREI
 }
 
@@ -169,8 +170,10 @@ TEST_P(Formulartitel, Text) {
 
 INSTANTIATE_TEST_SUITE_P(
     Formular, Formulartitel,
-    testing::Values(Titelfall{"OhneDateiDeutsch", 0, "", true, "Parameter"},
-                    Titelfall{"OhneDateiEnglisch", 1, "", true, "Parameters"},
+    // An edited set without a file is marked too: it is as much at risk.
+    testing::Values(Titelfall{"OhneDateiDeutsch", 0, "", true, "Parameter    Geändert!"},
+                    Titelfall{"OhneDateiEnglisch", 1, "", true, "Parameters    Data modified!"},
+                    Titelfall{"OhneDateiUnveraendert", 0, "", false, "Parameter"},
                     Titelfall{"DateiUnveraendert", 1, "/daten/silo.par", false, "Parameters"},
                     Titelfall{"DateiGeaendertDeutsch", 0, "/daten/silo.par", true,
                               "Parameter      [Aktuelle Parameterdatei: /daten/silo.par]    Geändert!"},

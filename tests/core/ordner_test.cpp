@@ -139,9 +139,9 @@ TEST(Datenordner, ErsterStartLegtAnUndKopiert) {
   gesperrt.parameterordner = gesperrt.datenordner + "Par/";
   e = datenordner_einrichten(gesperrt);
   EXPECT_FALSE(e.angelegt);
-  EXPECT_EQ(e.fehler, gesperrt.parameterordner);
+  EXPECT_EQ(e.fehler, gesperrt.datenordner);
   const std::string m = einrichtung_meldung(e, 1);
-  EXPECT_TRUE(m.starts_with("The data folder cannot be set up: \"" + gesperrt.parameterordner + "\" (")) << m;
+  EXPECT_TRUE(m.starts_with("The data folder cannot be set up: \"" + gesperrt.datenordner + "\" (")) << m;
   EXPECT_EQ(einrichtung_meldung(Einrichtung{}, 0), "");
   fs::remove_all(wurzel);
 }
@@ -175,6 +175,98 @@ TEST(Ordner, DateiVorhanden) {
 TEST(Ordner, Meldung) {
   EXPECT_EQ(folder_dat_meldung(0), "Geändert! (FOLDER.DAT)");
   EXPECT_EQ(folder_dat_meldung(1), "Data modified! (FOLDER.DAT)");
+}
+
+// The data folder appears whole or not at all: what a failed or killed
+// set-up leaves is cleared, so the next start tries again and warns again;
+// copies lose the set-user-ID and set-group-ID bits of the installed files.
+TEST(Datenordner, EinrichtungGanzOderGarNicht) {
+  const fs::path wurzel = fs::temp_directory_path() / "quarvel_datenordner_ganz";
+  fs::remove_all(wurzel);
+  const fs::path prog = wurzel / "lib" / "quarvel";
+  fs::create_directories(prog / "Par");
+  schreiben(prog / "Par" / "a.par", "a");
+  fs::permissions(prog / "Par" / "a.par", fs::perms::set_uid | fs::perms::set_gid, fs::perm_options::add);
+  const auto ordner_fuer = [&](const fs::path& dokumente) {
+    Ordnerangaben angaben;
+    angaben.programmdatei = (prog / "quarvel").string();
+    angaben.folder_dat_vorhanden = true;
+    angaben.folder_dat_erste_zeile = [] { return std::string("Quarvel"); };
+    angaben.gemeinsame_dokumente = dokumente.string();
+    return *ordner_festlegen(angaben);
+  };
+
+  // A kill left a half-built folder: the next start clears it and builds.
+  const fs::path dokumente = wurzel / "Documents";
+  fs::create_directories(dokumente / ".Quarvel.einrichtung" / "Par");
+  schreiben(dokumente / ".Quarvel.einrichtung" / "Par" / "a.par", "");
+  const Einrichtung e = datenordner_einrichten(ordner_fuer(dokumente));
+  EXPECT_TRUE(e.angelegt) << e.fehler;
+  EXPECT_EQ(lesen(dokumente / "Quarvel" / "Par" / "a.par"), "a");
+  const fs::perms rechte = fs::status(dokumente / "Quarvel" / "Par" / "a.par").permissions();
+  EXPECT_EQ(rechte & (fs::perms::set_uid | fs::perms::set_gid), fs::perms::none);
+  EXPECT_FALSE(fs::exists(dokumente / ".Quarvel.einrichtung"));
+
+  // A copy that fails part-way (here: the temporary path grows beyond the
+  // system's limit, where the final one would not) leaves nothing behind,
+  // names the file where the user would have found it, and fails again at
+  // the next start instead of passing for set up.
+  const std::string name(200, 'b');
+  schreiben(prog / "Par" / (name + ".par"), "b");
+  fs::path tief = wurzel;
+  while (tief.string().size() + 8 + 5 + name.size() + 4 < 4090) {
+    const std::size_t rest = 4090 - (tief.string().size() + 8 + 5 + name.size() + 4);
+    tief /= std::string(std::min<std::size_t>(rest, 200) - 1, 'd');
+  }
+  ASSERT_TRUE(fs::create_directories(tief));
+  const Arbeitsordner o = ordner_fuer(tief);
+  for (int start = 0; start < 2; ++start) {
+    const Einrichtung f = datenordner_einrichten(o);
+    EXPECT_FALSE(f.angelegt);
+    EXPECT_EQ(f.fehler, o.parameterordner + name + ".par") << start;
+    EXPECT_FALSE(fs::exists(tief / "Quarvel"));
+    EXPECT_FALSE(fs::exists(tief / ".Quarvel.einrichtung"));
+  }
+  fs::remove_all(wurzel);
+}
+
+// The documents folder of a user without HOME ("/Documents") or of a
+// relative XDG entry is no place for the data: no data folder, and the
+// caller says so.
+TEST(Ordner, UnbrauchbarerDokumentenordner) {
+  struct Fall {
+    const char* dokumente;
+    bool gueltig;
+    char trenner;
+    bool ohne;
+  };
+  const Fall faelle[] = {{"/home/u/Documents", true, '/', false},
+                         {"/Documents", false, '/', true},
+                         {"Documents", true, '/', true},
+                         {"./Dokumente", true, '/', true},
+                         {"C:\\Users\\u\\Documents", true, '\\', false},
+                         {"Users\\u", true, '\\', true},
+                         {"\\\\server\\docs", true, '\\', false}};
+  for (const Fall& f : faelle) {
+    Ordnerangaben a;
+    a.programmdatei = f.trenner == '/' ? "/usr/lib/quarvel/quarvel" : "C:\\Programme\\Quarvel\\QUARVEL.EXE";
+    a.trenner = f.trenner;
+    a.folder_dat_vorhanden = true;
+    a.folder_dat_erste_zeile = [] { return std::string("Quarvel"); };
+    a.gemeinsame_dokumente = f.dokumente;
+    a.dokumente_gueltig = f.gueltig;
+    const Arbeitsordner o = *ordner_festlegen(a);
+    EXPECT_EQ(o.ohne_datenordner, f.ohne) << f.dokumente;
+    if (f.ohne) {
+      for (const std::string* p : {&o.datenordner, &o.parameterordner, &o.ausgabeordner, &o.flyerordner}) {
+        EXPECT_EQ(*p, "") << f.dokumente;
+      }
+      EXPECT_FALSE(datenordner_einrichten(o).angelegt);
+    } else {
+      EXPECT_TRUE(o.datenordner.starts_with(ohne_backslash(f.dokumente, f.trenner))) << f.dokumente;
+    }
+  }
+  EXPECT_TRUE(kein_datenordner_meldung(1).starts_with("There is no usable documents folder"));
 }
 
 }  // namespace

@@ -29,7 +29,11 @@ Formulareintraege teile_koppeln(Formulareintraege e, Siloteil geaendert) {
 }
 
 std::string formulartitel(int sprache, std::string_view parameterdatei, bool geaendert) {
-  if (!geaendert || parameterdatei.empty()) return std::string(text(tkonst::parameter_titel, sprache));
+  if (!geaendert) return std::string(text(tkonst::parameter_titel, sprache));
+  if (parameterdatei.empty()) {
+    return std::string(text(tkonst::parameter_titel, sprache)) + "    " +
+           std::string(text(tkonst::caption_geaendert, sprache));
+  }
   std::string t(text(tkonst::parameter_titel_datei, sprache));
   t += parameterdatei;
   t += "]    ";

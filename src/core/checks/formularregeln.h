@@ -45,8 +45,8 @@ enum class Siloteil { schaft, trichter };
 // other), and the section below goes with the hopper.
 Formulareintraege teile_koppeln(Formulareintraege e, Siloteil geaendert);
 
-// The caption: the form's title, or while the parameters of a loaded file
-// are modified, the file and the modified mark.
+// The caption: the form's title; while the parameters are modified, the
+// file (if any) and the modified mark.
 std::string formulartitel(int sprache, std::string_view parameterdatei, bool geaendert);
 
 // One showing of the form, from showing to closing.

@@ -420,4 +420,9 @@ std::string_view meldungstext(Meldung code, int sprache) {
   }
 }
 
+Meldung satz_pruefen(const Berechnungszustand& z) {
+  const auto kopie = std::make_unique<Berechnungszustand>(z);
+  return bestaetigen(formular_oeffnen(*kopie), *kopie);
+}
+
 }  // namespace quarvel

@@ -181,6 +181,12 @@ Uebernahme neue_par_uebernehmen(const Formulareintraege& e, Berechnungszustand& 
 // code that refused, or keine.
 Meldung bestaetigen(const Formulareintraege& e, Berechnungszustand& z);
 
+// The checks of the form's OK on the set z holds, as if the form were opened
+// on it and confirmed unchanged; z itself is not touched (the checks run on a
+// copy). A set read from a file, or left by a form closed with Cancel, may be
+// one the checks refuse: its code, or keine.
+Meldung satz_pruefen(const Berechnungszustand& z);
+
 // The message of a code in the language sprache (0 German, 1 English); empty
 // for keine and for a number that is no code.
 std::string_view meldungstext(Meldung code, int sprache);

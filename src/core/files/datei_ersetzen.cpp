@@ -171,4 +171,17 @@ Dateifehler speichern(const Dateitext& t, const std::string& pfad) {
   return datei_ersetzen(pfad, t.text);
 }
 
+bool dieselbe_datei(const std::string& a, const std::string& b) {
+  // By the file's identity (device and inode, or volume and file index), not
+  // by its name; equivalent() follows links on both sides.
+  std::error_code ursache;
+  const bool gleich = fs::equivalent(fs::path(a), fs::path(b), ursache);
+  return !ursache && gleich;
+}
+
+Dateifehler eingabe_schuetzen(const std::string& ziel, const std::string& eingabe) {
+  if (eingabe.empty() || !dieselbe_datei(ziel, eingabe)) return {};
+  return fehler(Dateifehlerart::ziel_ist_eingabe, ziel, 0);
+}
+
 }  // namespace quarvel

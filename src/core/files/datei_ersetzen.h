@@ -25,6 +25,17 @@ namespace quarvel {
 // has art schreiben and the errno of the failing step.
 Dateifehler datei_ersetzen(const std::string& pfad, std::string_view inhalt);
 
+// Whether two names lead to the same existing file: another spelling of the
+// path, a symbolic link or a hard link all count. A name that does not exist
+// yet (or cannot be looked at) is no clash.
+bool dieselbe_datei(const std::string& a, const std::string& b);
+
+// The check every writer of an output makes before it writes: an output
+// written over the parameter file in use would destroy it. Gives art
+// ziel_ist_eingabe naming ziel when both names lead to one file, else ok.
+// An empty eingabe (no parameter file) protects nothing.
+Dateifehler eingabe_schuetzen(const std::string& ziel, const std::string& eingabe);
+
 // A file's text being composed, with the first value in it that is not
 // finite: such a file could not be read back, so it is never written.
 struct Dateitext {

@@ -87,6 +87,7 @@ std::string art_text(const Dateifehler& f, int sprache) {
     }
     case Dateifehlerart::ordner_gesperrt:
       return std::string(text(tkonst::meldung_ordner_gesperrt, sprache)) + " \"" + f.ordner + "\"";
+    case Dateifehlerart::ziel_ist_eingabe: return std::string(text(tkonst::dateifehler_ziel_ist_eingabe, sprache));
   }
   return {};
 }

@@ -24,6 +24,7 @@ enum class Dateifehlerart {
   schreiben,              // the file cannot be created or written (code = errno)
   ziel_keine_datei,       // the target is no regular file (see dateiart); never opened
   ordner_gesperrt,        // no file may be created in the folder (code = errno)
+  ziel_ist_eingabe,       // the target is the parameter file in use (another name or link of it); never opened
 };
 
 // What a target that is no regular file is instead.

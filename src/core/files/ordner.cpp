@@ -21,6 +21,13 @@ std::optional<Arbeitsordner> ordner_festlegen(const Ordnerangaben& a) {
   if (a.folder_dat_vorhanden) {
     const std::string zeile = a.folder_dat_erste_zeile ? a.folder_dat_erste_zeile() : std::string();
     if (zeile != datenordnername) return std::nullopt;
+    // An odd place (the file system's root, the current folder) would be
+    // worse than none: the user would never find the files there.
+    if (!a.dokumente_gueltig || (!a.gemeinsame_dokumente.empty() && !pfad_absolut(a.gemeinsame_dokumente, a.trenner))) {
+      o.datenordner.clear();
+      o.ohne_datenordner = true;
+      return o;
+    }
     if (!a.gemeinsame_dokumente.empty()) {
       o.datenordner = ohne_backslash(a.gemeinsame_dokumente, a.trenner) + a.trenner + zeile + a.trenner;
     }
@@ -31,9 +38,10 @@ std::optional<Arbeitsordner> ordner_festlegen(const Ordnerangaben& a) {
   return o;
 }
 
-std::optional<Arbeitsordner> ordner_festlegen(const std::string& programmdatei,
-                                              const std::string& gemeinsame_dokumente) {
+std::optional<Arbeitsordner> ordner_festlegen(const std::string& programmdatei, const std::string& gemeinsame_dokumente,
+                                              bool dokumente_gueltig) {
   Ordnerangaben a;
+  a.dokumente_gueltig = dokumente_gueltig;
   a.programmdatei = programmdatei;
   const std::string programmordner = programmdatei.substr(0, programmdatei.rfind(pfadtrenner) + 1);
   a.folder_dat_vorhanden = datei_vorhanden(programmordner + std::string(folder_dat));
@@ -46,26 +54,42 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Copies the regular files of von into nach, keeping any file nach holds.
-// A missing source is no fault: a build without flyers still starts.
-bool kopieren(const fs::path& von, const fs::path& nach, Einrichtung& e) {
+// While the data folder is built, its parts carry a temporary name; a
+// message names the place the user will look for, not that one.
+struct Bau {
+  fs::path vorlaeufig;     // the folder being built
+  std::string endgueltig;  // its name once complete, with the separator
+
+  std::string name_fuer(const fs::path& p) const {
+    const std::string v = vorlaeufig.string();
+    const std::string s = p.string();
+    if (!s.starts_with(v)) return s;
+    std::string rest = s.substr(v.size());
+    while (!rest.empty() && (rest.front() == '/' || rest.front() == pfadtrenner)) rest.erase(0, 1);
+    return endgueltig + rest;
+  }
+};
+
+bool fehlschlag(Einrichtung& e, std::string wo, std::error_code ec) {
+  e.fehler = std::move(wo);
+  e.ursache = ec;
+  return false;
+}
+
+// Copies the regular files of von into nach. A missing source is no fault:
+// a build without flyers still starts. The copies are the user's files: a
+// set-user-ID or set-group-ID bit of the installed file is not passed on.
+bool kopieren(const fs::path& von, const fs::path& nach, const Bau& bau, Einrichtung& e) {
   std::error_code ec;
   if (!fs::is_directory(von, ec)) return true;
   for (const fs::directory_entry& d : fs::directory_iterator(von, ec)) {
     if (!d.is_regular_file(ec)) continue;
     const fs::path ziel = nach / d.path().filename();
     fs::copy_file(d.path(), ziel, fs::copy_options::skip_existing, ec);
-    if (ec) {
-      e.fehler = ziel.string();
-      e.ursache = ec;
-      return false;
-    }
+    if (!ec) fs::permissions(ziel, fs::perms::set_uid | fs::perms::set_gid, fs::perm_options::remove, ec);
+    if (ec) return fehlschlag(e, bau.name_fuer(ziel), ec);
   }
-  if (ec) {
-    e.fehler = von.string();
-    e.ursache = ec;
-    return false;
-  }
+  if (ec) return fehlschlag(e, von.string(), ec);
   return true;
 }
 
@@ -75,26 +99,46 @@ Einrichtung datenordner_einrichten(const Arbeitsordner& o) {
   Einrichtung e;
   if (o.datenordner.empty() || o.datenordner == o.programmordner) return e;
   std::error_code ec;
-  const fs::path daten(o.datenordner);
+  const fs::path daten(ohne_backslash(o.datenordner));
   if (fs::exists(daten, ec) || ec) {
     // There already, or not to be asked: the user's folder is left alone.
-    if (ec) {
-      e.fehler = daten.string();
-      e.ursache = ec;
-    }
+    if (ec) fehlschlag(e, o.datenordner, ec);
     return e;
   }
-  for (const std::string& ordner : {o.parameterordner, o.ausgabeordner, o.flyerordner}) {
-    fs::create_directories(ordner, ec);
-    if (ec) {
-      e.fehler = ordner;
-      e.ursache = ec;
-      return e;
-    }
+  // The folder is built under a temporary name beside it and renamed into
+  // place only when complete. A full disk or a kill part-way then leaves no
+  // folder that later starts would take as set up, with a 0-byte example or
+  // a missing flyer in it; what a failure leaves is removed, so the next
+  // start tries again and warns again. A kill leaves the temporary folder,
+  // which the next start clears first.
+  fs::create_directories(daten.parent_path(), ec);
+  if (ec) {
+    fehlschlag(e, o.datenordner, ec);
+    return e;
   }
-  e.angelegt = true;
+  std::string vorlaeufig = ".";
+  vorlaeufig += daten.filename().string();
+  vorlaeufig += ".einrichtung";
+  const Bau bau{daten.parent_path() / vorlaeufig, o.datenordner};
+  fs::remove_all(bau.vorlaeufig, ec);
   const fs::path programm(o.programmordner);
-  if (kopieren(programm / "Par", o.parameterordner, e)) kopieren(programm / "Flyer", o.flyerordner, e);
+  const auto bauen = [&]() -> bool {
+    for (const char* teil : {"Par", "Output", "Flyer"}) {
+      fs::create_directories(bau.vorlaeufig / teil, ec);
+      if (ec) return fehlschlag(e, bau.name_fuer(bau.vorlaeufig / teil) + pfadtrenner, ec);
+    }
+    if (!kopieren(programm / "Par", bau.vorlaeufig / "Par", bau, e)) return false;
+    if (!kopieren(programm / "Flyer", bau.vorlaeufig / "Flyer", bau, e)) return false;
+    // Another start may have finished first: its folder stays, this one goes.
+    fs::rename(bau.vorlaeufig, daten, ec);
+    if (ec) return fehlschlag(e, o.datenordner, ec);
+    return true;
+  };
+  e.angelegt = bauen();
+  if (!e.angelegt) {
+    std::error_code egal;
+    fs::remove_all(bau.vorlaeufig, egal);
+  }
   return e;
 }
 
@@ -103,6 +147,16 @@ std::string einrichtung_meldung(const Einrichtung& e, int sprache) {
   return std::string(text(tkonst::meldung_datenordner, sprache)) + " \"" + e.fehler + "\" (" + e.ursache.message() +
          ", errno " + std::to_string(e.ursache.value()) + "). " +
          std::string(text(tkonst::meldung_datenordner_folge, sprache));
+}
+
+std::string kein_datenordner_meldung(int sprache) {
+  return std::string(text(tkonst::meldung_kein_datenordner, sprache));
+}
+
+bool pfad_absolut(std::string_view pfad, char trenner) {
+  if (trenner == '/') return pfad.starts_with('/');
+  const bool laufwerk = pfad.size() >= 3 && pfad[1] == ':' && (pfad[2] == '\\' || pfad[2] == '/');
+  return laufwerk || pfad.starts_with("\\\\") || pfad.starts_with("//");
 }
 
 std::string folder_dat_meldung(int sprache) {

@@ -35,6 +35,11 @@ struct Arbeitsordner {
   std::string ausgabeordner;    // result files
   std::string parameterordner;  // parameter files
   std::string flyerordner;      // the PDF flyers
+  // FOLDER.DAT asks for the documents folder, but the platform's answer is
+  // no usable place (no HOME, a relative path): no data folder is used, the
+  // four data paths are empty and the dialogs start where the platform
+  // likes. The caller says so (kein_datenordner_meldung).
+  bool ohne_datenordner = false;
 };
 
 // What the platform answers at start.
@@ -47,6 +52,10 @@ struct Ordnerangaben {
   // The documents folder; empty when the platform cannot tell, and then the
   // data stay in the program folder.
   std::string gemeinsame_dokumente;
+  // False when the answer above cannot be trusted: on Unix, HOME is unset,
+  // empty or relative, so that the platform builds "/Documents" or a path
+  // below the current folder. A relative answer is never trusted either.
+  bool dokumente_gueltig = true;
   char trenner = pfadtrenner;
 };
 
@@ -55,8 +64,15 @@ struct Ordnerangaben {
 std::optional<Arbeitsordner> ordner_festlegen(const Ordnerangaben& a);
 
 // The same with the answers taken from this machine's file system.
-std::optional<Arbeitsordner> ordner_festlegen(const std::string& programmdatei,
-                                              const std::string& gemeinsame_dokumente);
+std::optional<Arbeitsordner> ordner_festlegen(const std::string& programmdatei, const std::string& gemeinsame_dokumente,
+                                              bool dokumente_gueltig = true);
+
+// The message for a program that uses no data folder (ohne_datenordner).
+std::string kein_datenordner_meldung(int sprache);
+
+// True for an absolute path: "/..." with '/' as separator; "X:\...",
+// "X:/..." or "\\server\..." with '\'.
+bool pfad_absolut(std::string_view pfad, char trenner = pfadtrenner);
 
 // The message for a FOLDER.DAT with a wrong first line: "Geändert!" /
 // "Data modified!" followed by " (FOLDER.DAT)".

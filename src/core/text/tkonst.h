@@ -128,6 +128,11 @@ inline constexpr Textpaar meldung_ordner_gesperrt{"kann nicht gespeichert werden
 // The data folder in the documents folder could not be set up at the start.
 inline constexpr Textpaar meldung_datenordner{"Der Datenordner kann nicht angelegt werden:",
                                               "The data folder cannot be set up:"};
+inline constexpr Textpaar meldung_kein_datenordner{
+    "Es gibt keinen verwendbaren Dokumentenordner (HOME ist nicht gesetzt, oder der Ordner ist kein absoluter Pfad). "
+    "Quarvel legt keinen Datenordner an; Dateien werden nur dort gespeichert, wo Sie es wählen.",
+    "There is no usable documents folder (HOME is not set, or the folder is not an absolute path). "
+    "Quarvel sets up no data folder; files are saved only where you choose."};
 inline constexpr Textpaar meldung_datenordner_folge{"Die Dateidialoge beginnen in ihren üblichen Ordnern.",
                                                     "The file dialogs start in their usual folders."};
 
@@ -196,6 +201,21 @@ inline constexpr Textpaar ausdruck_fehler_beginn{"Der Druck konnte nicht begonne
                                                  "Printing could not be started. Nothing was printed."};
 inline constexpr Textpaar ausdruck_fehler_abbruch{"Der Druck ist fehlgeschlagen und wurde abgebrochen.",
                                                   "Printing failed and was cancelled."};
+
+inline constexpr Textpaar ausdruck_gespeichert{"Der Ausdruck wurde als PDF-Datei gespeichert:",
+                                               "The printout was saved as a PDF file:"};
+
+// --- Work that would be lost, and results that are not shown ---------------
+// Before an action drops modified parameters (exit, open, drop); the buttons
+// are the platform's Save / Discard / Cancel.
+inline constexpr Textpaar frage_aenderungen_speichern{
+    "Die Parameter wurden geändert und nicht gespeichert.\nSollen die Änderungen gespeichert werden?",
+    "The parameters have been modified and not saved.\nDo you want to save your changes?"};
+// The parameter set in use is refused by the checks of the parameter form:
+// this text, the check's message and its number. Shown in the message line
+// and by every command that would write or print a result.
+inline constexpr Textpaar meldung_abgelehnt{"Parameter abgelehnt, keine Ergebnisse:",
+                                            "Parameters refused, no results:"};
 
 // --- Parameter form: captions ----------------------------------------------
 inline constexpr Textpaar parameter_titel{"Parameter", "Parameters"};
@@ -495,6 +515,8 @@ inline constexpr Textpaar dateifehler_anpassart{"keine Anpassungsart (0 bis 3)",
 inline constexpr Textpaar dateifehler_keine_datei{"keine gewöhnliche Datei", "not a regular file"};
 inline constexpr Textpaar dateifehler_leer{"Datei ist leer", "file is empty"};
 inline constexpr Textpaar dateifehler_endet_frueh{"Datei endet hier vorzeitig", "file ends here, too early"};
+inline constexpr Textpaar dateifehler_ziel_ist_eingabe{"ist die geöffnete Parameterdatei; sie wird nicht überschrieben",
+                                                       "is the open parameter file; it is not written over"};
 inline constexpr Textpaar dateifehler_zu_gross{"größer als 1 MiB, keine Parameterdatei",
                                                "larger than 1 MiB, not a parameter file"};
 
@@ -557,7 +579,7 @@ inline constexpr const Textpaar* alle[] = {
     &beschriftung_zustand, &status_fuellzustand, &status_entleerungszustand,
     &meldung_messbereich, &meldung_kernfluss, &meldung_ungueltig, &meldung_schichten_instabil, &meldung_negativ,
     &meldung_fehler, &dateiart_ordner, &dateiart_geraet, &dateiart_fifo, &dateiart_socket, &meldung_keine_datei,
-    &meldung_ordner_gesperrt, &meldung_datenordner, &meldung_datenordner_folge,
+    &meldung_ordner_gesperrt, &meldung_datenordner, &meldung_datenordner_folge, &meldung_kein_datenordner,
     &hinweis_hauptfenster, &hinweis_zustand, &hinweis_fuellmenge, &hinweis_sigmav_auslauf, &hinweis_position,
     &hinweis_z, &hinweis_rhob, &hinweis_sigmav, &hinweis_sigmaw, &position_ok_fuellung, &position_uk_kegel,
     &position_uk_schaft, &position_uk_trichter, &position_auslauf, &diagramm_ok_trichter, &diagramm_uk_trichter,
@@ -566,6 +588,7 @@ inline constexpr const Textpaar* alle[] = {
     &diagramm_gestrichelt_ungueltig, &ausdruck_parameterdatei, &ausdruck_zustand,
     &ausdruck_fuellmenge, &ausdruck_vertikalspannung_auslauf, &ausdruck_spalte_sigmah, &ausdruck_pdf_speichern,
     &ausdruck_fehler_titel, &ausdruck_fehler_beginn, &ausdruck_fehler_abbruch,
+    &ausdruck_gespeichert, &frage_aenderungen_speichern, &meldung_abgelehnt,
     &parameter_titel, &parameter_titel_datei,
     &abbruch,
     &parameter_rho_konstant, &parameter_rho_funktion, &parameter_rho_anpassung, &parameter_werte,
@@ -613,6 +636,7 @@ inline constexpr const Textpaar* alle[] = {
     &bericht_silo_und_spannungen, &bericht_dichtemodell, &bericht_wertepaare, &bericht_warnungen,
     &bericht_keine_warnung, &bericht_gueltig, &bericht_ungueltig, &bericht_fehler,
     &dateifehler_anpassart, &dateifehler_keine_datei, &dateifehler_zu_gross, &dateifehler_leer, &dateifehler_endet_frueh,
+    &dateifehler_ziel_ist_eingabe,
     &menue_parameterstudie, &studie_titel, &studie_eingabe, &studie_von, &studie_bis, &studie_punkte, &studie_starten,
     &studie_abbrechen, &studie_csv_speichern, &studie_schliessen, &studie_fertig, &studie_abgebrochen, &studie_leer,
     &studie_legende_sigmav, &studie_legende_sigmaw, &studie_legende_masse, &studie_legende_kernfluss,
