@@ -495,6 +495,7 @@ inline constexpr Textpaar dateifehler_anpassart{"keine Anpassungsart (0 bis 3)",
 inline constexpr Textpaar dateifehler_keine_datei{"keine gewöhnliche Datei", "not a regular file"};
 inline constexpr Textpaar dateifehler_leer{"Datei ist leer", "file is empty"};
 inline constexpr Textpaar dateifehler_endet_frueh{"Datei endet hier vorzeitig", "file ends here, too early"};
+inline constexpr Textpaar dateifehler_wert_fehlt{"Wert fehlt in dieser Zeile", "value missing on this line"};
 inline constexpr Textpaar dateifehler_zu_gross{"größer als 1 MiB, keine Parameterdatei",
                                                "larger than 1 MiB, not a parameter file"};
 
@@ -613,6 +614,7 @@ inline constexpr const Textpaar* alle[] = {
     &bericht_silo_und_spannungen, &bericht_dichtemodell, &bericht_wertepaare, &bericht_warnungen,
     &bericht_keine_warnung, &bericht_gueltig, &bericht_ungueltig, &bericht_fehler,
     &dateifehler_anpassart, &dateifehler_keine_datei, &dateifehler_zu_gross, &dateifehler_leer, &dateifehler_endet_frueh,
+    &dateifehler_wert_fehlt,
     &menue_parameterstudie, &studie_titel, &studie_eingabe, &studie_von, &studie_bis, &studie_punkte, &studie_starten,
     &studie_abbrechen, &studie_csv_speichern, &studie_schliessen, &studie_fertig, &studie_abgebrochen, &studie_leer,
     &studie_legende_sigmav, &studie_legende_sigmaw, &studie_legende_masse, &studie_legende_kernfluss,
