@@ -98,6 +98,10 @@ inline constexpr Textpaar status_entleerungszustand{"Entleerungszust.", "Dischar
 
 // Message lines, shown with a beep.
 inline constexpr Textpaar meldung_messbereich{"Messbereich RHOB überschritten!", "RHOB data range exceeded!"};
+// A file from before the end-wall angle existed, where that angle acts.
+inline constexpr Textpaar meldung_stirnwand_fehlt{
+    "Die Parameterdatei enthält keinen Wandreibungswinkel der Stirnwände; 0° wurde angenommen.",
+    "The parameter file holds no wall friction angle of the end walls; 0° was taken."};
 // Also in the stress diagram and on both printouts.
 inline constexpr Textpaar meldung_kernfluss{"Kernfluss! Berechnung ungültig!", "Funnel flow! Results not valid!"};
 // Parameters the calculation cannot carry through (a cross-section of zero, a
@@ -556,7 +560,7 @@ inline constexpr const Textpaar* alle[] = {
     &copyright_hinweis, &caption_parameterdatei, &caption_geaendert, &spalte_position, &spalte_z, &spalte_rhob,
     &spalte_sigmav, &spalte_sigmaw, &beschriftung_meldungen, &beschriftung_sigmav_auslauf, &beschriftung_fuellmenge,
     &beschriftung_zustand, &status_fuellzustand, &status_entleerungszustand,
-    &meldung_messbereich, &meldung_kernfluss, &meldung_ungueltig, &meldung_schichten_instabil, &meldung_negativ,
+    &meldung_messbereich, &meldung_stirnwand_fehlt, &meldung_kernfluss, &meldung_ungueltig, &meldung_schichten_instabil, &meldung_negativ,
     &meldung_fehler, &dateiart_ordner, &dateiart_geraet, &dateiart_fifo, &dateiart_socket, &meldung_keine_datei,
     &meldung_ordner_gesperrt, &meldung_datenordner, &meldung_datenordner_folge,
     &hinweis_hauptfenster, &hinweis_zustand, &hinweis_fuellmenge, &hinweis_sigmav_auslauf, &hinweis_position,
