@@ -99,13 +99,15 @@ constexpr std::string_view hilfe =
     "  --                 end of options\n"
     "\n"
     "Exit status: 0 computed and written; a warning (RHOB data range\n"
-    "exceeded) goes to standard error and to warnungen in the JSON. 1 a file\n"
-    "could not be read or written, or -o names PARFILE itself; 2 the parameter\n"
-    "checks refused the set (nothing is written); 3 written but not valid\n"
-    "(funnel flow in the discharge state, slices too thick for the\n"
-    "cross-section, a negative stress or density, a degenerate calculation),\n"
-    "with the reason on standard error and gueltig false in the JSON; 64 bad\n"
-    "usage.\n";
+    "exceeded; no end-wall angle in the file of a rectangular silo with a\n"
+    "hopper, 0 degrees taken) goes to standard error and to warnungen in the\n"
+    "JSON. 1 a file could not be read or written (also one that ends before\n"
+    "the filling height, or with an empty line where a value belongs), or -o\n"
+    "names PARFILE itself; 2 the parameter checks refused the set (nothing\n"
+    "is written); 3 written but not valid (funnel flow in the discharge\n"
+    "state, slices too thick for the cross-section, a negative stress or\n"
+    "density, a degenerate calculation), with the reason on standard error\n"
+    "and gueltig false in the JSON; 64 bad usage.\n";
 
 struct Optionen {
   std::optional<std::string> parameterdatei;
@@ -176,7 +178,7 @@ std::vector<std::string_view> ungueltig_gruende(const Berechnungszustand& z, int
 // What the caller should know of a result that still holds.
 std::vector<std::string_view> warnungen(const Berechnungszustand& z, int sprache) {
   std::vector<std::string_view> w;
-  if (z.ergebnis.sigma_zu_gross) w.push_back(text(tkonst::meldung_messbereich, sprache));
+  for (const Textpaar* t : ergebnis_warnungen(z)) w.push_back(text(*t, sprache));
   return w;
 }
 

@@ -92,6 +92,12 @@ void kegel_entleeren(Berechnungszustand& z) {
   z.parameter.entleeren = true;
 }
 
+// A parameter file without the end-wall angle, on the default wedge hopper.
+void ohne_stirnwandwinkel(Berechnungszustand& z) {
+  z.parameter.phix_stirnwand = 0.0;
+  z.parameter.phix_stirnwand_fehlt = true;
+}
+
 void angepasst(Berechnungszustand& z) {
   Parameter& p = z.parameter;
   p.rhokonst = p.rhofunkt = false;
@@ -113,6 +119,10 @@ INSTANTIATE_TEST_SUITE_P(
                          0,
                          {"Berechnungsbericht", "9.8.7", "/daten/silo.par", "Eingaben", "Füllzustand", "Rechteck",
                           "Das Ergebnis ist gültig.", "Keine Warnungen."}},
+                    Fall{"OhneStirnwandwinkel",
+                         ohne_stirnwandwinkel,
+                         1,
+                         {std::string(tkonst::meldung_stirnwand_fehlt.en), "The result is valid."}},
                     Fall{"KegelKernfluss",
                          kegel_entleeren,
                          1,

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <filesystem>
@@ -78,6 +79,7 @@ std::vector<double> parameterfelder(const Z& z) {
                            z.parameter.fuellhoehe,
                            double(z.parameter.fuellen),
                            double(z.parameter.entleeren),
+                           double(z.parameter.phix_stirnwand_fehlt),
                            z.geometrie.flaeche,
                            z.geometrie.umfang,
                            z.geometrie.tan_theta,
@@ -274,18 +276,13 @@ std::vector<Lesefall> lesefaelle() {
          EXPECT_EQ(z.parameter.sigma0, 50000.0);
          EXPECT_EQ(z.parameter.lambda, 0.4);
        }},
-      {"OhneStirnwandzeile", verbinden(nur(v, 27)), [](const Z& z) { EXPECT_EQ(z.parameter.phix_stirnwand, 0.0); }},
+      {"OhneStirnwandzeile", verbinden(nur(v, 27)),
+       [](const Z& z) {
+         EXPECT_EQ(z.parameter.phix_stirnwand, 0.0);
+         EXPECT_TRUE(z.parameter.phix_stirnwand_fehlt);
+       }},
       {"WeitereZeilenNachStirnwand", verbinden(nur(v, 28)) + "17\r\nwhatever\r\n" + verbinden(nur(v, 28)),
        [](const Z& z) { EXPECT_DOUBLE_EQ(z.parameter.phix_stirnwand, grad_zu_rad(30.0)); }},
-      {"EndetNachK", verbinden(nur(v, 12)),
-       [](const Z& z) {
-         EXPECT_EQ(z.parameter.lambda, 0.4);
-         EXPECT_EQ(z.parameter.durchmesser, 0.0);
-         EXPECT_FALSE(z.parameter.trichterja);
-         EXPECT_EQ(z.parameter.fuellhoehe, 0.0);
-         EXPECT_FALSE(z.parameter.fuellen);  // a missing stress state reads as discharge
-         EXPECT_TRUE(z.parameter.entleeren);
-       }},
       {"KonstanteDichteOhneAnpassungszeilen", verbinden(mit(mit(v, 2, "1"), 3, "0")),
        [](const Z& z) {
          EXPECT_TRUE(z.parameter.rhokonst);
@@ -392,6 +389,11 @@ std::vector<Fehlerfall> fehlerfaelle() {
       {"EndetInAnpassung", verbinden(nur(angepasst({}, "0"), 9)) + "\r\n\r\n", A::endet_frueh, 9, ""},
       {"EndetInPaaren", verbinden(nur(angepasst({"1 2", "3 4"}, "3"), 14)), A::endet_frueh, 14, ""},
       {"EndetMittenImPaar", verbinden(nur(angepasst({"1 2", "3"}, "2"), 15)), A::endet_frueh, 15, ""},
+      {"EndetNachK", verbinden(nur(v, 12)), A::endet_frueh, 12, ""},
+      // Skipping an empty line would take the next field's value.
+      {"FitzeileLeer", verbinden(mit(angepasst({"1 2"}, "1"), 9, "")), A::wert_fehlt, 9, "RHO0"},
+      {"PaarzeileLeer", verbinden(angepasst({"1 2", " ", "5 6"}, "3")), A::wert_fehlt, 15, "value pair 2 SIGMA"},
+      {"PaarOhneRhob", verbinden(angepasst({"1 2", "3", "5 6"}, "3")), A::wert_fehlt, 15, "value pair 2 RHOB"},
       {"MehrAls50Paare", verbinden(angepasst(paare, "51")), A::zu_viele_paare, 8, "number of value pairs"},
       {"PaarUngueltig", verbinden(angepasst({"1 2", "3 4;"}, "2")), A::zahl_ungueltig, 15, "value pair 2 RHOB"},
       {"AnpassartUnbekannt", verbinden(mit(angepasst({"1 2"}, "1"), 7, "99")), A::code_unbekannt, 7, "fit type"},
@@ -424,6 +426,143 @@ TEST_P(Lesefehler, ZustandBleibtUnveraendert) {
 
 INSTANTIATE_TEST_SUITE_P(Faelle, Lesefehler, testing::ValuesIn(fehlerfaelle()),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The fields of the default lines, one a line.
+// clang-format off
+constexpr const char* vorgabefelder[] = {
+    "slices per section", "constant density", "density function", "RHOMIN", "RHOMAX", "SIGMA0", "PHIE",
+    "PHIX vertical section", "PHIX hopper", "PHIX section below hopper", "choice of K", "K", "stress state",
+    "cross-section", "diameter/width", "length", "hopper", "hopper angle", "outlet", "vertical section",
+    "height of vertical section", "section below hopper", "height of section below hopper", "heap",
+    "angle of repose", "surcharge", "filling height", "PHIX end walls"};
+// clang-format on
+
+constexpr const char* zeilenenden[] = {"\r\n", "\n", "\r"};
+
+// Whatever the line ends, the state keeps every value of a refused file.
+void abgelehnt(const std::string& text, Dateifehlerart art, int zeile, const std::string& feld) {
+  auto z = jedes_feld_geaendert();
+  geometrie_ableiten(*z);
+  const std::vector<double> vorher = parameterfelder(*z);
+  const Dateifehler f = parameter_aus_text(*z, text, "t.par");
+  EXPECT_EQ(f.art, art);
+  EXPECT_EQ(f.zeile, zeile);
+  EXPECT_EQ(f.feld, feld);
+  EXPECT_EQ(parameterfelder(*z), vorher);
+}
+
+// A file cut anywhere before the filling height is refused naming its last
+// line, also with blank lines after the cut; so is one with a fitted density,
+// whose filling height stands further down.
+TEST(ParameterLesen, EndeVorDerFuellhoeheNenntDieLetzteZeile) {
+  const struct {
+    const char* name;
+    std::vector<std::string> zeilen;
+    std::size_t fuellhoehe;  // its line
+  } saetze[] = {{"vorgabe", vorgabezeilen(), 27}, {"angepasst", angepasst({"1 2", "3 4"}, "2"), 36}};
+  for (const auto& s : saetze) {
+    ASSERT_EQ(s.zeilen.at(s.fuellhoehe - 1), "9") << s.name;
+    for (const std::string ende : zeilenenden) {
+      for (std::size_t n = 1; n < s.fuellhoehe; ++n) {
+        for (const std::string& rest : {std::string(), ende + " \t" + ende + ende}) {
+          SCOPED_TRACE(std::string(s.name) + ", cut after line " + std::to_string(n) + ", " +
+                       testing::PrintToString(ende + rest));
+          abgelehnt(verbinden(nur(s.zeilen, n), ende) + rest, Dateifehlerart::endet_frueh, static_cast<int>(n), "");
+        }
+      }
+    }
+  }
+}
+
+// A field's line holding nothing, or only blanks and tabs, is an error
+// naming it and the field, wherever it stands and whatever the line ends;
+// the end-wall line too, since the filler lines follow it.
+TEST(ParameterLesen, LeereFeldzeileNenntZeileUndFeld) {
+  const auto v = vorgabezeilen();
+  for (const std::string ende : zeilenenden) {
+    for (const char* leer : {"", " \t "}) {
+      for (std::size_t k = 2; k <= std::size(vorgabefelder); ++k) {
+        SCOPED_TRACE("line " + std::to_string(k) + " " + testing::PrintToString(std::string(leer) + ende));
+        abgelehnt(verbinden(mit(v, k, leer), ende), Dateifehlerart::wert_fehlt, static_cast<int>(k),
+                  vorgabefelder[k - 1]);
+      }
+    }
+  }
+}
+
+// The shipped example with the end-wall line emptied: the filler line's "1"
+// would become the angle.
+TEST(ParameterLesen, BeispielMitLeererStirnwandzeile) {
+  std::string text = lesen(fs::path(QUARVEL_BEISPIELE) / "wedge_hopper_end_walls.par");
+  std::size_t pos = 0;
+  for (int i = 1; i < 28; ++i) pos = text.find("\r\n", pos) + 2;
+  text.erase(pos, text.find("\r\n", pos) - pos);
+  abgelehnt(text, Dateifehlerart::wert_fehlt, 28, "PHIX end walls");
+}
+
+// Only the end-wall angle may be missing. The reader notes that it was, and
+// takes back the note with the next file that holds the angle; blank lines
+// after the last field change nothing. The note is never written.
+TEST(ParameterLesen, FehlenderStirnwandwinkelWirdVermerkt) {
+  const auto v = vorgabezeilen();
+  auto z = std::make_unique<Z>();
+  for (const std::string ende : zeilenenden) {
+    for (const std::string& rest : {std::string(), ende + ende, " \t" + ende + "\t" + ende}) {
+      SCOPED_TRACE(testing::PrintToString(ende + rest));
+      ASSERT_TRUE(parameter_aus_text(*z, verbinden(nur(v, 27), ende) + rest, "t.par").ok());
+      EXPECT_TRUE(z->parameter.phix_stirnwand_fehlt);
+      EXPECT_EQ(z->parameter.phix_stirnwand, 0.0);
+      EXPECT_EQ(z->parameter.fuellhoehe, 9.0);
+      const std::string geschrieben = parameter_als_text(*z);
+      ASSERT_TRUE(parameter_aus_text(*z, verbinden(nur(v, 28), ende) + rest, "t.par").ok());
+      EXPECT_FALSE(z->parameter.phix_stirnwand_fehlt);
+      EXPECT_DOUBLE_EQ(z->parameter.phix_stirnwand, grad_zu_rad(30.0));
+      z->parameter.phix_stirnwand = 0.0;
+      EXPECT_EQ(parameter_als_text(*z), geschrieben);
+    }
+  }
+}
+
+// The numbers of a text, line by line: "100 2400" and the writer's form of
+// the same pair compare equal.
+std::vector<std::vector<double>> zahlen_je_zeile(const std::string& text) {
+  std::vector<std::vector<double>> r;
+  std::istringstream zeilen(text);
+  std::string zeile;
+  while (std::getline(zeilen, zeile)) {
+    std::istringstream ein(zeile);
+    r.emplace_back();
+    for (double x = 0; ein >> x;) r.back().push_back(x);
+  }
+  return r;
+}
+
+// Every parameter file of the examples and the tests reads. Those without
+// an end-wall line are the hand-written one and the cut wedge example; every
+// other one holds, line by line, the numbers its set writes, unless the
+// reader normalised it (without a hopper the hopper angle reads as 0).
+TEST(ParameterLesen, BeispieleUndTestdateienLesenSichWieGeschrieben) {
+  const fs::path daten(QUARVEL_TESTDATA);
+  const std::vector<std::string> kaputt = {"kaputt.par", "keil_endet_frueh.par"};
+  const std::vector<std::string> ohne_stirnwand = {"fremd.par", "keil_ohne_stirnwand.par"};
+  int verglichen = 0;
+  for (const fs::path& ordner : {fs::path(QUARVEL_BEISPIELE), daten, daten.parent_path() / "cli"}) {
+    for (const auto& e : fs::directory_iterator(ordner)) {
+      const fs::path& d = e.path();
+      const std::string name = d.filename().string();
+      if (d.extension() != ".par" || std::ranges::count(kaputt, name) > 0) continue;
+      auto z = std::make_unique<Z>();
+      const Dateifehler f = parameter_lesen(*z, d.string());
+      ASSERT_TRUE(f.ok()) << fehlertext(f, 1);
+      const bool alt = std::ranges::count(ohne_stirnwand, name) > 0;
+      EXPECT_EQ(z->parameter.phix_stirnwand_fehlt, alt) << d;
+      if (alt || !z->parameter.trichterja) continue;
+      EXPECT_EQ(zahlen_je_zeile(parameter_als_text(*z)), zahlen_je_zeile(lesen(d))) << d;
+      ++verglichen;
+    }
+  }
+  EXPECT_GE(verglichen, 12);
+}
 
 TEST_F(MitOrdner, NichtLesbareDateien) {
   auto z = vorgabezustand();

@@ -336,6 +336,8 @@ Uebernahme neue_par_uebernehmen(const Formulareintraege& e, Berechnungszustand& 
     z.parameter = parameter;
     z.geometrie = geometrie;
     z.arbeitskopie = arbeitskopie;
+  } else if (z.parameter.phix_stirnwand != parameter.phix_stirnwand) {
+    z.parameter.phix_stirnwand_fehlt = false;  // the user entered an angle of their own
   }
   return u;
 }

@@ -391,8 +391,8 @@ void dichtemodell(Schreiber& s, const Berechnungszustand& z, const Berichtangabe
 void gueltigkeit(Schreiber& s, const Berechnungszustand& z) {
   s.ueberschrift(s.tx(t::bericht_warnungen));
   bool warnung = false;
-  if (z.ergebnis.sigma_zu_gross) {
-    s.absatz(s.tx(t::meldung_messbereich), true, farbe::dunkelrot);
+  for (const Textpaar* w : ergebnis_warnungen(z)) {
+    s.absatz(s.tx(*w), true, farbe::dunkelrot);
     warnung = true;
   }
   if (kernfluss_gemeldet(z)) {

@@ -23,6 +23,7 @@ void vorgabewerte_setzen(Parameter& p, Geometrie& g) {
   p.phix_schaft = grad_zu_rad(30.0);
   p.phix_trichter = grad_zu_rad(30.0);
   p.phix_stirnwand = grad_zu_rad(30.0);
+  p.phix_stirnwand_fehlt = false;
   p.phix_unten = grad_zu_rad(30.0);
   p.querschnitt = Querschnitt::rechteck;
   p.durchmesser = 6.0;

@@ -104,6 +104,13 @@ struct Parameter {
   bool fuellen = false;
   bool entleeren = false;      // always !fuellen
   std::int32_t n_schicht = 0;  // slices per section, normally 1000
+
+  // The parameter file held no end-wall angle (it ended after the filling
+  // height, as files did before that field existed) and phix_stirnwand is
+  // the 0 taken instead. Set by the reader, cleared when the user enters
+  // another angle or loads the default set; never written to a file. The
+  // result then warns where that angle acts (rectangular with a hopper).
+  bool phix_stirnwand_fehlt = false;
 };
 
 // The working geometry derived from the parameters (geometrie_ableiten).

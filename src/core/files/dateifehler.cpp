@@ -77,6 +77,7 @@ std::string art_text(const Dateifehler& f, int sprache) {
     case Dateifehlerart::zu_gross: return std::string(text(tkonst::dateifehler_zu_gross, sprache));
     case Dateifehlerart::leer: return std::string(text(tkonst::dateifehler_leer, sprache));
     case Dateifehlerart::endet_frueh: return std::string(text(tkonst::dateifehler_endet_frueh, sprache));
+    case Dateifehlerart::wert_fehlt: return std::string(text(tkonst::dateifehler_wert_fehlt, sprache));
     case Dateifehlerart::schreiben: return de ? "kann nicht geschrieben werden" : "cannot be written";
     case Dateifehlerart::ziel_keine_datei: {
       const Textpaar& t = f.dateiart == Dateiart::ordner   ? tkonst::dateiart_ordner

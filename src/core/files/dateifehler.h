@@ -20,7 +20,8 @@ enum class Dateifehlerart {
   keine_datei,            // not a regular file (FIFO, device, socket)
   zu_gross,               // larger than any parameter file can be
   leer,                   // nothing but blanks and line ends
-  endet_frueh,            // ends within the density lines; zeile is its last line
+  endet_frueh,            // ends before the filling height; zeile is its last line
+  wert_fehlt,             // the field's line holds no value for it, but the file goes on
   schreiben,              // the file cannot be created or written (code = errno)
   ziel_keine_datei,       // the target is no regular file (see dateiart); never opened
   ordner_gesperrt,        // no file may be created in the folder (code = errno)

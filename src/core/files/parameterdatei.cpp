@@ -210,31 +210,44 @@ bool ist_int32(std::int64_t v) {
   return v >= std::numeric_limits<std::int32_t>::min() && v <= std::numeric_limits<std::int32_t>::max();
 }
 
-// Walks the text token by token. Blanks, tabs, CR and LF separate tokens;
+// What the rest of the current line holds where a field is expected.
+enum class Anfang {
+  wert,  // a token
+  ende,  // nothing, and nothing but blanks and line ends follows: the file ends here
+  leer,  // nothing, but the file goes on: the field's value is missing
+};
+
+// Walks the text token by token. Blanks and tabs separate tokens on a line;
 // a field line's remainder is discarded after its last field. CR LF, LF and
-// a lone CR (files from old Mac systems) each end one line.
+// a lone CR (files from old Mac systems) each end one line. A field must
+// stand on its own line: skipping an empty line would take the next field's
+// value and shift every field after it.
 class Leser {
  public:
   Leser(std::string_view text, const std::string& datei) : text_(text), datei_(datei) {}
 
-  // The next token, or false at the end of the text.
-  bool token(std::string_view& t) {
-    if (ende()) return false;
-    tokenzeile_ = zeile_;
-    letzte_zeile_ = zeile_;
-    const std::size_t anfang = pos_;
-    while (pos_ < text_.size() && !trenner(text_[pos_])) ++pos_;
-    t = text_.substr(anfang, pos_ - anfang);
-    return true;
-  }
-
-  // True when only blanks and line ends are left.
-  bool ende() {
+  // Steps over blank lines before the first field; a leading empty line
+  // takes no field's place.
+  void anfang_suchen() {
     while (pos_ < text_.size() && trenner(text_[pos_])) {
       if (!zeilenende_ueberspringen()) ++pos_;
     }
+  }
+
+  // Steps over blanks and tabs to the next field on the current line.
+  Anfang feld_suchen() {
+    while (pos_ < text_.size() && (text_[pos_] == ' ' || text_[pos_] == '\t')) ++pos_;
     tokenzeile_ = zeile_;
-    return pos_ == text_.size();
+    if (pos_ < text_.size() && text_[pos_] != '\r' && text_[pos_] != '\n') return Anfang::wert;
+    return text_.find_first_not_of(" \t\r\n", pos_) == std::string_view::npos ? Anfang::ende : Anfang::leer;
+  }
+
+  // The token at the position feld_suchen found.
+  std::string_view token() {
+    letzte_zeile_ = zeile_;
+    const std::size_t anfang = pos_;
+    while (pos_ < text_.size() && !trenner(text_[pos_])) ++pos_;
+    return text_.substr(anfang, pos_ - anfang);
   }
 
   // The text ended before a field it must hold: the error names the last
@@ -282,14 +295,13 @@ class Leser {
   int letzte_zeile_ = 0;
 };
 
-// One real token; 0 at the end of the text. With naechster_darf_folgen a
-// second number may follow without a blank ("1.5E+0004-1.2E+0003", the
-// writer's pair line with a negative second value); reading then goes on
-// at its sign. Returns what is wrong with the token, if anything.
+// One real token. With naechster_darf_folgen a second number may follow
+// without a blank ("1.5E+0004-1.2E+0003", the writer's pair line with a
+// negative second value); reading then goes on at its sign. Returns what is
+// wrong with the token, if anything.
 Dateifehlerart real_feld(Leser& l, double& v, bool naechster_darf_folgen = false) {
   v = 0.0;
-  std::string_view t;
-  if (!l.token(t)) return Dateifehlerart::keiner;
+  const std::string_view t = l.token();
   const char* e = t.data() + t.size();
   Zahl s = Zahl::ok;
   const char* ende = real_praefix(t.data(), e, v, s);
@@ -315,6 +327,7 @@ struct Rohsatz {
   Paarfeld sigma{}, rhob{};
   bool mit_anpassung = false;
   int paare = 0;
+  bool stirnwand_fehlt = false;  // the file ends after the filling height
 };
 
 Dateifehler feld_lesen(Leser& l, const Feld& f, double& wert) {
@@ -327,8 +340,7 @@ Dateifehler feld_lesen(Leser& l, const Feld& f, double& wert) {
     return {};
   }
   std::int64_t v = 0;
-  std::string_view t;
-  if (l.token(t) && !ganz_lesen(t, v)) return l.fehler(Dateifehlerart::zahl_ungueltig, f.name);
+  if (!ganz_lesen(l.token(), v)) return l.fehler(Dateifehlerart::zahl_ungueltig, f.name);
   if (f.art == Art::paarzahl && v > max_wertepaare) return l.fehler(Dateifehlerart::zu_viele_paare, f.name);
   if (!ist_int32(v)) return l.fehler(Dateifehlerart::zahl_ungueltig, f.name);
   if (f.art == Art::schichtzahl && !schichtzahl_gueltig(static_cast<std::int32_t>(v))) {
@@ -340,30 +352,41 @@ Dateifehler feld_lesen(Leser& l, const Feld& f, double& wert) {
   return {};
 }
 
-// Only the lines after the density may be missing at the end (files older
-// than a field end before it); without the density lines there is no set.
+// A field's value where feld_suchen leaves the reader: an empty line is an
+// error naming it and the field, the end of the text one naming the last
+// line read.
+Dateifehler feld_da(Leser& l, Anfang a, std::string_view feld) {
+  if (a == Anfang::ende) return l.zu_frueh_zu_ende();
+  if (a == Anfang::leer) return l.fehler(Dateifehlerart::wert_fehlt, feld);
+  return {};
+}
+
+// Reads the fields in order, one a line. Fields from index pflicht on may be
+// missing at the end of the file (older files end before them); gelesen
+// counts the fields read.
 template <std::size_t N>
 Dateifehler zeilen_lesen(Leser& l, const std::array<Feld, N>& felder, std::array<double, N>& werte,
-                         bool bis_zum_ende = false) {
-  for (std::size_t i = 0; i < N; ++i) {
-    if (bis_zum_ende && l.ende()) return l.zu_frueh_zu_ende();
-    if (Dateifehler e = feld_lesen(l, felder[i], werte[i]); !e.ok()) return e;
+                         std::size_t& gelesen, std::size_t pflicht = N) {
+  for (gelesen = 0; gelesen < N; ++gelesen) {
+    const Anfang a = l.feld_suchen();
+    if (a == Anfang::ende && gelesen >= pflicht) return {};
+    if (Dateifehler e = feld_da(l, a, felder[gelesen].name); !e.ok()) return e;
+    if (Dateifehler e = feld_lesen(l, felder[gelesen], werte[gelesen]); !e.ok()) return e;
     l.zeile_beenden();
   }
   return {};
 }
 
+// One pair a line: SIGMA, then RHOB on the same line.
 Dateifehler paare_lesen(Leser& l, Rohsatz& r) {
   for (int i = 1; i <= r.paare; ++i) {
     const auto k = static_cast<std::size_t>(i);
-    if (l.ende()) return l.zu_frueh_zu_ende();
-    if (Dateifehlerart a = real_feld(l, r.sigma[k], true); a != Dateifehlerart::keiner) {
-      return l.fehler(a, paarname(i, "SIGMA"));
-    }
-    if (l.ende()) return l.zu_frueh_zu_ende();
-    if (Dateifehlerart a = real_feld(l, r.rhob[k]); a != Dateifehlerart::keiner) {
-      return l.fehler(a, paarname(i, "RHOB"));
-    }
+    const std::string sigma = paarname(i, "SIGMA");
+    if (Dateifehler e = feld_da(l, l.feld_suchen(), sigma); !e.ok()) return e;
+    if (Dateifehlerart a = real_feld(l, r.sigma[k], true); a != Dateifehlerart::keiner) return l.fehler(a, sigma);
+    const std::string rhob = paarname(i, "RHOB");
+    if (Dateifehler e = feld_da(l, l.feld_suchen(), rhob); !e.ok()) return e;
+    if (Dateifehlerart a = real_feld(l, r.rhob[k]); a != Dateifehlerart::keiner) return l.fehler(a, rhob);
     l.zeile_beenden();
   }
   return {};
@@ -371,14 +394,19 @@ Dateifehler paare_lesen(Leser& l, Rohsatz& r) {
 
 Dateifehler rohsatz_lesen(std::string_view inhalt, const std::string& datei, Rohsatz& r) {
   Leser l(inhalt, datei);
-  if (Dateifehler e = zeilen_lesen(l, kopfzeilen, r.kopf, true); !e.ok()) return e;
+  l.anfang_suchen();
+  std::size_t gelesen = 0;
+  if (Dateifehler e = zeilen_lesen(l, kopfzeilen, r.kopf, gelesen); !e.ok()) return e;
   r.mit_anpassung = angepasst(r.kopf[1] == 1.0, r.kopf[2] == 1.0);
   if (r.mit_anpassung) {
-    if (Dateifehler e = zeilen_lesen(l, anpassungszeilen, r.anpassung, true); !e.ok()) return e;
+    if (Dateifehler e = zeilen_lesen(l, anpassungszeilen, r.anpassung, gelesen); !e.ok()) return e;
     r.paare = std::max(0, static_cast<int>(r.anpassung[1]));
     if (Dateifehler e = paare_lesen(l, r); !e.ok()) return e;
   }
-  return zeilen_lesen(l, bodenzeilen, r.boden);
+  // Only the end-wall angle, the last field, may be missing.
+  Dateifehler e = zeilen_lesen(l, bodenzeilen, r.boden, gelesen, bodenzeilen.size() - 1);
+  r.stirnwand_fehlt = gelesen < bodenzeilen.size();
+  return e;
 }
 
 template <std::size_t N>
@@ -409,6 +437,7 @@ void uebernehmen(Z& z, const Rohsatz& r) {
     z.werte_rhob = r.rhob;
   }
   uebernehmen(z, bodenzeilen, r.boden);
+  z.phix_stirnwand_fehlt = r.stirnwand_fehlt;
   z.entleeren = !z.fuellen;
   if (!z.trichterja) z.theta = 0.0;  // whatever the file holds
 }

@@ -4,11 +4,16 @@
 // Reading is all or nothing: the file is parsed into a temporary set and only
 // a file that was read to the end without error changes the state. Then the
 // whole working geometry is derived from the new values and the message code
-// of the parameter check is reset. Fields missing at the end of the file read
-// as 0 (older files end before the end-wall angle), but not the density lines
-// 1 to 6 and the fit and pair lines: a file that ends among them is refused
-// naming its last line. A field that is present but no number of its kind is
-// an error naming the line and the field.
+// of the parameter check is reset. Each field stands on its own line, with
+// blanks or tabs before it and anything after it; the two values of a pair
+// share a line. Only the end-wall angle, the last field, may be missing
+// (older files end after the filling height): it reads as 0 and
+// Parameter::phix_stirnwand_fehlt is set. A file that ends before is refused
+// naming its last line; a field's line without a value while the file goes
+// on (an empty line) is an error naming that line and the field, since
+// skipping it would shift every later field by one. A field that is present
+// but no number of its kind is an error naming the line and the field.
+// Blank lines before the first field and after the last are ignored.
 #pragma once
 
 #include <cstddef>

@@ -34,4 +34,13 @@ const Textpaar& ungueltig_meldung(Rechenfehler f) {
   }
 }
 
+std::vector<const Textpaar*> ergebnis_warnungen(const Berechnungszustand& z) {
+  std::vector<const Textpaar*> w;
+  if (z.ergebnis.sigma_zu_gross) w.push_back(&tkonst::meldung_messbereich);
+  const Parameter& p = z.parameter;
+  if (p.phix_stirnwand_fehlt && !ist_kreis(p.querschnitt) && p.trichterja)
+    w.push_back(&tkonst::meldung_stirnwand_fehlt);
+  return w;
+}
+
 }  // namespace quarvel

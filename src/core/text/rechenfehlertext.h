@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "engine/zustand.h"
 #include "tkonst.h"
@@ -15,5 +16,12 @@ std::string_view rechenfehler_text(Rechenfehler f, int sprache);
 // report: the reason itself where the user can tell what went wrong from it,
 // else the general message.
 const Textpaar& ungueltig_meldung(Rechenfehler f);
+
+// What the user should know of a computed result that still holds, in the
+// order every output shows it: the density beyond its measured pairs, then
+// an end-wall angle the parameter file did not hold (taken as 0) where it
+// acts, a rectangular silo with a hopper. Funnel flow is no warning but a
+// reason the result is not valid.
+std::vector<const Textpaar*> ergebnis_warnungen(const Berechnungszustand& z);
 
 }  // namespace quarvel

@@ -98,6 +98,10 @@ inline constexpr Textpaar status_entleerungszustand{"Entleerungszust.", "Dischar
 
 // Message lines, shown with a beep.
 inline constexpr Textpaar meldung_messbereich{"Messbereich RHOB überschritten!", "RHOB data range exceeded!"};
+// A file from before the end-wall angle existed, where that angle acts.
+inline constexpr Textpaar meldung_stirnwand_fehlt{
+    "Die Parameterdatei enthält keinen Wandreibungswinkel der Stirnwände; 0° wurde angenommen.",
+    "The parameter file holds no wall friction angle of the end walls; 0° was taken."};
 // Also in the stress diagram and on both printouts.
 inline constexpr Textpaar meldung_kernfluss{"Kernfluss! Berechnung ungültig!", "Funnel flow! Results not valid!"};
 // Parameters the calculation cannot carry through (a cross-section of zero, a
@@ -517,6 +521,7 @@ inline constexpr Textpaar dateifehler_leer{"Datei ist leer", "file is empty"};
 inline constexpr Textpaar dateifehler_endet_frueh{"Datei endet hier vorzeitig", "file ends here, too early"};
 inline constexpr Textpaar dateifehler_ziel_ist_eingabe{"ist die geöffnete Parameterdatei; sie wird nicht überschrieben",
                                                        "is the open parameter file; it is not written over"};
+inline constexpr Textpaar dateifehler_wert_fehlt{"Wert fehlt in dieser Zeile", "value missing on this line"};
 inline constexpr Textpaar dateifehler_zu_gross{"größer als 1 MiB, keine Parameterdatei",
                                                "larger than 1 MiB, not a parameter file"};
 
@@ -577,7 +582,7 @@ inline constexpr const Textpaar* alle[] = {
     &copyright_hinweis, &caption_parameterdatei, &caption_geaendert, &spalte_position, &spalte_z, &spalte_rhob,
     &spalte_sigmav, &spalte_sigmaw, &beschriftung_meldungen, &beschriftung_sigmav_auslauf, &beschriftung_fuellmenge,
     &beschriftung_zustand, &status_fuellzustand, &status_entleerungszustand,
-    &meldung_messbereich, &meldung_kernfluss, &meldung_ungueltig, &meldung_schichten_instabil, &meldung_negativ,
+    &meldung_messbereich, &meldung_stirnwand_fehlt, &meldung_kernfluss, &meldung_ungueltig, &meldung_schichten_instabil, &meldung_negativ,
     &meldung_fehler, &dateiart_ordner, &dateiart_geraet, &dateiart_fifo, &dateiart_socket, &meldung_keine_datei,
     &meldung_ordner_gesperrt, &meldung_datenordner, &meldung_datenordner_folge, &meldung_kein_datenordner,
     &hinweis_hauptfenster, &hinweis_zustand, &hinweis_fuellmenge, &hinweis_sigmav_auslauf, &hinweis_position,
@@ -637,6 +642,7 @@ inline constexpr const Textpaar* alle[] = {
     &bericht_keine_warnung, &bericht_gueltig, &bericht_ungueltig, &bericht_fehler,
     &dateifehler_anpassart, &dateifehler_keine_datei, &dateifehler_zu_gross, &dateifehler_leer, &dateifehler_endet_frueh,
     &dateifehler_ziel_ist_eingabe,
+    &dateifehler_wert_fehlt,
     &menue_parameterstudie, &studie_titel, &studie_eingabe, &studie_von, &studie_bis, &studie_punkte, &studie_starten,
     &studie_abbrechen, &studie_csv_speichern, &studie_schliessen, &studie_fertig, &studie_abgebrochen, &studie_leer,
     &studie_legende_sigmav, &studie_legende_sigmaw, &studie_legende_masse, &studie_legende_kernfluss,
