@@ -168,7 +168,7 @@ Studienpunkt punkt_rechnen(const Parameter& basis, const Studieneingabe& e, doub
   z.ergebnis = {};
   z.arbeitskopie = {};
 
-  p.meldung = bestaetigen(formular_oeffnen(z), z);
+  p.meldung = bestaetigen(formular_oeffnen(z), z).meldung;
   if (p.meldung != Meldung::keine) return p;
 
   felder_loeschen(z);

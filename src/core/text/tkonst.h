@@ -411,6 +411,9 @@ inline constexpr Textpaar meldung_13{"K muss größer Null sein.", "K must be gr
 inline constexpr Textpaar meldung_20{"Ungültiger Wert für Böschungswinkel.", "Invalid value of the angle of repose."};
 inline constexpr Textpaar meldung_21{"Fehlende Wertepaare für Dichte-Spannungs-Funktion.",
                                      "Missing data for density-stress-function."};
+inline constexpr Textpaar meldung_22{"Kein gültiger Zahlenwert.", "Not a valid number."};
+// The same naming the field; %1 is its name (the study's name of the entry).
+inline constexpr Textpaar meldung_22_feld{"Kein gültiger Zahlenwert im Feld %1.", "%1: not a valid number."};
 
 // --- Mass-flow chart (menu Tools) -------------------------------------------
 // Caption of the window; the chart's title is this, ": ", the hopper kind,
@@ -598,6 +601,7 @@ inline constexpr const Textpaar* alle[] = {
     &massenfluss_ohne_trichter, &massenfluss_dieser_silo, &massenfluss_vergleich, &massenfluss_sicherheitsabstand,
     &massenfluss_bereich, &massenfluss_schliessen,
     &meldung_3, &meldung_6, &meldung_9, &meldung_10, &meldung_13, &meldung_20, &meldung_21,
+    &meldung_22, &meldung_22_feld,
     &start_bedingungen, &info_schuettgutkennwerte_text, &info_was_berechnet_text, &info_methoden_text,
     &info_vorgabewerte_schuettgut_text, &info_vorgabewerte_silo_text, &info_daten_text,
     &dichte_hinweis_tabelle, &dichte_hinweis_diagramm, &dichte_hinweis_anpassung, &dichte_hinweis_testen,
