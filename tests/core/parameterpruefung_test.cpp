@@ -11,6 +11,7 @@
 #include "engine/spannungen.h"
 #include "engine/trichter.h"
 #include "engine/zustand.h"
+#include "files/parameterdatei.h"
 
 // g++ 12 at -O3 reports a false overlap (-Wrestrict) inside std::string when
 // a short literal is assigned in the inlined case lambdas below.
@@ -164,12 +165,14 @@ const Pruefcase pruefcases[] = {
   {"FunktionSigma0Negativ", [](Formulareintraege& e) { e.sigma0 = "-100"; }, 0, 6, false, 6, true},
   {"KNegativ", [](Formulareintraege& e) { e.k_wahl = k_wert; e.lambda = "-0.5"; }, 0, 13, false, 13, true},
   {"FunktionRhomaxUnterRhomin", [](Formulareintraege& e) { e.rhomax = "2000"; }, 0, 6, false, 6, true},
-  // The live check does not test the function fields for a fitted density.
-  {"AnpassungRhomaxUnterRhomin", [](Formulareintraege& e) { e.dichte = dichte_anpassung; e.rhomax = "2000"; }, 2, 0, false, 6, true},
+  // Neither check tests the function fields for a fitted density.
+  {"AnpassungRhomaxUnterRhomin", [](Formulareintraege& e) { e.dichte = dichte_anpassung; e.rhomax = "2000"; }, 2, 0, false, 0, true},
+  {"AnpassungSigma0Null", [](Formulareintraege& e) { e.dichte = dichte_anpassung; e.sigma0 = "0"; }, 2, 0, false, 0, true},
+  {"KonstantFunktionsfelderUngueltig", [](Formulareintraege& e) { e.dichte = dichte_konstant; e.sigma0 = "0"; e.rhomax = "2000"; }, 0, 0, false, 0, true},
   {"AnpassungEinPaar", [](Formulareintraege& e) { e.dichte = dichte_anpassung; }, 1, 21, false, 21, false},
   // A text that is not one number stops the take-over too, before anything is stored.
   {"RhomaxKeineZahl", [](Formulareintraege& e) { e.rhomax = "2.8.0"; }, 0, 22, true, 22, false},
-  {"KonstantRhominNull", [](Formulareintraege& e) { e.dichte = dichte_konstant; e.rhomin = "0"; }, 0, 6, false, 0, true},
+  {"KonstantRhominNull", [](Formulareintraege& e) { e.dichte = dichte_konstant; e.rhomin = "0"; }, 0, 6, false, 6, true},
 };
 // clang-format on
 
@@ -211,6 +214,7 @@ const Zahlfall zahlfaelle[] = {
   {"RhominKonstant", [](Formulareintraege& e) { e.dichte = dichte_konstant; e.rhomin = "1.2.3"; }, Formularfeld::rhomin},
   {"Sigma0Funktion", [](Formulareintraege& e) { e.sigma0 = "7abc"; }, Formularfeld::sigma0},
   {"FunktionsfelderKonstant", [](Formulareintraege& e) { e.dichte = dichte_konstant; e.sigma0 = "7abc"; e.rhomax = "x"; }, Formularfeld::keines},
+  {"DichtefelderAnpassung", [](Formulareintraege& e) { e.dichte = dichte_anpassung; e.rhomin = "1,5"; e.rhomax = "1e"; e.sigma0 = "--1"; }, Formularfeld::keines},
   {"KEingegeben", [](Formulareintraege& e) { e.k_wahl = k_wert; e.lambda = "1e"; }, Formularfeld::lambda},
   {"KNichtEingegeben", [](Formulareintraege& e) { e.k_wahl = k_04; e.lambda = "1e"; }, Formularfeld::keines},
   {"SchaftAn", [](Formulareintraege& e) { e.h_schaft = "6 m"; }, Formularfeld::h_schaft},
@@ -279,6 +283,32 @@ TEST(Uebernahme, Code6SpeichertAlles) {
   EXPECT_EQ(z->parameter.fuellhoehe, 7.0);
   EXPECT_EQ(z->parameter.lambda_wahl, Kwahl::formel);
   EXPECT_DOUBLE_EQ(z->parameter.lambda, 1.2 * (1.0 - std::sin(grad_zu_rad(40.0))));
+}
+
+// The fitted example set with its unused density-function fields made
+// invalid passes OK as it is; the same values under the density function,
+// which uses them, are refused.
+TEST(Uebernahme, UnbenutzteDichtefelderDerAnpassung) {
+  const struct {
+    const char* name;
+    void (*aendern)(Parameter&);
+  } faelle[] = {
+      {"SIGMA0 0", [](Parameter& p) { p.sigma0 = 0.0; }},
+      {"RHOMAX unter RHOMIN", [](Parameter& p) { p.rhomax = p.rhomin - 100.0; }},
+  };
+  for (const auto& f : faelle) {
+    auto z = std::make_unique<Berechnungszustand>();
+    ASSERT_TRUE(parameter_lesen(*z, std::string(QUARVEL_BEISPIELE) + "/fitted_density.par").ok());
+    ASSERT_FALSE(z->parameter.rhokonst || z->parameter.rhofunkt);
+    f.aendern(z->parameter);
+    const auto angepasst = std::make_unique<Berechnungszustand>(*z);
+    const Uebernahme u = bestaetigen(formular_oeffnen(*angepasst), *angepasst);
+    EXPECT_EQ(u.meldung, Meldung::keine) << f.name;
+    EXPECT_TRUE(u.uebernommen) << f.name;
+
+    z->parameter.rhofunkt = true;
+    EXPECT_EQ(bestaetigen(formular_oeffnen(*z), *z).meldung, Meldung::dichte) << f.name;
+  }
 }
 
 TEST(Uebernahme, RundreiseDesVorgabesatzes) {

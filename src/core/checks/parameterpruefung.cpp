@@ -208,6 +208,19 @@ bool boeschwinkel_gueltig(double grad) { return grad >= 0.0 && grad <= 89.0; }
 bool k_gueltig(double k) { return k > 0.0; }
 bool sigma0_gueltig(double sigma0) { return sigma0 > 0.0; }
 
+// The density fields of the chosen model: RHOMIN above 0 for the constant
+// density and the function, and for the function SIGMA0 above 0 and RHOMAX
+// not below RHOMIN. A fitted density takes its curve from the value pairs,
+// so these fields are unused then, whatever they hold; the live check and
+// the take-over must agree on that, or a set the sketch accepts is refused
+// at OK.
+bool dichte_gueltig(const Formulareintraege& e) {
+  if (e.dichte != dichte_konstant && e.dichte != dichte_funktion) return true;
+  const double rhomin = feld_lesen(e.rhomin);
+  if (!(rhomin > 0.0)) return false;
+  return e.dichte == dichte_konstant || (sigma0_gueltig(feld_lesen(e.sigma0)) && feld_lesen(e.rhomax) >= rhomin);
+}
+
 Kegel kegel_der_eintraege(const Silomasse& m, double phir_grad) {
   return kegel_berechnen(m.kreis, m.trichter, m.d, m.l, m.a, m.t, m.h_u, m.top, m.f, std::tan(grad_zu_rad(phir_grad)));
 }
@@ -286,12 +299,8 @@ Liveergebnis live_pruefen(const Formulareintraege& e, Berechnungszustand& z) {
   if (m.schaft && !(z0 > 0.0)) return bad_data(Meldung::geometrie);
 
   if (!winkel_gueltig(e)) code = Meldung::winkel;
-  const double rhomin = feld_lesen(e.rhomin);
-  if (e.dichte == dichte_funktion) {
-    if (!sigma0_gueltig(feld_lesen(e.sigma0)) || feld_lesen(e.rhomax) < rhomin) code = Meldung::dichte;
-  }
+  if (!dichte_gueltig(e)) code = Meldung::dichte;
   if (e.dichte == dichte_anpassung && z.arbeitskopie.anzahl_wertepaare_kopie < 2) code = Meldung::wertepaare;
-  if ((e.dichte == dichte_konstant || e.dichte == dichte_funktion) && rhomin <= 0.0) code = Meldung::dichte;
   r.meldung = code;
 
   // The mark describes the hopper being edited, so it follows the hopper box
@@ -337,8 +346,7 @@ Uebernahme uebernahme_schritte(const Formulareintraege& e, Berechnungszustand& z
   z.parameter.rhomax = feld_lesen(e.rhomax);
   z.parameter.sigma0 = feld_lesen(e.sigma0);
   z.parameter.rho_lin = 0.0;
-  if (!z.parameter.rhokonst && (!sigma0_gueltig(z.parameter.sigma0) || z.parameter.rhomax < z.parameter.rhomin))
-    code = Meldung::dichte;
+  if (!dichte_gueltig(e)) code = Meldung::dichte;
 
   if (!winkel_gueltig(e)) code = Meldung::winkel;
   z.parameter.phie = grad_feld(e.phie);
