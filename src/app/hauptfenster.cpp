@@ -261,7 +261,8 @@ void Hauptfenster::an_bildschirm_anpassen() {
                        qtext(tkonst::meldung_kernfluss, 0), qtext(tkonst::meldung_kernfluss, 1),
                        qtext(tkonst::meldung_ungueltig, 0), qtext(tkonst::meldung_ungueltig, 1),
                        qtext(tkonst::meldung_schichten_instabil, 0), qtext(tkonst::meldung_schichten_instabil, 1),
-                       qtext(tkonst::meldung_negativ, 0), qtext(tkonst::meldung_negativ, 1)});
+                       qtext(tkonst::meldung_negativ, 0), qtext(tkonst::meldung_negativ, 1),
+                       qtext(tkonst::meldung_dichte_unmoeglich, 0), qtext(tkonst::meldung_dichte_unmoeglich, 1)});
   meldung1_feld_->setMinimumWidth(meldungsbreite);
   meldung2_feld_->setMinimumWidth(meldungsbreite);
   spaltenbreiten_ = {

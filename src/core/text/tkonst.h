@@ -111,6 +111,9 @@ inline constexpr Textpaar meldung_schichten_instabil{"Schichten zu dick für den
                                                      "Slices too thick for the cross-section! Results not valid!"};
 inline constexpr Textpaar meldung_negativ{"Negative Spannung oder Dichte! Berechnung ungültig!",
                                           "Negative stress or density! Results not valid!"};
+// A density above the bound no solid reaches (rhob_hoechstwert).
+inline constexpr Textpaar meldung_dichte_unmoeglich{"Schüttgutdichte über 25000 kg/m³: Ergebnis ungültig!",
+                                                    "Bulk density above 25000 kg/m³: results not valid!"};
 // A parameter file that cannot be opened: followed by a blank and the error code.
 inline constexpr Textpaar meldung_fehler{"Fehler", "Error"};
 // A save refused before anything is written: what the target is instead of a
@@ -559,6 +562,7 @@ inline constexpr const Textpaar* alle[] = {
     &spalte_sigmav, &spalte_sigmaw, &beschriftung_meldungen, &beschriftung_sigmav_auslauf, &beschriftung_fuellmenge,
     &beschriftung_zustand, &status_fuellzustand, &status_entleerungszustand,
     &meldung_messbereich, &meldung_kernfluss, &meldung_ungueltig, &meldung_schichten_instabil, &meldung_negativ,
+    &meldung_dichte_unmoeglich,
     &meldung_fehler, &dateiart_ordner, &dateiart_geraet, &dateiart_fifo, &dateiart_socket, &meldung_keine_datei,
     &meldung_ordner_gesperrt, &meldung_datenordner, &meldung_datenordner_folge,
     &hinweis_hauptfenster, &hinweis_zustand, &hinweis_fuellmenge, &hinweis_sigmav_auslauf, &hinweis_position,
