@@ -270,7 +270,8 @@ void Hauptfenster::an_bildschirm_anpassen() {
                        qtext(tkonst::meldung_kernfluss, 0), qtext(tkonst::meldung_kernfluss, 1),
                        qtext(tkonst::meldung_ungueltig, 0), qtext(tkonst::meldung_ungueltig, 1),
                        qtext(tkonst::meldung_schichten_instabil, 0), qtext(tkonst::meldung_schichten_instabil, 1),
-                       qtext(tkonst::meldung_negativ, 0), qtext(tkonst::meldung_negativ, 1)});
+                       qtext(tkonst::meldung_negativ, 0), qtext(tkonst::meldung_negativ, 1),
+                       qtext(tkonst::meldung_dichte_unmoeglich, 0), qtext(tkonst::meldung_dichte_unmoeglich, 1)});
   meldung1_feld_->setMinimumWidth(meldungsbreite);
   meldung2_feld_->setMinimumWidth(meldungsbreite);
   spaltenbreiten_ = {
@@ -363,7 +364,9 @@ void Hauptfenster::rechenlauf() {
   sitzung.vorgaben_laden = false;
   // A set that the form's OK would refuse is not computed: a file can hold
   // one, and Cancel in the form keeps it.
-  sitzung.abgelehnt = satz_pruefen(z);
+  const Uebernahme pruefung = satz_pruefen(z);
+  sitzung.abgelehnt = pruefung.meldung;
+  sitzung.abgelehnt_feld = pruefung.feld;
   felder_loeschen(z);
   if (sitzung.abgelehnt != Meldung::keine) {
     // Whatever reads the state meanwhile finds no valid result in it.
@@ -380,7 +383,8 @@ void Hauptfenster::rechenlauf() {
 
 QString Hauptfenster::ablehnungstext() const {
   const Meldung code = programm_.sitzung.abgelehnt;
-  return qtext(tkonst::meldung_abgelehnt, sprache()) + QLatin1Char(' ') + qtext(meldungstext(code, sprache())) +
+  return qtext(tkonst::meldung_abgelehnt, sprache()) + QLatin1Char(' ') +
+         qtext(meldungstext(code, programm_.sitzung.abgelehnt_feld, sprache())) +
          QStringLiteral(" (") + QString::number(static_cast<int>(code)) + QLatin1Char(')');
 }
 

@@ -114,10 +114,10 @@ int bericht_ohne_fenster(const std::vector<std::string>& argumente) {
     melden(fehlertext(gelesen, sprache));
     return status_datei;
   }
-  const Meldung code = bestaetigen(formular_oeffnen(z), z);
-  if (code != Meldung::keine) {
-    melden(programm.sitzung.parameterdatei + ": " + std::string(meldungstext(code, sprache)) + " (" +
-           std::to_string(static_cast<int>(code)) + ")");
+  const Uebernahme u = bestaetigen(formular_oeffnen(z), z);
+  if (u.meldung != Meldung::keine) {
+    melden(programm.sitzung.parameterdatei + ": " + meldungstext(u.meldung, u.feld, sprache) + " (" +
+           std::to_string(static_cast<int>(u.meldung)) + ")");
     return status_pruefung;
   }
   felder_loeschen(z);

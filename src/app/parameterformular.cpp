@@ -552,6 +552,7 @@ void Parameterformular::skizze_zeichnen() {
 
   const Liveergebnis& r = ergebnis.pruefung;
   programm_.sitzung.meldung = r.meldung;
+  meldungsfeld_ = r.feld;
   if (r.berechnet) {
     trichterhoehe_anzeige.setText(qzahl(r.berechnet->trichterhoehe));
     silohoehe_anzeige.setText(qzahl(r.berechnet->silohoehe));
@@ -617,18 +618,21 @@ void Parameterformular::ok_geklickt() {
   }
   if (programm_.sitzung.meldung != Meldung::keine) {
     // The live check holds a code: the form stays open for the correction.
-    if (problem_melden(programm_.sitzung.meldung) == QMessageBox::Ok) programm_.sitzung.vorgaben_laden = false;
+    if (problem_melden(programm_.sitzung.meldung, meldungsfeld_) == QMessageBox::Ok) {
+      programm_.sitzung.vorgaben_laden = false;
+    }
     return;
   }
   felder_loeschen(z);
   const Uebernahme u = neue_par_uebernehmen(eintraege(), z);
   programm_.sitzung.meldung = u.meldung;
+  meldungsfeld_ = u.feld;
   if (u.uebernommen) formularsitzung_.uebernahme_gespeichert = true;
   programm_.sitzung.vorgaben_laden = false;
   // The take-over found a code the live check had not (a density curve
   // that is not used, for instance): say why the form stays open instead
   // of leaving the OK without an answer.
-  if (!schliessen(Schliessweg::uebernahme)) problem_melden(programm_.sitzung.meldung);
+  if (!schliessen(Schliessweg::uebernahme)) problem_melden(programm_.sitzung.meldung, meldungsfeld_);
 }
 
 void Parameterformular::abbrechen_geklickt() { schliessen(Schliessweg::abbruch); }
@@ -647,8 +651,8 @@ bool Parameterformular::schliessen(Schliessweg weg) {
   return true;
 }
 
-QMessageBox::StandardButton Parameterformular::problem_melden(Meldung meldung) {
-  return meldung_(QMessageBox::Question, QStringLiteral("PROBLEM"), qtext(meldungstext(meldung, sprache())),
+QMessageBox::StandardButton Parameterformular::problem_melden(Meldung meldung, Formularfeld feld) {
+  return meldung_(QMessageBox::Question, QStringLiteral("PROBLEM"), qtext(meldungstext(meldung, feld, sprache())),
                   QMessageBox::Ok | QMessageBox::Cancel);
 }
 

@@ -127,9 +127,9 @@ class Parameterformular : public QDialog {
   void abbrechen_geklickt();
   // A close request; true when the form closed.
   bool schliessen(Schliessweg weg);
-  // The box of a pending code: title "PROBLEM", the code's text, OK and
-  // Cancel.
-  QMessageBox::StandardButton problem_melden(Meldung meldung);
+  // The box of a pending code: title "PROBLEM", the code's text naming the
+  // field it is about (if it names one), OK and Cancel.
+  QMessageBox::StandardButton problem_melden(Meldung meldung, Formularfeld feld);
 
   int sprache() const { return programm_.sitzung.sprache; }
 
@@ -138,6 +138,8 @@ class Parameterformular : public QDialog {
   Meldungsfenster meldung_;
   Zahlenfilter* zahlenfilter_ = nullptr;
   Formularsitzung formularsitzung_;
+  // The field the pending code (programm_.sitzung.meldung) names.
+  Formularfeld meldungsfeld_ = Formularfeld::keines;
 
   // Bulk density
   QGroupBox& dichte_gruppe;

@@ -26,6 +26,7 @@ struct Sitzung {
   // it, or the form was cancelled on it): nothing is computed, shown,
   // written or printed until it is mended. Keine otherwise.
   Meldung abgelehnt = Meldung::keine;
+  Formularfeld abgelehnt_feld = Formularfeld::keines;  // the field it names, if any
   bool nur_ansehen = false;      // the parameter form is open for viewing only
   bool zugestimmt = false;       // the conditions of use were accepted
   int sprache = 0;               // 0 German, 1 English

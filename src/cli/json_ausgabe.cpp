@@ -1,27 +1,30 @@
 #include "json_ausgabe.h"
 
-#include <algorithm>
-#include <array>
-#include <charconv>
 #include <cmath>
 
 #include <nlohmann/json.hpp>
 
 #include "files/ergebnisdatei.h"
+#include "text/zahlenformat.h"
 
 namespace quarvel {
 namespace {
 
 using Json = nlohmann::ordered_json;
 
-// The shortest text that reads back to x, as std::to_chars writes it (a
-// whole number without the ".0" nlohmann would add); null when not finite.
-std::string zahl(double x) {
+// The shortest text that reads back to x (a whole number without the ".0"
+// nlohmann would add), in exponent form from 1e15; null when not finite.
+std::string zahl(double x) { return std::isfinite(x) ? kurzzahl(x) : "null"; }
+
+// A value of a row with the result file's decimals (9.000, 2400.4), which a
+// double in the document would lose. From 1e15 in magnitude the decimals mean
+// nothing, and the fixed form of an invalid run's values (up to 1.7e308)
+// would be hundreds of digits: such a value is written in exponent form.
+std::string zeilenwert(long double x, int nachkomma) {
   if (!std::isfinite(x)) return "null";
-  std::array<char, 32> puffer{};
-  const auto [ende, fehler] = std::to_chars(puffer.data(), puffer.data() + puffer.size(), x);
-  (void)fehler;  // 32 characters hold the shortest form of any double
-  return std::string(puffer.data(), ende);
+  if (std::fabs(x) < 1e15L) return festkomma(x, nachkomma, 0);
+  // The slices are computed in double: a finite value fits one.
+  return zahl(static_cast<double>(x));
 }
 
 // A value on one line, with ", " between the elements of an array or object.
@@ -40,15 +43,14 @@ std::string einzeilig(const Json& v) {
   return v.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-// The rows of the result file, each number with the file's decimals (9.000,
-// 2400.4), which a double in the document would lose.
+// The rows of the result file.
 std::string zeilen(const Berechnungszustand& z) {
   std::string r;
   for (const Ergebniszeile& werte : ergebniszeilen(z)) {
     r += r.empty() ? "\n  [" : ",\n  [";
     for (std::size_t s = 0; s < werte.size(); ++s) {
       if (s > 0) r += ", ";
-      r += std::isfinite(werte[s]) ? festkomma(werte[s], ergebnis_nachkomma[s], 0) : "null";
+      r += zeilenwert(werte[s], ergebnis_nachkomma[s]);
     }
     r += ']';
   }

@@ -215,10 +215,10 @@ std::optional<int> rechnen(const Optionen& o, Berechnungszustand& z) {
     // As if the form were opened on the file and confirmed unchanged.
     Formulareintraege e = formular_oeffnen(z);
     if (o.zustand) e.spannungszustand = *o.zustand == Spannungszustand::fuellen ? zustand_fuellen : zustand_entleeren;
-    const Meldung code = bestaetigen(e, z);
-    if (code != Meldung::keine) {
-      fehler_melden(*o.parameterdatei + ": " + std::string(meldungstext(code, o.sprache)) + " (" +
-                    std::to_string(static_cast<int>(code)) + ")");
+    const Uebernahme u = bestaetigen(e, z);
+    if (u.meldung != Meldung::keine) {
+      fehler_melden(*o.parameterdatei + ": " + meldungstext(u.meldung, u.feld, o.sprache) + " (" +
+                    std::to_string(static_cast<int>(u.meldung)) + ")");
       return status_pruefung;
     }
   } else if (o.zustand) {

@@ -291,10 +291,9 @@ TEST_F(Parameterform, OkMitOffenemCodeZeigtEineMeldungUndBleibtOffen) {
   EXPECT_EQ(meldungen.size(), 2U);
 }
 
-// A code only the take-over finds (density parameters of a curve fit that
-// the fields cannot show as wrong): the same OK says why the form stays
-// open. The take-over stored the entries, so Cancel keeps the modified mark.
-TEST_F(Parameterform, CodeDerUebernahmeWirdBeimSelbenOkGemeldet) {
+// A curve fit leaves the density function's fields unused: RHOMAX below
+// RHOMIN there passes the live check and the take-over alike, and OK closes.
+TEST_F(Parameterform, UnbenutzteDichtefelderDerAnpassungHaltenOkNichtAuf) {
   z().parameter.rhofunkt = false;  // curve fit with RHOMAX < RHOMIN in the fields
   z().parameter.rhomax = 1000.0;
   z().parameter.anpassart = Anpassart::linear;
@@ -308,13 +307,42 @@ TEST_F(Parameterform, CodeDerUebernahmeWirdBeimSelbenOkGemeldet) {
   tippen(feld(*form, "Edit5"), QStringLiteral("8"));
   EXPECT_EQ(programm.sitzung.meldung, Meldung::keine);
   knopf(*form, "Button1")->click();
-  ASSERT_EQ(meldungen.size(), 1U);
-  EXPECT_EQ(meldungen[0], QStringLiteral("Ungültige Parameter zur Berechnung der Schüttgutdichte rhob!"));
-  EXPECT_TRUE(form->isVisible());
-  EXPECT_DOUBLE_EQ(z().parameter.fuellhoehe, 8.0);
-  knopf(*form, "Button2")->click();
+  EXPECT_TRUE(meldungen.empty());
   EXPECT_FALSE(form->isVisible());
+  EXPECT_DOUBLE_EQ(z().parameter.fuellhoehe, 8.0);
   EXPECT_TRUE(programm.sitzung.geaendert);
+}
+
+// A second point typed (the filter lets points through) or text pasted after
+// a number: the sketch shows the entries as bad data and OK names the field
+// instead of taking the number in front.
+TEST_F(Parameterform, FeldOhneZahlWirdBeimOkBenannt) {
+  zeigen();
+  tippen(feld(*form, "Edit5"), QStringLiteral("8.5.1"));
+  EXPECT_EQ(feld(*form, "Edit5")->text(), QStringLiteral("8.5.1"));
+  EXPECT_EQ(programm.sitzung.meldung, Meldung::zahl);
+  antwort = QMessageBox::Cancel;
+  knopf(*form, "Button1")->click();
+  ASSERT_EQ(meldungen.size(), 1U);
+  EXPECT_EQ(meldungen[0], QStringLiteral("Kein gültiger Zahlenwert im Feld Füllhöhe."));
+  EXPECT_TRUE(form->isVisible());
+  EXPECT_DOUBLE_EQ(z().parameter.fuellhoehe, 9.0);
+
+  tippen(feld(*form, "Edit5"), QStringLiteral("8.5"));
+  programm.sitzung.sprache = 1;
+  knopf(*form, "RadioButton7")->click();
+  feld(*form, "Edit31")->setText(QStringLiteral("0.5 (Janssen)"));  // as a paste leaves it
+  knopf(*form, "Button1")->click();
+  ASSERT_EQ(meldungen.size(), 2U);
+  EXPECT_EQ(meldungen[1], QStringLiteral("K: not a valid number."));
+  EXPECT_TRUE(form->isVisible());
+
+  feld(*form, "Edit31")->setText(QStringLiteral(" 0.5 "));
+  knopf(*form, "Button1")->click();
+  EXPECT_EQ(meldungen.size(), 2U);
+  EXPECT_FALSE(form->isVisible());
+  EXPECT_DOUBLE_EQ(z().parameter.fuellhoehe, 8.5);
+  EXPECT_DOUBLE_EQ(z().parameter.lambda, 0.5);
 }
 
 // Closing without take-over discards the edits of this showing: the mark

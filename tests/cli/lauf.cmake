@@ -90,8 +90,8 @@ if(DEFINED JSON_ZEILEN)
       string(APPEND probleme "gueltig is ${gueltig}, expected ${JSON_GUELTIG}\n")
     endif()
     # Every row holds four numbers (checked on the text: one string(JSON)
-    # call per row would take quadratic time).
-    set(zahl "-?[0-9]+(\\.[0-9]+)?")
+    # call per row would take quadratic time); from 1e15 in exponent form.
+    set(zahl "-?[0-9]+(\\.[0-9]+)?(e[-+][0-9]+)?")
     string(REGEX MATCHALL "\\[${zahl}, ${zahl}, ${zahl}, ${zahl}\\]" zeilen "${ausgabe}")
     list(LENGTH zeilen vier)
     if(NOT vier EQUAL n)

@@ -5,11 +5,13 @@
 #include <cmath>
 #include <memory>
 #include <numbers>
+#include <optional>
 #include <string>
 
 #include "engine/spannungen.h"
 #include "engine/trichter.h"
 #include "engine/zustand.h"
+#include "files/parameterdatei.h"
 
 // g++ 12 at -O3 reports a false overlap (-Wrestrict) inside std::string when
 // a short literal is assigned in the inlined case lambdas below.
@@ -163,15 +165,79 @@ const Pruefcase pruefcases[] = {
   {"FunktionSigma0Negativ", [](Formulareintraege& e) { e.sigma0 = "-100"; }, 0, 6, false, 6, true},
   {"KNegativ", [](Formulareintraege& e) { e.k_wahl = k_wert; e.lambda = "-0.5"; }, 0, 13, false, 13, true},
   {"FunktionRhomaxUnterRhomin", [](Formulareintraege& e) { e.rhomax = "2000"; }, 0, 6, false, 6, true},
-  // The live check does not test the function fields for a fitted density.
-  {"AnpassungRhomaxUnterRhomin", [](Formulareintraege& e) { e.dichte = dichte_anpassung; e.rhomax = "2000"; }, 2, 0, false, 6, true},
+  // Neither check tests the function fields for a fitted density.
+  {"AnpassungRhomaxUnterRhomin", [](Formulareintraege& e) { e.dichte = dichte_anpassung; e.rhomax = "2000"; }, 2, 0, false, 0, true},
+  {"AnpassungSigma0Null", [](Formulareintraege& e) { e.dichte = dichte_anpassung; e.sigma0 = "0"; }, 2, 0, false, 0, true},
+  {"KonstantFunktionsfelderUngueltig", [](Formulareintraege& e) { e.dichte = dichte_konstant; e.sigma0 = "0"; e.rhomax = "2000"; }, 0, 0, false, 0, true},
   {"AnpassungEinPaar", [](Formulareintraege& e) { e.dichte = dichte_anpassung; }, 1, 21, false, 21, false},
-  {"KonstantRhominNull", [](Formulareintraege& e) { e.dichte = dichte_konstant; e.rhomin = "0"; }, 0, 6, false, 0, true},
+  // A text that is not one number stops the take-over too, before anything is stored.
+  {"RhomaxKeineZahl", [](Formulareintraege& e) { e.rhomax = "2.8.0"; }, 0, 22, true, 22, false},
+  {"KonstantRhominNull", [](Formulareintraege& e) { e.dichte = dichte_konstant; e.rhomin = "0"; }, 0, 6, false, 6, true},
 };
 // clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Codes, Pruefung, testing::ValuesIn(pruefcases),
                          [](const testing::TestParamInfo<Pruefcase>& i) { return std::string(i.param.name); });
+
+// A field in use that is not one number refuses the set naming that field;
+// a field the choices leave unused keeps any text without refusing it.
+struct Zahlfall {
+  const char* name;
+  void (*aendern)(Formulareintraege&);
+  Formularfeld feld;  // keines: the set is accepted
+};
+
+class Zahlenfelder : public testing::TestWithParam<Zahlfall> {};
+
+TEST_P(Zahlenfelder, NurFelderInGebrauch) {
+  const Zahlfall& c = GetParam();
+  Formulareintraege e = vorgabe_eintraege();
+  c.aendern(e);
+  auto z = vorgabezustand();
+  zwei_paare(*z);
+  const bool abgelehnt = c.feld != Formularfeld::keines;
+
+  const Liveergebnis l = live_pruefen(e, *z);
+  EXPECT_EQ(l.meldung, abgelehnt ? Meldung::zahl : Meldung::keine);
+  EXPECT_EQ(l.feld, c.feld);
+  EXPECT_EQ(l.bad_data, abgelehnt);
+
+  const Uebernahme u = bestaetigen(e, *z);
+  EXPECT_EQ(u.meldung, abgelehnt ? Meldung::zahl : Meldung::keine);
+  EXPECT_EQ(u.feld, c.feld);
+  EXPECT_EQ(u.uebernommen, !abgelehnt);
+}
+
+// clang-format off
+const Zahlfall zahlfaelle[] = {
+  {"BlankUndPunktAmEnde", [](Formulareintraege& e) { e.durchmesser = " 6 "; e.phie = "40."; }, Formularfeld::keines},
+  {"RhominKonstant", [](Formulareintraege& e) { e.dichte = dichte_konstant; e.rhomin = "1.2.3"; }, Formularfeld::rhomin},
+  {"Sigma0Funktion", [](Formulareintraege& e) { e.sigma0 = "7abc"; }, Formularfeld::sigma0},
+  {"FunktionsfelderKonstant", [](Formulareintraege& e) { e.dichte = dichte_konstant; e.sigma0 = "7abc"; e.rhomax = "x"; }, Formularfeld::keines},
+  {"DichtefelderAnpassung", [](Formulareintraege& e) { e.dichte = dichte_anpassung; e.rhomin = "1,5"; e.rhomax = "1e"; e.sigma0 = "--1"; }, Formularfeld::keines},
+  {"KEingegeben", [](Formulareintraege& e) { e.k_wahl = k_wert; e.lambda = "1e"; }, Formularfeld::lambda},
+  {"KNichtEingegeben", [](Formulareintraege& e) { e.k_wahl = k_04; e.lambda = "1e"; }, Formularfeld::keines},
+  {"SchaftAn", [](Formulareintraege& e) { e.h_schaft = "6 m"; }, Formularfeld::h_schaft},
+  {"SchaftAus", [](Formulareintraege& e) { e.schaftja = false; e.fuellhoehe = "4"; e.h_schaft = "--1"; }, Formularfeld::keines},
+  {"UntenAn", [](Formulareintraege& e) { e.vertunten = true; e.h_unten = "1,5"; }, Formularfeld::h_unten},
+  {"UntenAus", [](Formulareintraege& e) { e.h_unten = "1,5"; }, Formularfeld::keines},
+  // The angle check reads the wall friction of a section that is off as well.
+  {"PhixUntenAus", [](Formulareintraege& e) { e.phix_unten = "1.2.3"; }, Formularfeld::phix_unten},
+  {"TrichterAn", [](Formulareintraege& e) { e.auslauf = "1.0.0"; }, Formularfeld::auslauf},
+  {"TrichterAus", [](Formulareintraege& e) { nur_schaft(e); e.fuellhoehe = "5"; e.theta = "abc"; e.auslauf = "1.0.0"; }, Formularfeld::keines},
+  {"LaengeRechteck", [](Formulareintraege& e) { e.laenge = "6,0"; }, Formularfeld::laenge},
+  {"LaengeKreis", [](Formulareintraege& e) { e.querschnitt = querschnitt_kreis; e.laenge = "6,0"; e.phix_stirnwand = "x"; }, Formularfeld::keines},
+  {"KegelAn", [](Formulareintraege& e) { heap(e, "3.0.0"); }, Formularfeld::boeschwinkel},
+  {"KegelAus", [](Formulareintraege& e) { e.boeschwinkel = "3.0.0"; }, Formularfeld::keines},
+  {"AuflastAn", [](Formulareintraege& e) { e.oberflaeche = oberflaeche_auflast; e.auflast = "5e"; }, Formularfeld::auflast},
+  {"AuflastBeiKegel", [](Formulareintraege& e) { heap(e, "30"); e.auflast = "5e"; }, Formularfeld::keines},
+  // The first refused field in the form's order is named.
+  {"ZweiFelder", [](Formulareintraege& e) { e.fuellhoehe = "9.."; e.rhomin = "2400x"; }, Formularfeld::rhomin},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Felder, Zahlenfelder, testing::ValuesIn(zahlfaelle),
+                         [](const testing::TestParamInfo<Zahlfall>& i) { return std::string(i.param.name); });
 
 // A take-over that stops late has already stored most values on its way; none
 // of them may reach the state.
@@ -217,6 +283,32 @@ TEST(Uebernahme, Code6SpeichertAlles) {
   EXPECT_EQ(z->parameter.fuellhoehe, 7.0);
   EXPECT_EQ(z->parameter.lambda_wahl, Kwahl::formel);
   EXPECT_DOUBLE_EQ(z->parameter.lambda, 1.2 * (1.0 - std::sin(grad_zu_rad(40.0))));
+}
+
+// The fitted example set with its unused density-function fields made
+// invalid passes OK as it is; the same values under the density function,
+// which uses them, are refused.
+TEST(Uebernahme, UnbenutzteDichtefelderDerAnpassung) {
+  const struct {
+    const char* name;
+    void (*aendern)(Parameter&);
+  } faelle[] = {
+      {"SIGMA0 0", [](Parameter& p) { p.sigma0 = 0.0; }},
+      {"RHOMAX unter RHOMIN", [](Parameter& p) { p.rhomax = p.rhomin - 100.0; }},
+  };
+  for (const auto& f : faelle) {
+    auto z = std::make_unique<Berechnungszustand>();
+    ASSERT_TRUE(parameter_lesen(*z, std::string(QUARVEL_BEISPIELE) + "/fitted_density.par").ok());
+    ASSERT_FALSE(z->parameter.rhokonst || z->parameter.rhofunkt);
+    f.aendern(z->parameter);
+    const auto angepasst = std::make_unique<Berechnungszustand>(*z);
+    const Uebernahme u = bestaetigen(formular_oeffnen(*angepasst), *angepasst);
+    EXPECT_EQ(u.meldung, Meldung::keine) << f.name;
+    EXPECT_TRUE(u.uebernommen) << f.name;
+
+    z->parameter.rhofunkt = true;
+    EXPECT_EQ(bestaetigen(formular_oeffnen(*z), *z).meldung, Meldung::dichte) << f.name;
+  }
 }
 
 TEST(Uebernahme, RundreiseDesVorgabesatzes) {
@@ -412,15 +504,53 @@ TEST(Formular, EintraegeAusDemZustand) {
 }
 
 TEST(Formular, Feldwerte) {
+  // nullopt: refused whole, feld_lesen reads 0.
   const struct {
     const char* feld;
-    double wert;
+    std::optional<double> wert;
   } faelle[] = {
-      {"", 0.0},   {"12", 12.0},   {"+12", 12.0}, {"-1.5", -1.5}, {"1e3", 1000.0}, {"2.5E-2", 0.025}, {".5", 0.5},
-      {" 7", 7.0}, {"1.2.3", 1.2}, {"7abc", 7.0}, {"1,5", 1.0},   {"1e", 1.0},     {"abc", 0.0},      {".", 0.0},
-      {"-", 0.0},  {"inf", 0.0},   {"-nan", 0.0}, {"1e999", 0.0}, {"0x10", 0.0},   {"--1", 0.0},
+      {"", 0.0},
+      {" \t ", 0.0},
+      {"12", 12.0},
+      {" 12 ", 12.0},
+      {"\t7\t", 7.0},
+      {"+12", 12.0},
+      {"-0.5", -0.5},
+      {"-0", 0.0},
+      {"1e3", 1000.0},
+      {"2.5E-2", 0.025},
+      {"1e+3", 1000.0},
+      {".5", 0.5},
+      {"5.", 5.0},
+      {"1e-400", 0.0},  // below the smallest double, as the parameter file reads it
+      {"0.000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+       "000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+       "000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+       "0000000000000000000000000000000000000000000000000001",
+       0.0},
+      {"1.2.3", std::nullopt},
+      {"7abc", std::nullopt},
+      {"1e", std::nullopt},
+      {"1e+", std::nullopt},
+      {"--1", std::nullopt},
+      {"+-1", std::nullopt},
+      {"1,5", std::nullopt},  // only a paste brings a comma: decimal or thousands, it cannot tell
+      {"1 2", std::nullopt},
+      {"12m", std::nullopt},
+      {"abc", std::nullopt},
+      {".", std::nullopt},
+      {"-", std::nullopt},
+      {"inf", std::nullopt},
+      {"-nan", std::nullopt},
+      {"1e999", std::nullopt},
+      {"1e99999999999999999999", std::nullopt},
+      {"0x10", std::nullopt},
   };
-  for (const auto& f : faelle) EXPECT_EQ(feld_lesen(f.feld), f.wert) << '"' << f.feld << '"';
+  for (const auto& f : faelle) {
+    EXPECT_EQ(zahl_lesen(f.feld), f.wert) << '"' << f.feld << '"';
+    EXPECT_EQ(feld_lesen(f.feld), f.wert.value_or(0.0)) << '"' << f.feld << '"';
+    EXPECT_FALSE(std::signbit(feld_lesen(f.feld)) && feld_lesen(f.feld) == 0.0) << '"' << f.feld << '"';
+  }
 
   const struct {
     double wert;
@@ -436,13 +566,28 @@ TEST(Formular, Meldungstexte) {
   EXPECT_EQ(meldungstext(Meldung::geometrie, 1), "Invalid silo gemetry");
   EXPECT_EQ(meldungstext(Meldung::k, 0), "K muss größer Null sein.");
   for (Meldung code : {Meldung::fuellhoehe, Meldung::dichte, Meldung::winkel, Meldung::k, Meldung::boeschwinkel,
-                       Meldung::wertepaare}) {
+                       Meldung::wertepaare, Meldung::zahl}) {
     EXPECT_FALSE(meldungstext(code, 0).empty()) << static_cast<int>(code);
     EXPECT_FALSE(meldungstext(code, 1).empty()) << static_cast<int>(code);
     EXPECT_NE(meldungstext(code, 1), meldungstext(Meldung::geometrie, 1)) << static_cast<int>(code);
   }
   EXPECT_TRUE(meldungstext(Meldung::keine, 1).empty());
   EXPECT_TRUE(meldungstext(static_cast<Meldung>(7), 0).empty());
+
+  // A field that is not a number is named, in the word order of each language.
+  EXPECT_EQ(meldungstext(Meldung::zahl, Formularfeld::rhomin, 0), "Kein gültiger Zahlenwert im Feld RHOMIN.");
+  EXPECT_EQ(meldungstext(Meldung::zahl, Formularfeld::rhomin, 1), "RHOMIN: not a valid number.");
+  EXPECT_EQ(meldungstext(Meldung::zahl, Formularfeld::durchmesser, 0),
+            "Kein gültiger Zahlenwert im Feld Durchmesser bzw. Breite.");
+  EXPECT_EQ(meldungstext(Meldung::zahl, Formularfeld::h_unten, 1), "Height below the hopper: not a valid number.");
+  EXPECT_EQ(meldungstext(Meldung::zahl, Formularfeld::keines, 1), meldungstext(Meldung::zahl, 1));
+  EXPECT_EQ(meldungstext(Meldung::k, Formularfeld::keines, 0), meldungstext(Meldung::k, 0));
+  // Every field has a name in both languages.
+  for (int f = static_cast<int>(Formularfeld::rhomin); f <= static_cast<int>(Formularfeld::phix_unten); ++f) {
+    EXPECT_FALSE(feldname(static_cast<Formularfeld>(f), 0).empty()) << f;
+    EXPECT_FALSE(feldname(static_cast<Formularfeld>(f), 1).empty()) << f;
+  }
+  EXPECT_TRUE(feldname(Formularfeld::keines, 0).empty());
 }
 
 }  // namespace

@@ -256,6 +256,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Badfall{"AuslaufBreiterAlsSilo", [](Formulareintraege& e) { e.auslauf = "7"; }, 9},
                     Badfall{"TrichterwinkelNeunzig", [](Formulareintraege& e) { e.theta = "90"; }, 9},
                     Badfall{"UeberDemSilo", [](Formulareintraege& e) { e.fuellhoehe = "10.5"; }, 3},
+                    // Once read as 9.1, which drew a silo as if nothing were wrong.
+                    Badfall{"FuellhoeheKeineZahl", [](Formulareintraege& e) { e.fuellhoehe = "9.1.2"; }, 22},
                     Badfall{"Boeschwinkel",
                             [](Formulareintraege& e) {
                               e.oberflaeche = oberflaeche_kegel;

@@ -313,7 +313,9 @@ TEST(Messbereich, NurAngepassteDichteMeldetUeberschreitung) {
   z->parameter.werte_sigma[1] = 1000.0;
   z->parameter.werte_rhob[1] = 2400.0;
   z->parameter.werte_sigma[2] = 2000.0;
-  z->parameter.werte_rhob[2] = 2450.0;
+  // 0.01 kg/m3 per Pa: a line that stays a possible density at the
+  // stresses of this silo (a steeper one passes rhob_hoechstwert).
+  z->parameter.werte_rhob[2] = 2410.0;
   rechnen(*z);
   EXPECT_TRUE(z->ergebnis.sigma_zu_gross);  // the stresses reach tens of kPa
   EXPECT_TRUE(z->ergebnis.ergebnis_gueltig);
@@ -453,7 +455,14 @@ INSTANTIATE_TEST_SUITE_P(Faelle, Entartet,
                                                    [](Berechnungszustand& z) {
                                                      angepasst(z, 3, {{1000.0, 500.0}, {2000.0, 1500.0}});
                                                    },
-                                                   Rechenfehler::negativ}),
+                                                   Rechenfehler::negativ},
+                                         // The line through the pairs, 1 kg/m3 per Pa, taken to the stresses
+                                         // of the default silo: finite, but no solid is that dense.
+                                         Entartung{"InterpolationUeberDenPaarenZuDicht",
+                                                   [](Berechnungszustand& z) {
+                                                     angepasst(z, 3, {{100.0, 2400.0}, {200.0, 2500.0}});
+                                                   },
+                                                   Rechenfehler::dichte_unmoeglich}),
                          [](const testing::TestParamInfo<Entartung>& info) { return std::string(info.param.name); });
 
 // Sets that the checks let through keep a valid result with no reason: the

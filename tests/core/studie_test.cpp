@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <memory>
+#include <span>
 #include <string>
 #include <thread>
 #include <vector>
@@ -135,6 +136,17 @@ TEST(Studie, AbgelehnterPunktIstTeilDerAntwort) {
   EXPECT_EQ(csv.substr(0, csv.find('\n')),
             "fuellhoehe,masse,sigmav_outlet,sigmaw_max,z_sigmaw_max,massenfluss,sigma_zu_gross,gueltig,code,grund");
   EXPECT_NE(csv.find("\n12,,,,,,,false,3,\"Filling height > silo height. (3)\"\n"), std::string::npos) << csv;
+}
+
+// An invalid run's values reach 1.7e308: the CSV writes them in exponent
+// form, as it writes every value from 1e15 on.
+TEST(Studie, RiesigeWerteInExponentform) {
+  Studienpunkt p;
+  p.wert = 1.2345678901234568e17;
+  p.masse = 1.7976931348623157e308;
+  p.sigmav_auslauf = 2400.5;
+  const std::string csv = studie_csv(*studieneingabe_finden("rhomax"), std::span(&p, 1), 1);
+  EXPECT_NE(csv.find("\n1.2345678901234568e+17,1.7976931348623157e+308,2400.5,0,0,"), std::string::npos) << csv;
 }
 
 // Funnel flow is computed but not valid; the reason says so.

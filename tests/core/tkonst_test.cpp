@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "text/rechenfehlertext.h"
+
 namespace quarvel {
 namespace {
 
@@ -142,6 +144,26 @@ TEST(Katalog, JederEintragInBeidenSprachenGueltig) {
       EXPECT_TRUE(gueltiges_utf8(t)) << e->de << " / " << e->en;
     }
   }
+}
+
+// Every reason of an invalid result has its text in both languages; the
+// reasons the user can act on are named in the window and the report
+// instead of the general message.
+TEST(Rechenfehlertexte, JederGrundBenannt) {
+  for (int f = static_cast<int>(Rechenfehler::schichtzahl_ungueltig);
+       f <= static_cast<int>(Rechenfehler::dichte_unmoeglich); ++f) {
+    for (const int sprache : {0, 1}) {
+      EXPECT_FALSE(rechenfehler_text(static_cast<Rechenfehler>(f), sprache).empty()) << f;
+    }
+  }
+  EXPECT_TRUE(rechenfehler_text(Rechenfehler::keiner, 0).empty());
+  for (const Rechenfehler f :
+       {Rechenfehler::schicht_instabil, Rechenfehler::negativ, Rechenfehler::dichte_unmoeglich}) {
+    EXPECT_EQ(text(ungueltig_meldung(f), 1), rechenfehler_text(f, 1)) << static_cast<int>(f);
+  }
+  EXPECT_EQ(rechenfehler_text(Rechenfehler::dichte_unmoeglich, 0),
+            "Schüttgutdichte über 25000 kg/m³: Ergebnis ungültig!");
+  EXPECT_EQ(&ungueltig_meldung(Rechenfehler::querschnitt_null), &tkonst::meldung_ungueltig);
 }
 
 const Textpaar* const lange_texte[] = {

@@ -99,5 +99,29 @@ TEST(ZahlAllgemein, Referenzfaelle) {
   }
 }
 
+// The files' numbers read back exactly; below 1e15 they are std::to_chars'
+// shortest form, from 1e15 on its exponent form instead of up to 309 digits.
+TEST(Kurzzahl, KuerzesteFormUndExponentAbEins15) {
+  const struct {
+    double wert;
+    const char* erwartet;
+  } faelle[] = {
+      {0.0, "0"},
+      {2400.4, "2400.4"},
+      {691359.25, "691359.25"},
+      {-0.025, "-0.025"},
+      {1e-7, "1e-07"},
+      {123456789012.0, "123456789012"},
+      {999999999999999.0, "999999999999999"},
+      {1e15, "1e+15"},
+      {1.2345678901234568e17, "1.2345678901234568e+17"},  // once "123456789012345680"
+      {-1.2345678901234568e20, "-1.2345678901234568e+20"},
+      {1.7976931348623157e308, "1.7976931348623157e+308"},
+  };
+  for (const auto& f : faelle) EXPECT_EQ(kurzzahl(f.wert), f.erwartet) << f.wert;
+  EXPECT_EQ(kurzzahl(std::numeric_limits<double>::infinity()), "");
+  EXPECT_EQ(kurzzahl(std::numeric_limits<double>::quiet_NaN()), "");
+}
+
 }  // namespace
 }  // namespace quarvel

@@ -1,11 +1,13 @@
 #include "parameterpruefung.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <memory>
 #include <numbers>
 #include <system_error>
 
+#include "checks/formularregeln.h"
 #include "engine/kegel.h"
 #include "engine/trichter.h"
 #include "text/tkonst.h"
@@ -13,22 +15,120 @@
 
 namespace quarvel {
 
-double feld_lesen(std::string_view feld) {
-  std::size_t i = feld.find_first_not_of(" \t");
-  if (i == std::string_view::npos) return 0.0;
-  bool negativ = false;
-  if (feld[i] == '+' || feld[i] == '-') {
-    negativ = feld[i] == '-';
+namespace {
+
+bool ziffer(char c) { return c >= '0' && c <= '9'; }
+
+// The decimal exponent of the leading digit of a well-formed number text
+// (sign removed): "123.4" 2, "0.05" -2, "1e-400" -400. It tells an overflow
+// from an underflow when from_chars finds the value out of range; clamped
+// far beyond either, so that a long exponent cannot overflow it.
+long long zehnerexponent(std::string_view t) {
+  long long vor_punkt = 0, fuehrende_nullen = 0;
+  bool punkt = false, ziffer_gesehen = false;
+  std::size_t i = 0;
+  for (; i < t.size() && (ziffer(t[i]) || t[i] == '.'); ++i) {
+    if (t[i] == '.') {
+      punkt = true;
+    } else if (t[i] != '0' || ziffer_gesehen) {
+      ziffer_gesehen = true;
+      if (!punkt) ++vor_punkt;
+    } else if (punkt) {
+      ++fuehrende_nullen;
+    }
+  }
+  long long exponent = 0;
+  if (i < t.size()) {  // 'e' or 'E', then an optional sign and digits
     ++i;
+    const bool negativ = i < t.size() && t[i] == '-';
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    for (; i < t.size() && exponent < 1'000'000'000; ++i) exponent = exponent * 10 + (t[i] - '0');
+    if (negativ) exponent = -exponent;
+  }
+  return (vor_punkt > 0 ? vor_punkt - 1 : -fuehrende_nullen - 1) + exponent;
+}
+
+}  // namespace
+
+std::optional<double> zahl_lesen(std::string_view feld) {
+  const std::size_t anfang = feld.find_first_not_of(" \t");
+  if (anfang == std::string_view::npos) return 0.0;
+  std::string_view t = feld.substr(anfang, feld.find_last_not_of(" \t") - anfang + 1);
+  bool negativ = false;
+  if (t.front() == '+' || t.front() == '-') {
+    negativ = t.front() == '-';
+    t.remove_prefix(1);
   }
   // A digit or the point must follow: from_chars would also take "inf" and
   // "nan", which are no numbers a field may hold.
-  if (i == feld.size() || !((feld[i] >= '0' && feld[i] <= '9') || feld[i] == '.')) return 0.0;
+  if (t.empty() || !(ziffer(t.front()) || t.front() == '.')) return std::nullopt;
   double wert = 0.0;
-  const auto [ende, fehler] = std::from_chars(feld.data() + i, feld.data() + feld.size(), wert);
-  (void)ende;  // what follows the well-formed part is ignored
-  if (fehler != std::errc{} || !std::isfinite(wert) || wert == 0.0) return 0.0;
-  return negativ ? -wert : wert;
+  const auto [ende, fehler] = std::from_chars(t.data(), t.data() + t.size(), wert, std::chars_format::general);
+  if (ende != t.data() + t.size()) return std::nullopt;  // "1.2.3", "7abc", "1e", "1,5"
+  if (fehler == std::errc::result_out_of_range) {
+    if (zehnerexponent(t) > 0) return std::nullopt;
+    wert = 0.0;
+  } else if (fehler != std::errc{} || !std::isfinite(wert)) {
+    return std::nullopt;
+  }
+  return negativ && wert != 0.0 ? -wert : wert;
+}
+
+double feld_lesen(std::string_view feld) { return zahl_lesen(feld).value_or(0.0); }
+
+namespace {
+
+// Each edit field: its entry, the enabling that puts it in use (nullptr: it
+// is always in use) and its name, the one the parameter study gives the same
+// input. In the order of the form's columns, so that the first refused field
+// is the first one the user reads. The wall friction of a section is read
+// whether the section is there or not: the angle check tests it and the
+// take-over stores it all the same.
+struct Feldangabe {
+  Formularfeld feld;
+  std::string Formulareintraege::*text;
+  bool Freigaben::*freigabe;
+  const Textpaar* name;
+};
+
+constexpr std::array<Feldangabe, 18> feldangaben{{
+    {Formularfeld::rhomin, &Formulareintraege::rhomin, &Freigaben::rhomin, &tkonst::studie_rhomin},
+    {Formularfeld::rhomax, &Formulareintraege::rhomax, &Freigaben::rhomax, &tkonst::studie_rhomax},
+    {Formularfeld::sigma0, &Formulareintraege::sigma0, &Freigaben::sigma0, &tkonst::studie_sigma0},
+    {Formularfeld::phie, &Formulareintraege::phie, nullptr, &tkonst::studie_phie},
+    {Formularfeld::lambda, &Formulareintraege::lambda, &Freigaben::k_wert, &tkonst::studie_lambda},
+    {Formularfeld::boeschwinkel, &Formulareintraege::boeschwinkel, &Freigaben::boeschwinkel,
+     &tkonst::studie_boeschwinkel},
+    {Formularfeld::auflast, &Formulareintraege::auflast, &Freigaben::auflast, &tkonst::studie_auflast},
+    {Formularfeld::fuellhoehe, &Formulareintraege::fuellhoehe, nullptr, &tkonst::studie_fuellhoehe},
+    {Formularfeld::h_schaft, &Formulareintraege::h_schaft, &Freigaben::h_schaft, &tkonst::studie_h_schaft},
+    {Formularfeld::phix_schaft, &Formulareintraege::phix_schaft, nullptr, &tkonst::studie_phix_schaft},
+    {Formularfeld::durchmesser, &Formulareintraege::durchmesser, nullptr, &tkonst::studie_durchmesser},
+    {Formularfeld::laenge, &Formulareintraege::laenge, &Freigaben::laenge, &tkonst::studie_laenge},
+    {Formularfeld::theta, &Formulareintraege::theta, &Freigaben::theta, &tkonst::studie_theta},
+    {Formularfeld::auslauf, &Formulareintraege::auslauf, &Freigaben::auslauf, &tkonst::studie_auslauf},
+    {Formularfeld::phix_trichter, &Formulareintraege::phix_trichter, nullptr, &tkonst::studie_phix_trichter},
+    {Formularfeld::phix_stirnwand, &Formulareintraege::phix_stirnwand, &Freigaben::phix_stirnwand,
+     &tkonst::studie_phix_stirnwand},
+    {Formularfeld::h_unten, &Formulareintraege::h_unten, &Freigaben::h_unten, &tkonst::studie_h_unten},
+    {Formularfeld::phix_unten, &Formulareintraege::phix_unten, nullptr, &tkonst::studie_phix_unten},
+}};
+
+}  // namespace
+
+std::string_view feldname(Formularfeld feld, int sprache) {
+  for (const Feldangabe& a : feldangaben) {
+    if (a.feld == feld) return text(*a.name, sprache);
+  }
+  return {};
+}
+
+Formularfeld feld_ohne_zahl(const Formulareintraege& e) {
+  const Freigaben f = freigaben(e);
+  for (const Feldangabe& a : feldangaben) {
+    if ((a.freigabe == nullptr || f.*a.freigabe) && !zahl_lesen(e.*a.text)) return a.feld;
+  }
+  return Formularfeld::keines;
 }
 
 std::string formularzahl(double wert) {
@@ -108,6 +208,19 @@ bool boeschwinkel_gueltig(double grad) { return grad >= 0.0 && grad <= 89.0; }
 bool k_gueltig(double k) { return k > 0.0; }
 bool sigma0_gueltig(double sigma0) { return sigma0 > 0.0; }
 
+// The density fields of the chosen model: RHOMIN above 0 for the constant
+// density and the function, and for the function SIGMA0 above 0 and RHOMAX
+// not below RHOMIN. A fitted density takes its curve from the value pairs,
+// so these fields are unused then, whatever they hold; the live check and
+// the take-over must agree on that, or a set the sketch accepts is refused
+// at OK.
+bool dichte_gueltig(const Formulareintraege& e) {
+  if (e.dichte != dichte_konstant && e.dichte != dichte_funktion) return true;
+  const double rhomin = feld_lesen(e.rhomin);
+  if (!(rhomin > 0.0)) return false;
+  return e.dichte == dichte_konstant || (sigma0_gueltig(feld_lesen(e.sigma0)) && feld_lesen(e.rhomax) >= rhomin);
+}
+
 Kegel kegel_der_eintraege(const Silomasse& m, double phir_grad) {
   return kegel_berechnen(m.kreis, m.trichter, m.d, m.l, m.a, m.t, m.h_u, m.top, m.f, std::tan(grad_zu_rad(phir_grad)));
 }
@@ -156,6 +269,11 @@ Liveergebnis live_pruefen(const Formulareintraege& e, Berechnungszustand& z) {
     return r;
   };
 
+  // A field that is not one number has no value to check or draw: any
+  // number read from it would be a guess.
+  r.feld = feld_ohne_zahl(e);
+  if (r.feld != Formularfeld::keines) return bad_data(Meldung::zahl);
+
   const Silomasse m = masse_lesen(e);
   if (m.trichter && !(m.theta_grad > 0.0 && m.theta_grad < 90.0)) return bad_data(Meldung::geometrie);
   if (!geometrie_moeglich(m) || !(m.f >= 0.01)) return bad_data(Meldung::geometrie);
@@ -181,12 +299,8 @@ Liveergebnis live_pruefen(const Formulareintraege& e, Berechnungszustand& z) {
   if (m.schaft && !(z0 > 0.0)) return bad_data(Meldung::geometrie);
 
   if (!winkel_gueltig(e)) code = Meldung::winkel;
-  const double rhomin = feld_lesen(e.rhomin);
-  if (e.dichte == dichte_funktion) {
-    if (!sigma0_gueltig(feld_lesen(e.sigma0)) || feld_lesen(e.rhomax) < rhomin) code = Meldung::dichte;
-  }
+  if (!dichte_gueltig(e)) code = Meldung::dichte;
   if (e.dichte == dichte_anpassung && z.arbeitskopie.anzahl_wertepaare_kopie < 2) code = Meldung::wertepaare;
-  if ((e.dichte == dichte_konstant || e.dichte == dichte_funktion) && rhomin <= 0.0) code = Meldung::dichte;
   r.meldung = code;
 
   // The mark describes the hopper being edited, so it follows the hopper box
@@ -206,6 +320,7 @@ namespace {
 // stored up to it.
 Uebernahme uebernahme_schritte(const Formulareintraege& e, Berechnungszustand& z) {
   const auto halt = [](Meldung code) { return Uebernahme{code, false}; };
+  if (const Formularfeld f = feld_ohne_zahl(e); f != Formularfeld::keines) return {Meldung::zahl, false, f};
   if (e.dichte == dichte_anpassung && z.arbeitskopie.anzahl_wertepaare_kopie < 2) return halt(Meldung::wertepaare);
 
   z.parameter.werte_sigma = z.arbeitskopie.werte_sigma_kopie;
@@ -231,8 +346,7 @@ Uebernahme uebernahme_schritte(const Formulareintraege& e, Berechnungszustand& z
   z.parameter.rhomax = feld_lesen(e.rhomax);
   z.parameter.sigma0 = feld_lesen(e.sigma0);
   z.parameter.rho_lin = 0.0;
-  if (!z.parameter.rhokonst && (!sigma0_gueltig(z.parameter.sigma0) || z.parameter.rhomax < z.parameter.rhomin))
-    code = Meldung::dichte;
+  if (!dichte_gueltig(e)) code = Meldung::dichte;
 
   if (!winkel_gueltig(e)) code = Meldung::winkel;
   z.parameter.phie = grad_feld(e.phie);
@@ -316,9 +430,10 @@ Uebernahme uebernahme_schritte(const Formulareintraege& e, Berechnungszustand& z
 
 }  // namespace
 
-Meldung bestaetigen(const Formulareintraege& e, Berechnungszustand& z) {
-  const Meldung code = live_pruefen(e, z).meldung;
-  return code == Meldung::keine ? neue_par_uebernehmen(e, z).meldung : code;
+Uebernahme bestaetigen(const Formulareintraege& e, Berechnungszustand& z) {
+  const Liveergebnis l = live_pruefen(e, z);
+  if (l.meldung != Meldung::keine) return {l.meldung, false, l.feld};
+  return neue_par_uebernehmen(e, z);
 }
 
 Uebernahme neue_par_uebernehmen(const Formulareintraege& e, Berechnungszustand& z) {
@@ -418,13 +533,21 @@ std::string_view meldungstext(Meldung code, int sprache) {
     case Meldung::k: return text(tkonst::meldung_13, sprache);
     case Meldung::boeschwinkel: return text(tkonst::meldung_20, sprache);
     case Meldung::wertepaare: return text(tkonst::meldung_21, sprache);
+    case Meldung::zahl: return text(tkonst::meldung_22, sprache);
     default: return {};
   }
 }
 
-Meldung satz_pruefen(const Berechnungszustand& z) {
+Uebernahme satz_pruefen(const Berechnungszustand& z) {
   const auto kopie = std::make_unique<Berechnungszustand>(z);
   return bestaetigen(formular_oeffnen(*kopie), *kopie);
+}
+
+std::string meldungstext(Meldung code, Formularfeld feld, int sprache) {
+  if (code != Meldung::zahl || feld == Formularfeld::keines) return std::string(meldungstext(code, sprache));
+  std::string t(text(tkonst::meldung_22_feld, sprache));
+  t.replace(t.find("%1"), 2, feldname(feld, sprache));
+  return t;
 }
 
 }  // namespace quarvel

@@ -36,7 +36,35 @@ enum class Meldung : std::uint8_t {
   k = 13,             // entered K not above zero
   boeschwinkel = 20,  // angle of repose out of range
   wertepaare = 21,    // fewer than two value pairs for the fitted density
+  zahl = 22,          // a field in use whose text is not one number
 };
+
+// The form's edit fields, so that a code can name the one it is about.
+enum class Formularfeld : std::uint8_t {
+  keines,
+  rhomin,
+  rhomax,
+  sigma0,
+  phie,
+  lambda,
+  boeschwinkel,
+  auflast,
+  fuellhoehe,
+  h_schaft,
+  phix_schaft,
+  durchmesser,
+  laenge,
+  theta,
+  auslauf,
+  phix_trichter,
+  phix_stirnwand,
+  h_unten,
+  phix_unten,
+};
+
+// The field's name in the language sprache (0 German, 1 English) as the
+// messages give it; empty for keines.
+std::string_view feldname(Formularfeld feld, int sprache);
 
 // Item indices of the form's choices.
 inline constexpr int zustand_fuellen = 0;       // RadioGroup4 "Füllzustand"
@@ -87,12 +115,28 @@ struct Formulareintraege {
   bool operator==(const Formulareintraege&) const = default;
 };
 
-// The number in an edit field: "." as decimal separator, optional sign,
-// fraction and exponent; leading blanks are skipped. An empty field reads 0.
-// Of a malformed entry ("1.2.3", "7abc") the well-formed leading part counts,
-// and an entry without one ("abc", ".", "-inf") reads 0. The result is always
-// finite: a value beyond the range of double reads 0 as well.
+// The number in an edit field, or nullopt when its text is not exactly one
+// number: "." as decimal separator, optional sign, digits with an optional
+// point (".5" and "5." count), optional exponent ("1e3", "2.5E-2"); blanks
+// and tabs around it are ignored, and an empty field reads 0. Anything else
+// is refused whole, never read up to where it stops being a number: "1.2.3",
+// "7abc", "1e", "--1", ".", "inf", and "1,5", whose comma may be a decimal
+// comma or a thousands separator (the key filter turns a typed comma into the
+// point; only a paste brings one). A value beyond the range of double is
+// refused too; one too small for it reads 0, as in the parameter file.
+std::optional<double> zahl_lesen(std::string_view feld);
+
+// zahl_lesen with 0 for a text that is no number. The checks refuse such a
+// field (Meldung::zahl) before any value read from it is used.
 double feld_lesen(std::string_view feld);
+
+// The first field in use whose text is not one number (zahl_lesen), or
+// keines. In use are the fields the choices enable (Freigaben in
+// formularregeln.h), the three that are always enabled (PHIE, filling
+// height, diameter) and the wall friction of every section, which the angle
+// check tests also for a section that is off. Any other disabled field keeps
+// whatever text it holds without refusing the set.
+Formularfeld feld_ohne_zahl(const Formulareintraege& e);
 
 // A number as the form writes it into a field: at most 8 significant digits,
 // fixed notation from 1E-05 up to 8 digits before the point, otherwise
@@ -147,6 +191,7 @@ enum class Fliessanzeige { leer, massenfluss, kernfluss };
 
 struct Liveergebnis {
   Meldung meldung = Meldung::keine;
+  Formularfeld feld = Formularfeld::keines;  // the field a code names (zahl)
   bool bad_data = false;  // the geometry is impossible; the sketch shows "Bad Data"
   // Filled once the height tests passed; empty fields otherwise (the form then
   // keeps the last Hohnekegel).
@@ -163,32 +208,38 @@ Liveergebnis live_pruefen(const Formulareintraege& e, Berechnungszustand& z);
 
 struct Uebernahme {
   Meldung meldung = Meldung::keine;
-  bool uebernommen = false;  // false: geometrie, fuellhoehe, boeschwinkel or wertepaare fired
+  // false: zahl, geometrie, fuellhoehe, boeschwinkel or wertepaare fired
+  bool uebernommen = false;
+  Formularfeld feld = Formularfeld::keines;  // the field a code names (zahl)
 };
 
 // The take-over of the entries into the state: stores the parameters (angles
 // in radians), copies the working copy of the value pairs back, sets
 // n_schicht to 1000 and derives the working geometry (the same as
 // geometrie_ableiten on the stored parameters). The codes dichte, winkel and k
-// are reported but everything is stored; wertepaare, geometrie, boeschwinkel
-// and fuellhoehe stop it, and the
+// are reported but everything is stored; zahl, wertepaare, geometrie,
+// boeschwinkel and fuellhoehe stop it, and the
 // state is then left exactly as it was, so a Cancel after a refused OK never recalculates with a mix of old and new
 // values.
 Uebernahme neue_par_uebernehmen(const Formulareintraege& e, Berechnungszustand& z);
 
 // The form's OK on the entries e, as a file opened in the form and confirmed
 // unchanged: the live check, then, when it passes, the take-over. Returns the
-// code that refused, or keine.
-Meldung bestaetigen(const Formulareintraege& e, Berechnungszustand& z);
+// code that refused (with its field), or keine; uebernommen tells whether the
+// take-over stored the entries.
+Uebernahme bestaetigen(const Formulareintraege& e, Berechnungszustand& z);
 
 // The checks of the form's OK on the set z holds, as if the form were opened
 // on it and confirmed unchanged; z itself is not touched (the checks run on a
 // copy). A set read from a file, or left by a form closed with Cancel, may be
 // one the checks refuse: its code, or keine.
-Meldung satz_pruefen(const Berechnungszustand& z);
+Uebernahme satz_pruefen(const Berechnungszustand& z);
 
 // The message of a code in the language sprache (0 German, 1 English); empty
 // for keine and for a number that is no code.
 std::string_view meldungstext(Meldung code, int sprache);
+// The message of a code naming the field it is about where it names one
+// ("Kein gültiger Zahlenwert im Feld RHOMIN."), otherwise meldungstext.
+std::string meldungstext(Meldung code, Formularfeld feld, int sprache);
 
 }  // namespace quarvel

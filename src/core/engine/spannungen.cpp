@@ -51,14 +51,18 @@ class Dichte {
 // Sum of everything a section wrote. A NaN or an infinity anywhere makes it
 // non-finite (an overflow of the sum alone only costs a needless full scan),
 // so the full scan above runs only when something went wrong. Beside it the
-// smallest stress or density written, which must not fall below 0.
+// smallest stress or density written, which must not fall below 0, and the
+// largest density, which must not exceed rhob_hoechstwert.
 struct Pruefsumme {
   double summe = 0;
   double kleinster = 0;
+  double dichtester = 0;
   void add(double x) { summe += x; }
   void unten(double x) { kleinster = std::min(kleinster, x); }
+  void dichte(double rho) { dichtester = std::max(dichtester, rho); }
   bool endlich() const { return std::isfinite(summe); }
   bool negativ() const { return kleinster < 0; }
+  bool zu_dicht() const { return dichtester > rhob_hoechstwert; }
 };
 
 // Integrates the slices erste..letzte of one section from the stress at the
@@ -81,6 +85,7 @@ void abschnitt_integrieren(Schichten& sch, Ergebnis& erg, Dichte& dichte, Pruefs
   double masse = 0;
   double summe = 0;
   double kleinster = 0;
+  double dichtester = 0;
   double groesste_stufe = 0;
   for (int i = erste; i <= letzte; ++i) {
     const double k = abbau(i);
@@ -100,10 +105,12 @@ void abschnitt_integrieren(Schichten& sch, Ergebnis& erg, Dichte& dichte, Pruefs
     masse += rho * dz * querschnitt(i);
     summe += s + sw;
     kleinster = std::min({kleinster, s, sw, rho});
+    dichtester = std::max(dichtester, rho);
   }
   erg.masse += masse;
   pruefsumme.add(summe + dz);
   pruefsumme.unten(kleinster);
+  pruefsumme.dichte(dichtester);
   // The step takes the distance of SIGMAV from its local end value
   // g*rho/abbau times 1 - a + a^2/2, a = dz*abbau: beyond a = 2 it grows
   // from slice to slice, and the profile is the step's, not the silo's. The
@@ -278,6 +285,10 @@ void spannungen_berechnen(const Parameter& p, const Geometrie& g, const Trichter
   // below 0. An overflow, which ends in -inf as often as in +inf, has been
   // named above.
   if (pruefsumme.negativ()) als_ungueltig_markieren(erg, Rechenfehler::negativ);
+  // The line through two pairs taken far beyond them grows without bound:
+  // (100 Pa, 2400) and (200 Pa, 2500) give the default silo some 1e41 kg,
+  // finite and positive, with densities no solid has.
+  if (pruefsumme.zu_dicht()) als_ungueltig_markieren(erg, Rechenfehler::dichte_unmoeglich);
 }
 
 }  // namespace quarvel

@@ -40,7 +40,16 @@ enum class Rechenfehler : std::uint8_t {
                           // above 2, where the slice step amplifies instead of damps
   negativ,                // a stress or density below 0 (a fitted curve taken
                           // where it runs negative)
+  dichte_unmoeglich,      // a density above rhob_hoechstwert (a fitted curve
+                          // taken far beyond its pairs)
 };
+
+// The largest bulk density a result may hold [kg/m3]. Above the densest
+// solid element, osmium (22 590 kg/m3): a bulk solid, with voids between its
+// particles, is lighter than its own solid, so no bulk solid comes near this.
+// A density above it is a curve taken where it means nothing, however finite
+// the stresses and the mass it gives.
+inline constexpr double rhob_hoechstwert = 25000.0;
 
 // Cross-section of the silo. A parameter file may hold any byte here: every
 // value but rechteck gives the circular area, only kreis the conical hopper

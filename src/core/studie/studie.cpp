@@ -10,6 +10,7 @@
 #include "files/ergebnisdatei.h"
 #include "files/parameterdatei.h"
 #include "text/rechenfehlertext.h"
+#include "text/zahlenformat.h"
 
 namespace quarvel {
 
@@ -47,15 +48,6 @@ double wie_in_datei(long double x) {
   double v = 0.0;
   std::from_chars(a, s.data() + s.size(), v, std::chars_format::general);
   return v;
-}
-
-// Shortest text that reads back to x; empty when x is not finite.
-std::string zahl(double x) {
-  if (!std::isfinite(x)) return {};
-  std::array<char, 32> puffer{};
-  const auto [ende, fehler] = std::to_chars(puffer.data(), puffer.data() + puffer.size(), x);
-  (void)fehler;  // 32 characters hold the shortest form of any double
-  return std::string(puffer.data(), ende);
 }
 
 // The largest SIGMAW among the result rows, the first from the top on a tie,
@@ -168,7 +160,7 @@ Studienpunkt punkt_rechnen(const Parameter& basis, const Studieneingabe& e, doub
   z.ergebnis = {};
   z.arbeitskopie = {};
 
-  p.meldung = bestaetigen(formular_oeffnen(z), z);
+  p.meldung = bestaetigen(formular_oeffnen(z), z).meldung;
   if (p.meldung != Meldung::keine) return p;
 
   felder_loeschen(z);
@@ -245,11 +237,11 @@ std::string studie_csv(const Studieneingabe& e, std::span<const Studienpunkt> pu
   r += ",masse,sigmav_outlet,sigmaw_max,z_sigmaw_max,massenfluss,sigma_zu_gross,gueltig,code,grund\n";
   const auto flag = [](bool b) { return b ? "true" : "false"; };
   for (const Studienpunkt& p : punkte) {
-    r += zahl(p.wert);
+    r += kurzzahl(p.wert);
     if (p.berechnet()) {
       for (const double v : {p.masse, p.sigmav_auslauf, p.sigmaw_max, p.z_sigmaw_max}) {
         r += ',';
-        r += zahl(v);
+        r += kurzzahl(v);
       }
       r += ',';
       r += flag(p.massenfluss);

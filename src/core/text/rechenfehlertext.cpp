@@ -22,6 +22,7 @@ std::string_view rechenfehler_text(Rechenfehler f, int sprache) {
       return t("Eine Spannung oder Masse ist nicht endlich.", "A stress or mass is not finite.");
     case Rechenfehler::schicht_instabil: return text(tkonst::meldung_schichten_instabil, sprache);
     case Rechenfehler::negativ: return text(tkonst::meldung_negativ, sprache);
+    case Rechenfehler::dichte_unmoeglich: return text(tkonst::meldung_dichte_unmoeglich, sprache);
   }
   return {};
 }
@@ -30,6 +31,7 @@ const Textpaar& ungueltig_meldung(Rechenfehler f) {
   switch (f) {
     case Rechenfehler::schicht_instabil: return tkonst::meldung_schichten_instabil;
     case Rechenfehler::negativ: return tkonst::meldung_negativ;
+    case Rechenfehler::dichte_unmoeglich: return tkonst::meldung_dichte_unmoeglich;
     default: return tkonst::meldung_ungueltig;
   }
 }

@@ -115,6 +115,9 @@ inline constexpr Textpaar meldung_schichten_instabil{"Schichten zu dick für den
                                                      "Slices too thick for the cross-section! Results not valid!"};
 inline constexpr Textpaar meldung_negativ{"Negative Spannung oder Dichte! Berechnung ungültig!",
                                           "Negative stress or density! Results not valid!"};
+// A density above the bound no solid reaches (rhob_hoechstwert).
+inline constexpr Textpaar meldung_dichte_unmoeglich{"Schüttgutdichte über 25000 kg/m³: Ergebnis ungültig!",
+                                                    "Bulk density above 25000 kg/m³: results not valid!"};
 // A parameter file that cannot be opened: followed by a blank and the error code.
 inline constexpr Textpaar meldung_fehler{"Fehler", "Error"};
 // A save refused before anything is written: what the target is instead of a
@@ -435,6 +438,9 @@ inline constexpr Textpaar meldung_13{"K muss größer Null sein.", "K must be gr
 inline constexpr Textpaar meldung_20{"Ungültiger Wert für Böschungswinkel.", "Invalid value of the angle of repose."};
 inline constexpr Textpaar meldung_21{"Fehlende Wertepaare für Dichte-Spannungs-Funktion.",
                                      "Missing data for density-stress-function."};
+inline constexpr Textpaar meldung_22{"Kein gültiger Zahlenwert.", "Not a valid number."};
+// The same naming the field; %1 is its name (the study's name of the entry).
+inline constexpr Textpaar meldung_22_feld{"Kein gültiger Zahlenwert im Feld %1.", "%1: not a valid number."};
 
 // --- Mass-flow chart (menu Tools) -------------------------------------------
 // Caption of the window; the chart's title is this, ": ", the hopper kind,
@@ -583,6 +589,7 @@ inline constexpr const Textpaar* alle[] = {
     &spalte_sigmav, &spalte_sigmaw, &beschriftung_meldungen, &beschriftung_sigmav_auslauf, &beschriftung_fuellmenge,
     &beschriftung_zustand, &status_fuellzustand, &status_entleerungszustand,
     &meldung_messbereich, &meldung_stirnwand_fehlt, &meldung_kernfluss, &meldung_ungueltig, &meldung_schichten_instabil, &meldung_negativ,
+    &meldung_dichte_unmoeglich,
     &meldung_fehler, &dateiart_ordner, &dateiart_geraet, &dateiart_fifo, &dateiart_socket, &meldung_keine_datei,
     &meldung_ordner_gesperrt, &meldung_datenordner, &meldung_datenordner_folge, &meldung_kein_datenordner,
     &hinweis_hauptfenster, &hinweis_zustand, &hinweis_fuellmenge, &hinweis_sigmav_auslauf, &hinweis_position,
@@ -626,6 +633,7 @@ inline constexpr const Textpaar* alle[] = {
     &massenfluss_ohne_trichter, &massenfluss_dieser_silo, &massenfluss_vergleich, &massenfluss_sicherheitsabstand,
     &massenfluss_bereich, &massenfluss_schliessen,
     &meldung_3, &meldung_6, &meldung_9, &meldung_10, &meldung_13, &meldung_20, &meldung_21,
+    &meldung_22, &meldung_22_feld,
     &start_bedingungen, &info_schuettgutkennwerte_text, &info_was_berechnet_text, &info_methoden_text,
     &info_vorgabewerte_schuettgut_text, &info_vorgabewerte_silo_text, &info_daten_text,
     &dichte_hinweis_tabelle, &dichte_hinweis_diagramm, &dichte_hinweis_anpassung, &dichte_hinweis_testen,

@@ -89,6 +89,16 @@ std::string allgemein_fest(Gerundet g, char trenner) {
 
 }  // namespace
 
+std::string kurzzahl(double wert) {
+  if (!std::isfinite(wert)) return {};
+  std::array<char, 32> puffer{};  // the shortest form of any double fits
+  const auto [ende, fehler] = std::fabs(wert) < 1e15 ? std::to_chars(puffer.data(), puffer.data() + puffer.size(), wert)
+                                                     : std::to_chars(puffer.data(), puffer.data() + puffer.size(), wert,
+                                                                     std::chars_format::scientific);
+  (void)fehler;
+  return std::string(puffer.data(), ende);
+}
+
 std::string zahl_allgemein(double wert, char dezimaltrenner) {
   if (!std::isfinite(wert)) return "-";
   const Gerundet g = runden(wert);

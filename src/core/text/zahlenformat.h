@@ -30,6 +30,13 @@ std::string zahl_fest(double wert, int nachkommastellen, char dezimaltrenner = '
 // trailing zeros and a bare decimal point are dropped: 0.4 -> "0.4", 2400 -> "2400",
 // 1.5e-7 -> "1.5E-7", 123456789 -> "1.2345679E+8".
 std::string zahl_allgemein(double wert, char dezimaltrenner = '.');
+// For files other programs read (CSV, JSON): the shortest text that reads
+// back to exactly `wert`, as std::to_chars writes it ("2400.4", "0.025",
+// "1e-07"), but in exponent form from 1e15 in magnitude, where the plain
+// form would run to as many as 309 digits ("1.7976931348623157e+308");
+// empty when the value is not finite. Only an invalid run reaches such
+// values.
+std::string kurzzahl(double wert);
 // The mass of the contents [kg] as the contents field shows it: two decimals
 // below 1000 kg, none above.
 inline std::string masse_text(double masse, char dezimaltrenner = '.') {
