@@ -384,8 +384,8 @@ void Hauptfenster::rechenlauf() {
 QString Hauptfenster::ablehnungstext() const {
   const Meldung code = programm_.sitzung.abgelehnt;
   return qtext(tkonst::meldung_abgelehnt, sprache()) + QLatin1Char(' ') +
-         qtext(meldungstext(code, programm_.sitzung.abgelehnt_feld, sprache())) +
-         QStringLiteral(" (") + QString::number(static_cast<int>(code)) + QLatin1Char(')');
+         qtext(meldungstext(code, programm_.sitzung.abgelehnt_feld, sprache())) + QStringLiteral(" (") +
+         QString::number(static_cast<int>(code)) + QLatin1Char(')');
 }
 
 void Hauptfenster::ablehnung_anzeigen() {
@@ -491,9 +491,17 @@ void Hauptfenster::ergebnisse_anzeigen(bool mit_signalton) {
   for (QPlainTextEdit* m : tabellenspalten()) m->clear();
   meldung1_feld_->clear();
   meldung2_feld_->clear();
-  if (z.ergebnis.sigma_zu_gross) {
-    meldung1_feld_->setText(qtext(tkonst::meldung_messbereich, s));
+  // The warnings of a result that holds, in the order of the report and the
+  // batch command; the tooltip keeps all of them readable in a narrow window.
+  QStringList warnungen;
+  for (const Textpaar* w : ergebnis_warnungen(z)) warnungen << qtext(*w, s);
+  if (!warnungen.isEmpty()) {
+    meldung1_feld_->setText(warnungen.join(QLatin1Char(' ')));
+    meldung1_feld_->setCursorPosition(0);
+    meldung1_feld_->setToolTip(warnungen.join(QLatin1Char('\n')));
     signalton(mit_signalton);
+  } else {
+    meldung1_feld_->setToolTip(QString());
   }
   if (kernfluss_gemeldet(z)) {
     meldung2_feld_->setText(qtext(tkonst::meldung_kernfluss, s));

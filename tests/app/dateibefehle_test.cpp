@@ -557,5 +557,23 @@ TEST_F(Dateibefehle, FormularNachDemOeffnenZeigtKeineAltenWerte) {
   EXPECT_EQ(waehrend, QStringList({QString(), QString(), QString()}));
 }
 
+// A file written before the end-wall angle existed loads with 0°; where the
+// angle acts (a wedge hopper) the message line says so.
+TEST_F(Dateibefehle, DateiOhneStirnwandwinkelWarnt) {
+  Berechnungszustand keil;
+  vorgabewerte_setzen(keil);  // a rectangular silo with a wedge hopper
+  std::string text = parameter_als_text(keil);
+  for (int zeile = 0; zeile < 22; ++zeile) {  // the end-wall angle and the 21 filler lines
+    text.erase(text.rfind("\r\n", text.size() - 3) + 2);
+  }
+  const fs::path datei = ordner / "Par" / "alt.par";
+  schreiben(datei, text);
+  mit_formular_laden(datei);
+  QTest::qWait(50);
+  EXPECT_TRUE(programm.z().parameter.phix_stirnwand_fehlt);
+  EXPECT_TRUE(feld("Meldung").contains(QStringLiteral("Stirnwände"))) << feld("Meldung").toStdString();
+  EXPECT_FALSE(feld("Edit3").isEmpty());
+}
+
 }  // namespace
 }  // namespace quarvel

@@ -88,7 +88,7 @@ TEST(StirnwandwinkelFehlt, WarntBisEinWinkelEingegebenIst) {
     ASSERT_TRUE(parameter_aus_text(*z, keil_ohne_stirnwand(), "keil.par").ok());
     Formulareintraege e = formular_oeffnen(*z);
     if (f.eingabe != nullptr) e.phix_stirnwand = f.eingabe;
-    ASSERT_EQ(bestaetigen(e, *z), Meldung::keine);
+    ASSERT_EQ(bestaetigen(e, *z).meldung, Meldung::keine);
     felder_loeschen(*z);
     berechnung_vorbereiten(*z);
     spannungen_berechnen(*z);
