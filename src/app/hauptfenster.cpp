@@ -224,7 +224,10 @@ Hauptfenster::Hauptfenster(Programmzustand& programm, QWidget* parent)
   connect(&neu_zeichnen_, &QTimer::timeout, this, [this] {
     // A new window size: lay out and show again, without recalculating.
     geometrie_anwenden();
-    if (programm_.sitzung.abgelehnt != Meldung::keine) return;
+    if (programm_.sitzung.abgelehnt != Meldung::keine) {
+      ablehnung_anzeigen(false);
+      return;
+    }
     ergebnisse_anzeigen(false);
     diagramm_zeichnen();
   });
@@ -388,13 +391,27 @@ QString Hauptfenster::ablehnungstext() const {
          QString::number(static_cast<int>(code)) + QLatin1Char(')');
 }
 
-void Hauptfenster::ablehnung_anzeigen() {
+void Hauptfenster::ablehnung_anzeigen(bool mit_signalton) {
   // No table, no figures and an empty diagram: only the reason, in the
   // message line, with the beep of every message there.
   anzeige_loeschen();
-  meldung2_feld_->setText(ablehnungstext());
+  const QString text = ablehnungstext();
+  meldung2_feld_->setText(text);
   meldung2_feld_->setCursorPosition(0);
-  signalton(true);
+  meldung2_feld_->setToolTip(text);
+  // The message field may be too narrow for the whole reason; the empty
+  // diagram has room for it.
+  QImage bild(diagramm_flaeche_->size(), QImage::Format_RGB32);
+  bild.fill(Qt::white);
+  {
+    QPainter maler(&bild);
+    maler.setFont(font());
+    maler.setPen(Qt::darkRed);
+    const int rand = bild.width() / 10;
+    maler.drawText(bild.rect().adjusted(rand, rand, -rand, -rand), Qt::AlignCenter | Qt::TextWordWrap, text);
+  }
+  diagramm_flaeche_->bild_setzen(std::move(bild));
+  signalton(mit_signalton);
 }
 
 bool Hauptfenster::ergebnis_vorhanden() {
@@ -466,6 +483,7 @@ void Hauptfenster::anzeige_loeschen() {
   auslaufspannung_feld_->clear();
   meldung1_feld_->clear();
   meldung2_feld_->clear();
+  meldung2_feld_->setToolTip(QString());
   QImage weiss(diagramm_flaeche_->size(), QImage::Format_RGB32);
   weiss.fill(Qt::white);
   diagramm_flaeche_->bild_setzen(std::move(weiss));

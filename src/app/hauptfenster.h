@@ -186,7 +186,8 @@ class Hauptfenster : public QMainWindow {
   // session's parameter file, on failure nothing of the session changes.
   bool parameter_speichern_nach(const QString& pfad);
   void ergebnisse_speichern_nach(const QString& pfad);
-  void ablehnung_anzeigen();
+  // A refused set: the reason in the message line and the empty diagram.
+  void ablehnung_anzeigen(bool mit_signalton = true);
   std::optional<QString> parameterdatei_waehlen(Dateiwahl::Art art);
   std::optional<QString> ergebnisdatei_waehlen();
   void dateifehler_melden(const QString& text);
