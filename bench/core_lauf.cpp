@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "checks/parameterpruefung.h"
 #include "engine/dichte.h"
 #include "engine/spannungen.h"
 #include "engine/zustand.h"
@@ -111,5 +112,15 @@ void BM_Drei_Abschnitte_Kegel(benchmark::State& state) {
   messen(state, *z);
 }
 BENCHMARK(BM_Drei_Abschnitte_Kegel);
+
+// The checks of the form's OK on the set the state holds, which the main
+// window runs before every calculation: on a copy of the whole state.
+void BM_Satz_pruefen(benchmark::State& state) {
+  const auto z = std::make_unique<Berechnungszustand>();
+  vorgabewerte_setzen(*z);
+  geometrie_ableiten(*z);
+  for (auto _ : state) benchmark::DoNotOptimize(satz_pruefen(*z).meldung);
+}
+BENCHMARK(BM_Satz_pruefen)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
