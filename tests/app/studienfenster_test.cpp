@@ -146,6 +146,24 @@ TEST_F(Studienfensterprobe, CsvUeberDenDateidialog) {
   const std::string csv = lesen(pfad.toStdString());
   EXPECT_EQ(csv.rfind("lambda,masse,", 0), 0U) << csv;
   EXPECT_NE(csv.find("\n0.4,"), std::string::npos) << csv;
+
+  // Never over the open parameter file, also not through a link to it: the
+  // status line says why, and the file keeps its bytes.
+  const QString par = ordner.filePath(QStringLiteral("silo.par"));
+  {
+    QFile f(par);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("parameters\n");
+  }
+  ASSERT_TRUE(QFile::link(par, ordner.filePath(QStringLiteral("verweis.csv"))));
+  programm.sitzung.parameterdatei = QFile::encodeName(par).toStdString();
+  for (const QString& ziel : {par, ordner.filePath(QStringLiteral("verweis.csv"))}) {
+    antwort = ziel;
+    fenster->csv_speichern();
+    EXPECT_TRUE(kind<QLabel>("Status")->text().contains(QStringLiteral("ist die geöffnete Parameterdatei")))
+        << kind<QLabel>("Status")->text().toStdString();
+    EXPECT_EQ(lesen(par.toStdString()), "parameters\n");
+  }
 }
 
 }  // namespace
