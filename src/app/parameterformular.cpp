@@ -501,8 +501,22 @@ void Parameterformular::parameter_zeigen() {
 void Parameterformular::sitzung_beginnen() {
   formularsitzung_ = Formularsitzung{.geaendert_beim_zeigen = programm_.sitzung.geaendert};
   parameter_zeigen();
-  ok_knopf.setEnabled(!programm_.sitzung.nur_ansehen);
-  (programm_.sitzung.nur_ansehen ? abbrechen_knopf : ok_knopf).setFocus();
+  const bool ansehen = programm_.sitzung.nur_ansehen;
+  ok_knopf.setEnabled(!ansehen);
+  // Return confirms from any field: OK is the default button, or Cancel
+  // (which closes) while the parameters are only viewed.
+  ok_knopf.setDefault(!ansehen);
+  abbrechen_knopf.setDefault(ansehen);
+  // Viewing shows the values as they are, without fields that take an edit
+  // only to discard it: the fields are read-only and the choices ignore
+  // clicks and keys, while they stay as legible as in editing.
+  for (const auto& [feld, eintrag] : felder()) feld->setReadOnly(ansehen);
+  for (QAbstractButton* b : findChildren<QAbstractButton*>()) {
+    if (qobject_cast<QRadioButton*>(b) == nullptr && qobject_cast<QCheckBox*>(b) == nullptr) continue;
+    b->setAttribute(Qt::WA_TransparentForMouseEvents, ansehen);
+    b->setFocusPolicy(ansehen ? Qt::NoFocus : Qt::StrongFocus);
+  }
+  (ansehen ? abbrechen_knopf : ok_knopf).setFocus();
 }
 
 void Parameterformular::auffrischen() {

@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QTest>
 #include <QTimer>
 
@@ -346,8 +347,8 @@ TEST_F(Parameterform, FeldOhneZahlWirdBeimOkBenannt) {
 }
 
 // Closing without take-over discards the edits of this showing: the mark
-// returns to what it was, whatever was typed. Viewing disables OK and ends
-// with the flag cleared.
+// returns to what it was. Viewing disables OK, takes no edit and ends with
+// the flag cleared.
 TEST_F(Parameterform, SchliessenOhneUebernahmeStelltDieMarkeWiederHer) {
   for (const bool vorher : {false, true}) {
     for (const bool schliessfeld : {false, true}) {
@@ -356,8 +357,10 @@ TEST_F(Parameterform, SchliessenOhneUebernahmeStelltDieMarkeWiederHer) {
       programm.sitzung.nur_ansehen = true;
       zeigen();
       EXPECT_FALSE(knopf(*form, "Button1")->isEnabled());
+      // Viewing takes no edit: the field stays as shown, and so does the mark.
       tippen(feld(*form, "Edit4"), QStringLiteral("5"));
-      EXPECT_TRUE(programm.sitzung.geaendert);
+      EXPECT_EQ(feld(*form, "Edit4")->text(), QStringLiteral("6"));
+      EXPECT_EQ(programm.sitzung.geaendert, vorher);
       if (schliessfeld) {
         form->close();
       } else {
@@ -454,14 +457,39 @@ TEST(ParameterformImHauptfenster, AnsehenUndMenuetexte) {
 
   auto* form = fenster.findChild<Parameterformular*>();
   bool gesehen = false;
+  bool nur_lesbar = false;
   QTimer::singleShot(0, form, [&] {
     gesehen = programm.sitzung.nur_ansehen && !knopf(*form, "Button1")->isEnabled();
-    knopf(*form, "Button2")->click();
+    // The values cannot be edited: a typed key and a click change nothing.
+    auto* phie = form->findChild<QLineEdit*>("Edit15");
+    auto* kreis = form->findChild<QRadioButton*>("RadioGroup1_0");
+    const QString vorher = phie->text();
+    const bool kreis_vorher = kreis != nullptr && kreis->isChecked();
+    QTest::keyClicks(phie, "12");
+    if (kreis != nullptr) QTest::mouseClick(kreis, Qt::LeftButton);
+    nur_lesbar =
+        phie->isReadOnly() && phie->text() == vorher && (kreis == nullptr || kreis->isChecked() == kreis_vorher);
+    // Return closes the view.
+    QTest::keyClick(phie, Qt::Key_Return);
   });
   fenster.findChild<QAction*>("Ansehen1")->trigger();
   EXPECT_TRUE(gesehen);
+  EXPECT_TRUE(nur_lesbar);
+  EXPECT_FALSE(form->isVisible());
   EXPECT_FALSE(programm.sitzung.nur_ansehen);
   EXPECT_FALSE(programm.sitzung.geaendert);
+
+  // Editing again: the fields take input, and Return in a field is OK.
+  QTimer::singleShot(0, form, [&] {
+    auto* hoehe = form->findChild<QLineEdit*>("Edit5");
+    EXPECT_FALSE(hoehe->isReadOnly());
+    EXPECT_EQ(QApplication::focusWidget(), knopf(*form, "Button1"));
+    hoehe->setText(QStringLiteral("8"));
+    QTest::keyClick(hoehe, Qt::Key_Return);
+  });
+  fenster.findChild<QAction*>("Parameter1")->trigger();
+  EXPECT_FALSE(form->isVisible());
+  EXPECT_DOUBLE_EQ(programm.z().parameter.fuellhoehe, 8.0);
 }
 
 }  // namespace
