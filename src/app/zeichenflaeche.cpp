@@ -3,6 +3,7 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
 
@@ -15,6 +16,9 @@ namespace quarvel {
 
 Zeichenflaeche::Zeichenflaeche(QWidget* parent)
     : QWidget(parent), dateidialog_(dateidialog()), meldung_(meldungsbox(this)) {
+  // Reached by Tab and a click, so that its context menu opens from the
+  // keyboard too.
+  setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
@@ -106,7 +110,21 @@ void Zeichenflaeche::contextMenuEvent(QContextMenuEvent* event) {
     QWidget::contextMenuEvent(event);
     return;
   }
-  menue->exec(event->globalPos());
+  // From the keyboard the menu opens in the middle of the picture: there is
+  // no mouse position to open it at.
+  const QPoint ort = event->reason() == QContextMenuEvent::Keyboard ? mapToGlobal(rect().center()) : event->globalPos();
+  menue->exec(ort);
+}
+
+void Zeichenflaeche::keyPressEvent(QKeyEvent* event) {
+  // Shift+F10 is the other key of the context menu on the desktops; Qt turns
+  // only the Menu key into a context menu event.
+  if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
+    QContextMenuEvent menue(QContextMenuEvent::Keyboard, rect().center(), mapToGlobal(rect().center()));
+    contextMenuEvent(&menue);
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 void Zeichenflaeche::paintEvent(QPaintEvent*) {

@@ -71,6 +71,7 @@ class Zeichenflaeche : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   int sprache() const { return vorgaben_.sprache ? vorgaben_.sprache() : 0; }

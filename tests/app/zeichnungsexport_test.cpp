@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFile>
 #include <QLocale>
 #include <QMenu>
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTimer>
 #include <QXmlStreamReader>
 
 #include <deque>
@@ -278,6 +280,27 @@ TEST_F(Zeichnungsexport, KontextmenueDerSkizzeUndDerDiagramme) {
   }
   ASSERT_FALSE(gefragt.empty());
   EXPECT_EQ(gefragt.back().filter[0], QStringLiteral("PNG image (*.png)"));
+
+  // From the keyboard: Shift+F10 and the Menu key open the same menu.
+  for (const auto& [taste, mod] :
+       {std::pair{Qt::Key_F10, Qt::ShiftModifier}, std::pair{Qt::Key_Menu, Qt::NoModifier}}) {
+    bool offen = false;
+    QTimer::singleShot(0, [&offen] {
+      QWidget* menue = QApplication::activePopupWidget();
+      if (menue == nullptr) return;
+      offen = menue->findChild<QAction*>(QStringLiteral("SpeichernUnter")) != nullptr;
+      menue->close();
+    });
+    if (taste == Qt::Key_Menu) {
+      // The window turns the Menu key into a context menu event.
+      QContextMenuEvent e(QContextMenuEvent::Keyboard, QPoint(5, 5), flaechen[0].first->mapToGlobal(QPoint(5, 5)));
+      QApplication::sendEvent(flaechen[0].first, &e);
+    } else {
+      QTest::keyClick(flaechen[0].first, taste, mod);
+    }
+    EXPECT_TRUE(offen) << taste;
+  }
+  EXPECT_EQ(flaechen[0].first->focusPolicy(), Qt::StrongFocus);
 
   // The right button is for the menu: only the left one tests the fit (and
   // so opens the way to OK).
