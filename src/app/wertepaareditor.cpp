@@ -1,10 +1,13 @@
 #include "wertepaareditor.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QPainter>
 #include <QPointer>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QStyledItemDelegate>
 
@@ -16,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "checks/paareinfuegen.h"
 #include "drawing/dichtediagramm.h"
 #include "formular.h"
 #include "pfad.h"
@@ -128,7 +132,14 @@ Wertepaareditor::Wertepaareditor(Programmzustand& programm, QWidget* parent)
                                                QStringLiteral("dichtediagramm"),
                                                [this] { return programm_.sitzung.parameterdatei; },
                                                {}});
-  connect(anpassarten_, &QButtonGroup::idClicked, this, [this] { kurve_anpassen(); });
+  // Another kind of curve is drawn at once.
+  connect(anpassarten_, &QButtonGroup::idClicked, this, [this] {
+    kurve_anpassen();
+    diagramm_zeichnen();
+  });
+  // Ctrl+V in the grid takes rows copied from a spreadsheet.
+  auto* einfuegen = new QShortcut(QKeySequence::Paste, paartabelle_, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+  connect(einfuegen, &QShortcut::activated, this, [this] { einfuegen_aus_text(QGuiApplication::clipboard()->text()); });
   connect(ok_knopf_, &QPushButton::clicked, this, &Wertepaareditor::ok_geklickt);
   // Typing asks for a new test before OK, also where the key is refused.
   connect(zahlenfilter_, &Zahlenfilter::getippt, this, [this] { ok_knopf_->setEnabled(false); });
@@ -291,7 +302,53 @@ void Wertepaareditor::diagramm_malen(Leinwand& leinwand, const Rechteck& ziel) c
                           mit_kurve);
 }
 
+std::optional<int> Wertepaareditor::halbe_zeile() const {
+  for (int r = 0; r < zeilen; ++r) {
+    const bool sigma = !paartabelle_->item(r, spalte_sigma)->text().trimmed().isEmpty();
+    const bool rhob = !paartabelle_->item(r, spalte_rhob)->text().trimmed().isEmpty();
+    if (sigma != rhob) return r + 1;
+  }
+  return std::nullopt;
+}
+
+bool Wertepaareditor::halbe_zeile_melden() {
+  delegat_->offene_eingabe_uebernehmen();
+  const auto zeile = halbe_zeile();
+  if (!zeile) return false;
+  meldung_(QMessageBox::Warning, qtext(tkonst::dichte_problem, sprache()),
+           qtext(tkonst::dichte_halbe_zeile, sprache()).arg(*zeile), QMessageBox::Ok);
+  paartabelle_->setCurrentCell(*zeile - 1, paartabelle_->item(*zeile - 1, spalte_sigma)->text().trimmed().isEmpty()
+                                               ? spalte_sigma
+                                               : spalte_rhob);
+  return true;
+}
+
+bool Wertepaareditor::einfuegen_aus_text(const QString& text) {
+  const Paareinfuegung e = paare_aus_text(text.toStdString());
+  const QString titel = qtext(tkonst::dichte_problem, sprache());
+  if (e.fehlerzeile != 0) {
+    meldung_(QMessageBox::Warning, titel, qtext(tkonst::dichte_einfuegen_fehler, sprache()).arg(e.fehlerzeile),
+             QMessageBox::Ok);
+    return false;
+  }
+  const int erste = std::max(0, paartabelle_->currentRow());
+  if (erste + static_cast<int>(e.paare.size()) > zeilen) {
+    meldung_(QMessageBox::Warning, titel, qtext(tkonst::dichte_einfuegen_zu_viele, sprache()), QMessageBox::Ok);
+    return false;
+  }
+  delegat_->offene_eingabe_uebernehmen();
+  for (std::size_t i = 0; i < e.paare.size(); ++i) {
+    const int r = erste + static_cast<int>(i);
+    paartabelle_->item(r, spalte_sigma)->setText(QString::fromStdString(zahl_allgemein(e.paare[i].first)));
+    paartabelle_->item(r, spalte_rhob)->setText(QString::fromStdString(zahl_allgemein(e.paare[i].second)));
+  }
+  // The pasted pairs are tested and drawn at once, as Test does.
+  testen();
+  return true;
+}
+
 void Wertepaareditor::testen() {
+  if (halbe_zeile_melden()) return;
   kurve_anpassen();
   if (programm_.z().arbeitskopie.anzahl_wertepaare_kopie >= 2) {
     diagramm_zeichnen();
@@ -300,6 +357,9 @@ void Wertepaareditor::testen() {
 }
 
 void Wertepaareditor::ok_geklickt() {
+  // A row with one value is the user's unfinished entry: it is named, never
+  // silently left out of the fit.
+  if (halbe_zeile_melden()) return;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const Anpassung a = kurve_anpassen();
   QApplication::restoreOverrideCursor();

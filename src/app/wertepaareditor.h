@@ -20,6 +20,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "display/fenstermasse.h"
 #include "engine/dichte.h"
@@ -83,6 +84,12 @@ class Wertepaareditor : public QDialog {
   // two pairs. Returns the outcome of the fit (zu_wenige_paare below two).
   Anpassung kurve_anpassen();
 
+  // Ctrl+V in the grid: pairs from text (a spreadsheet's rows: tab- or
+  // semicolon-separated, decimal point or comma) into the grid from the
+  // current row on, then tested and drawn. A line that is no pair, or more
+  // pairs than rows, paste nothing and say why. True when pasted.
+  bool einfuegen_aus_text(const QString& text);
+
   // Esc, Cancel and the close box end here: the working copy goes back to
   // the state of the showing.
   void reject() override;
@@ -117,6 +124,10 @@ class Wertepaareditor : public QDialog {
   // OK closes only with a valid curve; else the message says why not.
   void ok_geklickt();
   void meldung_zeigen(Anpassung a);
+  // The first row (1-based) with one of its two cells filled.
+  std::optional<int> halbe_zeile() const;
+  // Test and OK stop at such a row, name it and put the cursor there.
+  bool halbe_zeile_melden();
   // The text that explains why no curve belongs to the pairs; empty for ok.
   QString anpassungstext(Anpassung a) const;
   int sprache() const { return programm_.sitzung.sprache; }

@@ -70,12 +70,19 @@ TEST_F(Wertepaare, ZeilenDreiUndSiebenGeordnetNullpaarVerworfen) {
   zelle(3, 2, "600");
   zelle(5, 1, "1500");
   zelle(5, 2, "0");     // RHOB 0: dropped
-  zelle(6, 1, "1700");  // RHOB missing: skipped
+  zelle(6, 1, "1700");  // RHOB missing: named, never silently dropped
   zelle(7, 1, "1000");
   zelle(7, 2, "500");
   art_waehlen(0);
   // A click on the diagram tests the fit like the button.
   auto* diagramm = fenster->findChild<Zeichenflaeche*>("RhoSigmaDiagramm");
+  QTest::mouseClick(diagramm, Qt::LeftButton);
+  ASSERT_EQ(meldungen.size(), 1U);
+  EXPECT_TRUE(meldungen[0].text.startsWith(QStringLiteral("Zeile 6:"))) << meldungen[0].text.toStdString();
+  EXPECT_FALSE(knopf("OKButton1")->isEnabled());
+  EXPECT_EQ(tabelle->currentRow(), 5);
+  meldungen.clear();
+  zelle(6, 1, "");
   QTest::mouseClick(diagramm, Qt::LeftButton);
 
   const Berechnungszustand& z = programm.z();
@@ -107,6 +114,31 @@ TEST_F(Wertepaare, ZeilenDreiUndSiebenGeordnetNullpaarVerworfen) {
 // Pairs typed with Tab between the cells, as measurements are entered:
 // SIGMA, Tab, RHOB, Tab, the next row's SIGMA. Every digit lands in a number
 // cell; none is taken for a search in the number column.
+// Rows copied from a spreadsheet go in from the current row on and are
+// tested and drawn at once; a line that is no pair pastes nothing and is
+// named.
+TEST_F(Wertepaare, EinfuegenAusTabellenkalkulation) {
+  zeigen();
+  leeren();
+  tabelle->setCurrentCell(1, 1);
+  EXPECT_FALSE(fenster->einfuegen_aus_text(QStringLiteral("SIGMA [Pa]\tRHOB [kg/m3]\n1000\t500\n2000\t\n")));
+  ASSERT_EQ(meldungen.size(), 1U);
+  EXPECT_TRUE(meldungen[0].text.startsWith(QStringLiteral("Zeile 3 der eingefügten Daten")))
+      << meldungen[0].text.toStdString();
+  EXPECT_EQ(zelle(2, 1), QString());
+
+  ASSERT_TRUE(fenster->einfuegen_aus_text(QStringLiteral("1000;500\r\n2000;600,5\r\n")));
+  EXPECT_EQ(zelle(2, 1), QStringLiteral("1000"));
+  EXPECT_EQ(zelle(3, 2), QStringLiteral("600.5"));
+  EXPECT_EQ(programm.z().arbeitskopie.anzahl_wertepaare_kopie, 2);
+  EXPECT_TRUE(knopf("OKButton1")->isEnabled());
+
+  // More pairs than rows from here on: nothing is pasted.
+  tabelle->setCurrentCell(49, 1);
+  EXPECT_FALSE(fenster->einfuegen_aus_text(QStringLiteral("1\t2\n3\t4\n")));
+  EXPECT_EQ(zelle(50, 1), QString());
+}
+
 TEST_F(Wertepaare, TabulatorVonSigmaZuRhobZurNaechstenZeile) {
   zeigen();
   ASSERT_TRUE(QTest::qWaitForWindowActive(fenster.get()));

@@ -516,6 +516,18 @@ inline constexpr Textpaar dichte_meldung_sigma_gleich{
 inline constexpr Textpaar dichte_meldung_rhob_nicht_groesster{
     "Keine Anpassung der Exponentialfunktion möglich: RHOB bei der größten Spannung SIGMA muss der größte Wert sein.",
     "The exponential curve cannot be fitted: RHOB at the largest stress SIGMA must be the largest value."};
+// %1: the line of the pasted text, or the row of the grid.
+inline constexpr Textpaar dichte_einfuegen_fehler{
+    "Zeile %1 der eingefügten Daten ist kein Wertepaar: SIGMA und RHOB, getrennt durch Tabulator, Semikolon oder "
+    "Leerzeichen, mit Punkt oder Komma als Dezimalzeichen. Es wurde nichts eingefügt.",
+    "Line %1 of the pasted data is no pair: SIGMA and RHOB, separated by a tab, a semicolon or blanks, with a point "
+    "or a comma as decimal separator. Nothing was pasted."};
+inline constexpr Textpaar dichte_einfuegen_zu_viele{
+    "Die eingefügten Wertepaare passen ab der gewählten Zeile nicht in die Tabelle (höchstens 50). Es wurde nichts "
+    "eingefügt.",
+    "The pasted pairs do not fit into the table from the chosen row on (at most 50). Nothing was pasted."};
+inline constexpr Textpaar dichte_halbe_zeile{"Zeile %1: Bitte SIGMA und RHOB beide eintragen oder beide leeren.",
+                                             "Row %1: please fill in both SIGMA and RHOB, or neither."};
 inline constexpr Textpaar dichte_meldung_keine_saettigung{
     "Die Werte streben keinem Höchstwert RHOMAX zu: Bitte eine andere Art der Anpassung wählen.",
     "The values do not level off towards a maximum RHOMAX: please choose another mode of approximation."};
@@ -639,6 +651,7 @@ inline constexpr const Textpaar* alle[] = {
     &dichte_hinweis_tabelle, &dichte_hinweis_diagramm, &dichte_hinweis_anpassung, &dichte_hinweis_testen,
     &dichte_problem, &dichte_meldung_rhob_zu_klein, &dichte_meldung_zu_wenige_paare, &dichte_meldung_sigma_gleich,
     &dichte_meldung_rhob_nicht_groesster, &dichte_meldung_keine_saettigung,
+    &dichte_einfuegen_fehler, &dichte_einfuegen_zu_viele, &dichte_halbe_zeile,
     &bericht_menue, &bericht_titel, &bericht_seite, &bericht_von, &bericht_abschaetzung_kurz, &bericht_abschaetzung,
     &bericht_version, &bericht_zeitpunkt, &bericht_keine_datei, &bericht_seither_geaendert, &bericht_sprache,
     &bericht_eingaben, &bericht_dichteart, &bericht_k_wahl, &bericht_k_eingegeben, &bericht_durchmesser,
