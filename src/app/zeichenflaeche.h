@@ -14,6 +14,7 @@
 #include "bildexport.h"
 #include "dateidialoge.h"
 #include "meldungen.h"
+#include "text/tkonst.h"
 
 class QMenu;
 
