@@ -177,7 +177,9 @@ TEST_F(Sprachwahl, FensterTexteInDerGezeigtenSprache) {
         {ueber.findChild<QLabel*>(QStringLiteral("Label2"))->text(), &tkonst::ueber_anklicken}};
     for (const auto& [gezeigt, eintrag] : texte) {
       EXPECT_EQ(gezeigt, qtext(*eintrag, s));
-      if (s == 1) EXPECT_NE(gezeigt, qtext(*eintrag, 0));
+      if (s == 1) {
+        EXPECT_NE(gezeigt, qtext(*eintrag, 0));
+      }
     }
   }
 }
