@@ -42,8 +42,9 @@ foreach(eintrag
     string(APPEND fehlt "  ${eintrag}\n")
   endif()
 endforeach()
-if(NOT abhaengig MATCHES "fonts-liberation" OR NOT abhaengig MATCHES "libqt6widgets6")
-  string(APPEND fehlt "  Depends: fonts-liberation and the Qt libraries (got: ${abhaengig})\n")
+if(NOT abhaengig MATCHES "fonts-liberation" OR NOT abhaengig MATCHES "libqt6widgets6"
+   OR NOT abhaengig MATCHES "qt6-translations-l10n")
+  string(APPEND fehlt "  Depends: fonts-liberation, qt6-translations-l10n and the Qt libraries (got: ${abhaengig})\n")
 endif()
 if(fehlt)
   message(FATAL_ERROR "the package lacks:\n${fehlt}\nit holds:\n${liste}")

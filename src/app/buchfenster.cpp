@@ -74,6 +74,7 @@ void Buchfenster::texte_setzen() {
   setWindowTitle(qtext(tkonst::info_buch_titel, sprache));
   for (Verweis* v : {flyer_links_, flyer_rechts_}) v->setText(qtext(tkonst::info_buch_flyer, sprache));
   weitere_->setText(qtext(tkonst::info_buch_weitere_informationen, sprache));
+  schliessen_->setText(qtext(tkonst::buch_schliessen, sprache));
   const QString adresse = dokumentationsadresse(programm_.ordner.programmordner);
   adresse_->setText(adresse);
   adresse_->setToolTip(adresse);

@@ -1,5 +1,6 @@
 #include "hauptfenster.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -35,6 +36,7 @@
 #include "pfad.h"
 #include "qt_leinwand.h"
 #include "qtext.h"
+#include "qtuebersetzung.h"
 #include "studienfenster.h"
 #include "text/rechenfehlertext.h"
 #include "text/tkonst.h"
@@ -74,11 +76,6 @@ int spaltenbreite_fuer(const QPlainTextEdit* m) {
   return static_cast<int>(std::ceil(text + 2.0 * m->document()->documentMargin())) + 2 * m->frameWidth() +
          m->cursorWidth();
 }
-
-// The filters of the file dialogs. "*" rather than "*.*" for all files: on
-// this platform a name need not have a dot.
-const QStringList parameterfilter = {QStringLiteral("Parameter-File (*.par)"), QStringLiteral("Alle Dateien (*)")};
-const QStringList ergebnisfilter = {QStringLiteral("Ergebnis-File (*.txt)"), QStringLiteral("Alle Dateien (*)")};
 
 QString zeilen(const std::vector<Tabellenzeile>& tabelle, std::string Tabellenzeile::*feld) {
   QStringList liste;
@@ -127,11 +124,9 @@ Hauptfenster::Hauptfenster(Programmzustand& programm, QWidget* parent)
   meldung_ = meldungsbox(this);
 
   namespace t = tkonst;
-  menuetitel_ = {{datei_menue_, &t::menue_datei},
-                 {ui_->Ergebnissedrucken1, &t::menue_drucken},
-                 {parameter_menue_, &t::menue_parameter},
-                 {extras_menue_, &t::menue_extras},
-                 {info_menue_, &t::menue_informationen}};
+  menuetitel_ = {{datei_menue_, &t::menue_datei},         {ui_->Ergebnissedrucken1, &t::menue_drucken},
+                 {parameter_menue_, &t::menue_parameter}, {extras_menue_, &t::menue_extras},
+                 {sprache_menue_, &t::menue_sprache},     {info_menue_, &t::menue_informationen}};
   menuepunkte_ = {{ui_->Dateioeffnen1, &t::menue_parameterdatei_oeffnen},
                   {ui_->Speichern3, &t::menue_parameterdatei_speichern},
                   {ui_->Speichernunter1, &t::menue_parameterdatei_speichern_unter},
@@ -155,7 +150,13 @@ Hauptfenster::Hauptfenster(Programmzustand& programm, QWidget* parent)
                   {ui_->Berechnungsmethoden1, &t::menue_berechnungsmethoden},
                   {ui_->Woher, &t::menue_schuettgutkennwerte},
                   {ui_->Literatur1, &t::menue_buch},
-                  {ui_->Info1, &t::menue_ueber}};
+                  {ui_->Info1, &t::menue_ueber},
+                  {ui_->Deutsch, &t::menue_deutsch},
+                  {ui_->English, &t::menue_englisch}};
+  // One language at a time: the check mark stays on the language shown.
+  auto* sprachen = new QActionGroup(this);
+  sprachen->setExclusive(true);
+  for (QAction* a : {ui_->Deutsch, ui_->English}) sprachen->addAction(a);
 
   connect(ui_->Dateioeffnen1, &QAction::triggered, this, &Hauptfenster::parameterdatei_oeffnen);
   connect(ui_->Speichern3, &QAction::triggered, this, &Hauptfenster::parameterdatei_speichern);
@@ -199,7 +200,7 @@ Hauptfenster::Hauptfenster(Programmzustand& programm, QWidget* parent)
       [this](Leinwand& l, const Rechteck& ziel) { diagramm_malen(l, ziel); },
       Zeichnungsexport{
           [this] { return sprache(); }, [this] { return pfad_text(programm_.ordner.ausgabeordner); },
-          QStringLiteral("diagramm"), [this] { return programm_.sitzung.parameterdatei; },
+          &tkonst::zeichnung_name_diagramm, [this] { return programm_.sitzung.parameterdatei; },
           [this] { return programm_.sitzung.abgelehnt != Meldung::keine ? ablehnungstext() : QString(); }});
   connect(ui_->DiagrammExportieren, &QAction::triggered, diagramm_flaeche_, &Zeichenflaeche::speichern_unter);
   // Copying, in the Tools menu and by their keys wherever the focus is in
@@ -441,7 +442,7 @@ void Hauptfenster::titel_setzen() {
              pfad_text(programm_.sitzung.parameterdatei) + QStringLiteral("]");
   }
   // An edited set without a file is as much at risk as one with a file.
-  if (programm_.sitzung.geaendert) titel += qtext(tkonst::caption_geaendert, sprache());
+  if (programm_.sitzung.geaendert) titel += QLatin1Char(' ') + qtext(tkonst::caption_geaendert, sprache());
   setWindowTitle(titel);
 }
 
@@ -449,6 +450,7 @@ void Hauptfenster::texte_setzen() {
   const int s = sprache();
   for (const auto& [menue, text] : menuetitel_) menue->setTitle(qtext(*text, s));
   for (const auto& [punkt, text] : menuepunkte_) punkt->setText(qtext(*text, s));
+  (s == 0 ? ui_->Deutsch : ui_->English)->setChecked(true);
 
   position_kopf_->setText(qtext(tkonst::spalte_position, s));
   z_kopf_->setText(qtext(tkonst::spalte_z, s));
@@ -608,6 +610,7 @@ void Hauptfenster::englisch_waehlen() { sprache_wechseln(1); }
 
 void Hauptfenster::sprache_wechseln(int neue_sprache) {
   programm_.sitzung.sprache = neue_sprache;
+  qt_sprache_setzen(neue_sprache);
   texte_setzen();
   titel_setzen();
   if (programm_.sitzung.abgelehnt != Meldung::keine) {
@@ -683,7 +686,7 @@ void Hauptfenster::dateifehler_melden(const Dateifehler& f) { dateifehler_melden
 std::optional<QString> Hauptfenster::parameterdatei_waehlen(Dateiwahl::Art art) {
   Dateiwahl wahl;
   wahl.art = art;
-  wahl.filter = parameterfilter;
+  wahl.filter = {qtext(tkonst::filter_parameterdatei, sprache()), qtext(tkonst::filter_alle_dateien, sprache())};
   wahl.endung = QStringLiteral("par");
   const std::string& ordner = programm_.ordner.parameterordner;
   const std::string& datei = programm_.sitzung.parameterdatei;
@@ -706,7 +709,7 @@ std::optional<QString> Hauptfenster::parameterdatei_waehlen(Dateiwahl::Art art) 
 std::optional<QString> Hauptfenster::ergebnisdatei_waehlen() {
   Dateiwahl wahl;
   wahl.art = Dateiwahl::Art::speichern;
-  wahl.filter = ergebnisfilter;
+  wahl.filter = {qtext(tkonst::filter_ergebnisdatei, sprache()), qtext(tkonst::filter_alle_dateien, sprache())};
   wahl.endung = QStringLiteral("txt");
   wahl.ordner = pfad_text(programm_.ordner.ausgabeordner);
   auto pfad = dateidialog_(this, wahl);
@@ -813,7 +816,7 @@ void Hauptfenster::bericht_speichern() {
   if (!ergebnis_vorhanden()) return;
   Dateiwahl wahl;
   wahl.art = Dateiwahl::Art::speichern;
-  wahl.filter = {QStringLiteral("PDF (*.pdf)")};
+  wahl.filter = {qtext(tkonst::zeichnung_filter_pdf, sprache())};
   wahl.endung = QStringLiteral("pdf");
   wahl.ordner = pfad_text(programm_.ordner.ausgabeordner);
   const auto pfad = dateidialog_(this, wahl);

@@ -69,7 +69,8 @@ class Parameterformular;
 //                     BerichtPdf (the report, also in the file menu),
 //                     Parameterstudie, ErgebnisseKopieren (Ctrl+C),
 //                     DiagrammKopieren (Ctrl+Shift+C)
-//   SpracheLanguage2  menu Language: Deutsch, English
+//   SpracheLanguage2  menu Language: Deutsch, English (checkable, one at a
+//                     time: the language shown)
 //   About1            menu Information: the help pages, the book and the
 //                     about box
 class Hauptfenster : public QMainWindow {

@@ -22,6 +22,7 @@
 #include "pfad.h"
 #include "programmzustand.h"
 #include "qtext.h"
+#include "qtuebersetzung.h"
 #include "startdialog.h"
 #include "text/rechenfehlertext.h"
 
@@ -188,6 +189,10 @@ int main(int argc, char* argv[]) {
       dateien.push_back(a);
     }
   }
+
+  // Qt's buttons and dialogs in the program's language from the start; the
+  // start-up dialog and the Language menu switch them with it.
+  qt_sprache_setzen(programm.sitzung.sprache);
 
   // The working folders are settled before any window shows; a FOLDER.DAT
   // that names another folder ends the program here.

@@ -41,7 +41,7 @@ Massenflussfenster::Massenflussfenster(Programmzustand& programm, QWidget* paren
   flaeche_->zeichnung_setzen([this](Leinwand& l, const Rechteck& ziel) { zeichnen(l, ziel); },
                              Zeichnungsexport{[this] { return programm_.sitzung.sprache; },
                                               [this] { return pfad_text(programm_.ordner.ausgabeordner); },
-                                              QStringLiteral("massenfluss"),
+                                              &tkonst::zeichnung_name_massenfluss,
                                               [this] { return programm_.sitzung.parameterdatei; },
                                               {}});
   schliessen_->setFocus();

@@ -174,7 +174,7 @@ Parameterformular::Parameterformular(Programmzustand& programm, QWidget* parent)
   skizze.zeichnung_setzen([this](Leinwand& l, const Rechteck& ziel) { skizze_malen(l, ziel); },
                           Zeichnungsexport{[this] { return sprache(); },
                                            [this] { return pfad_text(programm_.ordner.ausgabeordner); },
-                                           QStringLiteral("siloskizze"),
+                                           &tkonst::zeichnung_name_siloskizze,
                                            [this] { return programm_.sitzung.parameterdatei; },
                                            {}});
 }

@@ -5,6 +5,7 @@
 #include "display/fenstermasse.h"
 #include "formular.h"
 #include "qtext.h"
+#include "qtuebersetzung.h"
 #include "text/tkonst.h"
 #include "ui_startdialog.h"
 
@@ -52,11 +53,13 @@ Startdialog::~Startdialog() = default;
 
 void Startdialog::englisch_waehlen() {
   programm_.sitzung.sprache = 1;
+  qt_sprache_setzen(1);
   bedingungen_zeigen();
 }
 
 void Startdialog::deutsch_waehlen() {
   programm_.sitzung.sprache = 0;
+  qt_sprache_setzen(0);
   bedingungen_zeigen();
 }
 

@@ -26,6 +26,21 @@ namespace quarvel {
 
 namespace {
 
+// The CSV file's proposed name: the input's label in the window's language,
+// lower case, its words joined by "_" ("Filling height" gives filling_height).
+QString dateiname_aus(const QString& beschriftung) {
+  QString n;
+  for (const QChar c : beschriftung.toLower()) {
+    if (c.isLetterOrNumber()) {
+      n += c;
+    } else if (!n.isEmpty() && !n.endsWith(QLatin1Char('_'))) {
+      n += QLatin1Char('_');
+    }
+  }
+  while (n.endsWith(QLatin1Char('_'))) n.chop(1);
+  return n;
+}
+
 // Interval of the progress poll [ms]: short beside the 100 ms a Cancel may
 // take, long beside the cost of a poll.
 constexpr int abfrage_ms = 20;
@@ -88,7 +103,7 @@ Studienfenster::Studienfenster(Programmzustand& programm, Dateidialog dateidialo
   diagramm_->zeichnung_setzen([this](Leinwand& l, const Rechteck& ziel) { plot_malen(l, ziel); },
                               Zeichnungsexport{[this] { return sprache(); },
                                                [this] { return pfad_text(programm_.ordner.ausgabeordner); },
-                                               QStringLiteral("studie"),
+                                               &tkonst::zeichnung_name_studie,
                                                [this] { return programm_.sitzung.parameterdatei; },
                                                {}});
 
@@ -239,8 +254,8 @@ void Studienfenster::csv_speichern() {
   Dateiwahl w;
   w.art = Dateiwahl::Art::speichern;
   w.ordner = pfad_text(programm_.ordner.ausgabeordner);
-  w.vorschlag = qtext(punkte_eingabe_->name) + QStringLiteral(".csv");
-  w.filter = {QStringLiteral("CSV (*.csv)"), QStringLiteral("* (*)")};
+  w.vorschlag = dateiname_aus(qtext(*punkte_eingabe_->beschriftung, sprache())) + QStringLiteral(".csv");
+  w.filter = {qtext(tkonst::filter_csv, sprache()), qtext(tkonst::filter_alle_dateien, sprache())};
   w.endung = QStringLiteral("csv");
   const auto pfad = dateidialog_(this, w);
   if (!pfad) return;

@@ -26,6 +26,7 @@ Ueberfenster::Ueberfenster(Programmzustand& programm, QWidget* parent)
   ui_->Version->setText(QStringLiteral("Version ") + programmversion());
   ui_->Copyright->setText(qtext(tkonst::copyright_hinweis, programm_.sitzung.sprache));
   adresse_->setText(dokumentationsadresse(programm_.ordner.programmordner));
+  ui_->Label2->setText(qtext(tkonst::ueber_anklicken, programm_.sitzung.sprache));
 
   connect(adresse_, &Verweis::angeklickt, this, &Ueberfenster::adresse_oeffnen_geklickt);
   // OK only closes: the box reports no result the caller could act on.

@@ -7,7 +7,7 @@
 //   Version      "Version " and the program version
 //   Copyright    the copyright notice
 //   Label1       the documentation address; a click opens it
-//   Label2       "(click to visit)"
+//   Label2       "(click to visit)", in the program's language
 //   OKButton     closes the box
 #pragma once
 

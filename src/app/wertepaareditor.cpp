@@ -116,11 +116,11 @@ Wertepaareditor::Wertepaareditor(Programmzustand& programm, QWidget* parent)
   anpassungsmeldung_->setMinimumHeight(2 * QFontMetrics(font()).lineSpacing());
   tabelle_anlegen();
 
-  const int z0 = 0;  // the German hints are the same in both languages
-  paartabelle_->setToolTip(qtext(tkonst::dichte_hinweis_tabelle, z0));
-  diagramm_->setToolTip(qtext(tkonst::dichte_hinweis_diagramm, z0));
-  anpassart_gruppe_->setToolTip(qtext(tkonst::dichte_hinweis_anpassung, z0));
-  testen_knopf_->setToolTip(qtext(tkonst::dichte_hinweis_testen, z0));
+  const int sp = sprache();
+  paartabelle_->setToolTip(qtext(tkonst::dichte_hinweis_tabelle, sp));
+  diagramm_->setToolTip(qtext(tkonst::dichte_hinweis_diagramm, sp));
+  anpassart_gruppe_->setToolTip(qtext(tkonst::dichte_hinweis_anpassung, sp));
+  testen_knopf_->setToolTip(qtext(tkonst::dichte_hinweis_testen, sp));
   // The ids are the kind numbers.
   for (int i = 0; i < 4; ++i) anpassarten_->addButton(anpassart_knoepfe_[static_cast<std::size_t>(i)], i);
 
@@ -129,7 +129,7 @@ Wertepaareditor::Wertepaareditor(Programmzustand& programm, QWidget* parent)
   diagramm_->zeichnung_setzen([this](Leinwand& l, const Rechteck& ziel) { diagramm_malen(l, ziel); },
                               Zeichnungsexport{[this] { return sprache(); },
                                                [this] { return pfad_text(programm_.ordner.ausgabeordner); },
-                                               QStringLiteral("dichtediagramm"),
+                                               &tkonst::zeichnung_name_dichtediagramm,
                                                [this] { return programm_.sitzung.parameterdatei; },
                                                {}});
   // Another kind of curve is drawn at once.

@@ -67,7 +67,7 @@ bool Zeichenflaeche::speichern_unter() {
     wahl.vorschlag = letzte.completeBaseName();
   } else {
     if (vorgaben_.ordner) wahl.ordner = vorgaben_.ordner();
-    wahl.vorschlag = vorgaben_.name;
+    if (vorgaben_.name != nullptr) wahl.vorschlag = qtext(*vorgaben_.name, s);
   }
   const auto pfad = dateidialog_(window(), wahl);
   if (!pfad || pfad->isEmpty()) return false;

@@ -14,6 +14,7 @@
 #include "bildexport.h"
 #include "dateidialoge.h"
 #include "meldungen.h"
+#include "text/tkonst.h"
 
 class QMenu;
 
@@ -23,7 +24,8 @@ namespace quarvel {
 struct Zeichnungsexport {
   std::function<int()> sprache;     // language of the menu, dialog and messages; German when not set
   std::function<QString()> ordner;  // folder the dialog starts in; the platform's choice when not set
-  QString name;                     // file name proposed, without suffix
+  // File name proposed, without suffix, in the language above; none when not set.
+  const Textpaar* name = nullptr;
   // The open parameter file (the file system's bytes), which no picture may
   // replace; nothing is protected when not set.
   std::function<std::string()> eingabe;

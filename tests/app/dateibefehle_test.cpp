@@ -133,7 +133,7 @@ TEST_F(Dateibefehle, SpeichernUndSpeichernUnter) {
   ASSERT_EQ(gefragt.size(), 1u);
   EXPECT_EQ(gefragt[0].art, Dateiwahl::Art::speichern);
   EXPECT_EQ(gefragt[0].ordner, QString::fromStdString(programm.ordner.parameterordner));
-  EXPECT_EQ(gefragt[0].filter.first(), QStringLiteral("Parameter-File (*.par)"));
+  EXPECT_EQ(gefragt[0].filter.first(), QStringLiteral("Parameterdatei (*.par)"));
   EXPECT_EQ(gefragt[0].endung, QStringLiteral("par"));
   EXPECT_EQ(lesen(erste), parameter_als_text(programm.z()));
   EXPECT_EQ(programm.sitzung.parameterdatei, erste.string());

@@ -113,7 +113,8 @@ TEST_F(Ausdrucke, VorgabesatzTabelleUndDiagramm) {
   EXPECT_TRUE(t.contains(QStringLiteral("Zustand: Füllzustand")));
   EXPECT_TRUE(t.contains(QStringLiteral("Füllmenge: ") + s.fuellmenge + QStringLiteral(" kg")));
   EXPECT_TRUE(t.contains(QStringLiteral("Vertikalspannung am Auslauf: ") + s.auslaufspannung + QStringLiteral(" Pa")));
-  EXPECT_TRUE(t.contains(QStringLiteral("SIGMAH [Pa]")));
+  EXPECT_TRUE(t.contains(QStringLiteral("SIGMAW [Pa]")));
+  EXPECT_FALSE(t.contains(QStringLiteral("SIGMAH")));
   EXPECT_TRUE(t.contains(QStringLiteral("UK Schaft")));
   // The outlet row: label, z, no RHOB, the outlet stress as the window shows it.
   const QRegularExpression auslauf(QStringLiteral("Auslauf +0[.,]0000 +") +

@@ -302,16 +302,20 @@ TEST_F(ImHauptfenster, Fenstertitel) {
   EXPECT_EQ(fenster->windowTitle(), grund);
   programm.sitzung.geaendert = true;  // an edited set without a file is marked too
   fenster->titel_setzen();
-  EXPECT_EQ(fenster->windowTitle(), grund + QStringLiteral("Geändert!"));
+  EXPECT_EQ(fenster->windowTitle(), grund + QStringLiteral(" Geändert!"));
   programm.sitzung.parameterdatei = "/daten/silo.par";
   fenster->titel_setzen();
   EXPECT_EQ(fenster->windowTitle(),
-            grund + QStringLiteral("      [Aktuelle Parameterdatei: /daten/silo.par]Geändert!"));
-  programm.sitzung.geaendert = false;
+            grund + QStringLiteral("      [Aktuelle Parameterdatei: /daten/silo.par] Geändert!"));
   programm.sitzung.sprache = 1;
   fenster->titel_setzen();
   EXPECT_EQ(fenster->windowTitle(),
-            QStringLiteral("QUARVEL    © 2026 the Quarvel developers      [Actual parameter file: "
+            QStringLiteral("QUARVEL    © 2026 the Quarvel developers      [Current parameter file: "
+                           "/daten/silo.par] Data modified!"));
+  programm.sitzung.geaendert = false;
+  fenster->titel_setzen();
+  EXPECT_EQ(fenster->windowTitle(),
+            QStringLiteral("QUARVEL    © 2026 the Quarvel developers      [Current parameter file: "
                            "/daten/silo.par]"));
 }
 

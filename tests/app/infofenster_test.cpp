@@ -163,7 +163,7 @@ TEST_F(MitAufgezeichnetenAdressen, UeberfensterMeldetNieOk) {
     }));
     EXPECT_EQ(titel, QStringLiteral("Info"));
     EXPECT_EQ(version, QStringLiteral("Version " QUARVEL_VERSION));
-    EXPECT_EQ(hinweis, QStringLiteral("(click to visit)"));
+    EXPECT_EQ(hinweis, sprache == 0 ? QStringLiteral("(zum Öffnen anklicken)") : QStringLiteral("(click to visit)"));
     EXPECT_EQ(adresse, dokumentationsadresse(programm.ordner.programmordner));
     EXPECT_EQ(geoeffnet, std::vector<QUrl>(2, QUrl(adresse)));
     geoeffnet.clear();

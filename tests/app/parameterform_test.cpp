@@ -251,7 +251,8 @@ TEST_F(Parameterform, GeaendertMarkeUndTitel) {
   // After a key press the next change marks the parameters.
   tippen(feld(*form, "Edit5"), QStringLiteral("8"));
   EXPECT_TRUE(programm.sitzung.geaendert);
-  EXPECT_EQ(form->windowTitle(), QStringLiteral("Parameter      [parameter file: /daten/silo.par]    Data modified!"));
+  EXPECT_EQ(form->windowTitle(),
+            QStringLiteral("Parameter      [Current parameter file: /daten/silo.par]    Data modified!"));
   programm.sitzung.sprache = 0;
   tippen(feld(*form, "Edit5"), QStringLiteral("9"));
   EXPECT_EQ(form->windowTitle(),

@@ -139,7 +139,7 @@ TEST_F(Studienfensterprobe, CsvUeberDenDateidialog) {
   const QString pfad = ordner.filePath(QStringLiteral("k.csv"));
   fenster->csv_speichern();  // cancelled
   ASSERT_TRUE(gefragt.has_value());
-  EXPECT_EQ(gefragt->vorschlag, QStringLiteral("lambda.csv"));
+  EXPECT_EQ(gefragt->vorschlag, QStringLiteral("k.csv"));  // the label "K"
   EXPECT_FALSE(QFile::exists(pfad));
   antwort = pfad;
   fenster->csv_speichern();

@@ -135,7 +135,7 @@ TEST(Tabellenseite, VorgabesiloMitFestenZeilenschritten) {
   const std::pair<const char*, int> rechts[] = {{"z [m]", spalte_z},
                                                 {"RHOB [kg/m3]", spalte_rhob},
                                                 {"SIGMAV [Pa]", spalte_sigmav},
-                                                {"SIGMAH [Pa]", spalte_sigmaw}};
+                                                {"SIGMAW [Pa]", spalte_sigmaw}};
   for (std::size_t k = 0; k < 4; ++k) {
     EXPECT_EQ(koepfe[k + 1].text, rechts[k].first);
     EXPECT_EQ(koepfe[k + 1].x2, rechts[k].second);

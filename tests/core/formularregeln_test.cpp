@@ -178,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Titelfall{"DateiGeaendertDeutsch", 0, "/daten/silo.par", true,
                               "Parameter      [Aktuelle Parameterdatei: /daten/silo.par]    Geändert!"},
                     Titelfall{"DateiGeaendertEnglisch", 1, "/daten/silo.par", true,
-                              "Parameter      [parameter file: /daten/silo.par]    Data modified!"}),
+                              "Parameter      [Current parameter file: /daten/silo.par]    Data modified!"}),
     fallname<Titelfall>);
 
 // ---------------------------------------------------------------- modified mark and closing

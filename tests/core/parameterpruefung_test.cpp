@@ -563,7 +563,7 @@ TEST(Formular, Feldwerte) {
 
 TEST(Formular, Meldungstexte) {
   EXPECT_EQ(meldungstext(Meldung::geometrie, 0), "Ungültige Siloform!");
-  EXPECT_EQ(meldungstext(Meldung::geometrie, 1), "Invalid silo gemetry");
+  EXPECT_EQ(meldungstext(Meldung::geometrie, 1), "Invalid silo geometry");
   EXPECT_EQ(meldungstext(Meldung::k, 0), "K muss größer Null sein.");
   for (Meldung code : {Meldung::fuellhoehe, Meldung::dichte, Meldung::winkel, Meldung::k, Meldung::boeschwinkel,
                        Meldung::wertepaare, Meldung::zahl}) {

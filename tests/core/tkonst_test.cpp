@@ -99,7 +99,10 @@ const Textpaar* const menuetexte[] = {&tkonst::menue_datei,
                                       &tkonst::menue_berechnungsmethoden,
                                       &tkonst::menue_schuettgutkennwerte,
                                       &tkonst::menue_buch,
-                                      &tkonst::menue_ueber};
+                                      &tkonst::menue_ueber,
+                                      &tkonst::menue_sprache,
+                                      &tkonst::menue_deutsch,
+                                      &tkonst::menue_englisch};
 
 // Every menu text can be reached from the keyboard in both languages, and by
 // exactly one key: a second mark would leave the key to chance.
@@ -144,6 +147,23 @@ TEST(Katalog, JederEintragInBeidenSprachenGueltig) {
       EXPECT_TRUE(gueltiges_utf8(t)) << e->de << " / " << e->en;
     }
   }
+}
+
+// Misspellings and misleading headings that were mended must not come back
+// through a copied text: the wall stress is SIGMAW everywhere, and the
+// caption names the current file.
+TEST(Katalog, GeflickteTexteBleibenGeflickt) {
+  for (const Textpaar* e : tkonst::alle) {
+    for (const int sprache : {0, 1}) {
+      const std::string_view t = text(*e, sprache);
+      for (const std::string_view falsch : {"gemetry", "stationäry", "beow ", "`", "Actual", "SIGMAH"}) {
+        EXPECT_EQ(t.find(falsch), std::string_view::npos) << falsch << " in: " << t;
+      }
+    }
+  }
+  EXPECT_EQ(text(tkonst::meldung_9, 1), "Invalid silo geometry");
+  EXPECT_EQ(text(tkonst::info_vorgabewerte_schuettgut_titel, 1), "Bulk solid properties");
+  EXPECT_EQ(text(tkonst::caption_parameterdatei, 1), "Current parameter file");
 }
 
 // Every reason of an invalid result has its text in both languages; the

@@ -69,7 +69,7 @@ void tabellenseite_zeichnen(Leinwand& l, const Berechnungszustand& z, const Ausd
   rechts_aus(l, rechts[0], t::zeile(5), text(tkonst::spalte_z, s));
   rechts_aus(l, rechts[1], t::zeile(5), text(tkonst::spalte_rhob, s));
   rechts_aus(l, rechts[2], t::zeile(5), text(tkonst::spalte_sigmav, s));
-  rechts_aus(l, rechts[3], t::zeile(5), text(tkonst::ausdruck_spalte_sigmah, s));
+  rechts_aus(l, rechts[3], t::zeile(5), text(tkonst::spalte_sigmaw, s));
   const Zeilenschritte q = zeilenschritte(z, t::zeilen_schaft, t::zeilen_trichter, t::zeilen_unten);
   int n = 6;
   for (const Tabellenzeile& r : tabellenzeilen(z, q, s, a.dezimaltrenner)) {

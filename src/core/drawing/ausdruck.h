@@ -65,8 +65,8 @@ inline constexpr std::string_view schriftname = "Arial";
 // once it describes the results; state, contents, outlet stress), the column
 // headings, the rows of the screen table's rule with fixed row steps, the
 // outlet row and, in the discharge state with funnel flow, the warning in
-// bold two lines below. The fifth column is headed SIGMAH, the same in both
-// languages like all headings; it holds the wall normal stress SIGMAW.
+// bold two lines below. The fifth column is headed SIGMAW, as on the screen and
+// in the result file, the same in both languages like all headings.
 // Reads the state only.
 void tabellenseite_zeichnen(Leinwand& l, const Berechnungszustand& z, const Ausdruckangaben& a);
 

@@ -34,8 +34,8 @@ inline constexpr Textpaar menue_parameterdatei_speichern{"Parameterdatei &speich
 inline constexpr Textpaar menue_parameterdatei_speichern_unter{"Parameterdatei speichern &unter",
                                                                "Save parameter file &as"};
 inline constexpr Textpaar menue_ergebnisdatei_speichern{"&Ergebnisdatei speichern", "Save &results"};
-inline constexpr Textpaar menue_ergebnisdatei_speichern_unter{"Ergebnisdatei s&peichern unter", "S&ave results as"};
-inline constexpr Textpaar menue_drucker_einrichten{"Drucker &einrichten", "Printer set&up"};
+inline constexpr Textpaar menue_ergebnisdatei_speichern_unter{"Ergebnisdatei s&peichern unter", "Sa&ve results as"};
+inline constexpr Textpaar menue_drucker_einrichten{"D&rucker einrichten", "Printer set&up"};
 inline constexpr Textpaar menue_drucken{"&Drucken", "&Print"};  // submenu of the two printouts
 inline constexpr Textpaar menue_tabelle{"&Tabelle", "&Table"};
 inline constexpr Textpaar menue_diagramm{"&Diagramm", "&Diagram"};
@@ -56,27 +56,44 @@ inline constexpr Textpaar zeichnung_speichern_unter{"&Speichern unter…", "&Sav
 inline constexpr Textpaar zeichnung_filter_png{"PNG-Bild (*.png)", "PNG image (*.png)"};
 inline constexpr Textpaar zeichnung_filter_svg{"SVG-Vektorgrafik (*.svg)", "SVG vector drawing (*.svg)"};
 inline constexpr Textpaar zeichnung_filter_pdf{"PDF-Dokument (*.pdf)", "PDF document (*.pdf)"};
+// Proposed names of the saved drawings, without suffix.
+inline constexpr Textpaar zeichnung_name_diagramm{"diagramm", "diagram"};
+inline constexpr Textpaar zeichnung_name_siloskizze{"siloskizze", "silo_sketch"};
+inline constexpr Textpaar zeichnung_name_dichtediagramm{"dichtediagramm", "density_diagram"};
+inline constexpr Textpaar zeichnung_name_massenfluss{"massenfluss", "mass_flow"};
+inline constexpr Textpaar zeichnung_name_studie{"studie", "study"};
+// The filters of the file dialogs. "*" rather than "*.*" for all files: on
+// this platform a name need not have a dot.
+inline constexpr Textpaar filter_parameterdatei{"Parameterdatei (*.par)", "Parameter file (*.par)"};
+inline constexpr Textpaar filter_ergebnisdatei{"Ergebnisdatei (*.txt)", "Result file (*.txt)"};
+inline constexpr Textpaar filter_csv{"CSV-Datei (*.csv)", "CSV file (*.csv)"};
+inline constexpr Textpaar filter_alle_dateien{"Alle Dateien (*)", "All files (*)"};
 inline constexpr Textpaar zeichnung_format_unbekannt{
     "Datei \"%1\": unbekanntes Bildformat. Die Endung wählt das Format: .png, .svg oder .pdf.",
     "File \"%1\": unknown picture format. The suffix chooses the format: .png, .svg or .pdf."};
 inline constexpr Textpaar menue_informationen{"&Informationen", "&Information"};  // the help menu
 inline constexpr Textpaar menue_was_berechnet{"&Was dieses Programm berechnet", "&What this program can do"};
 inline constexpr Textpaar menue_dateneingabe_ausgabe{"&Dateneingabe und -ausgabe", "&Data input and output"};
-inline constexpr Textpaar menue_vorgabewerte_schuettgut{"Vorgabewerte Sch&üttgut", "&Bulk solid properties"};
+inline constexpr Textpaar menue_vorgabewerte_schuettgut{"&Vorgabewerte Schüttgut", "&Bulk solid properties"};
 inline constexpr Textpaar menue_vorgabewerte_silo{"Vorgabewerte S&ilo", "&Silo parameters"};
 inline constexpr Textpaar menue_berechnungsmethoden{"&Berechnungsmethoden", "&Methods of calculation"};
 inline constexpr Textpaar menue_schuettgutkennwerte{"Wo&her bekomme ich Schüttgutkennwerte?",
                                                     "&How to obtain flow properties of bulk solids"};
-inline constexpr Textpaar menue_buch{"&Buch zur Schüttguttechnik", "&Book on bulk solids"};
+inline constexpr Textpaar menue_buch{"Buch zur &Schüttguttechnik", "Boo&k on bulk solids"};
 inline constexpr Textpaar menue_ueber{"&Über ", "&About ..."};
+// The language menu reads the same in both languages, so that a user who
+// cannot read the one shown still finds the other.
+inline constexpr Textpaar menue_sprache{"Sprache/&Language", "Sprache/&Language"};
+inline constexpr Textpaar menue_deutsch{"&Deutsch", "&Deutsch"};
+inline constexpr Textpaar menue_englisch{"&English", "&English"};
 
 // --- Main window: caption, column headings, status fields, hints ----------
 // Caption: "QUARVEL", four blanks, this notice.
 inline constexpr Textpaar copyright_hinweis{"© 2026 Quarvel-Entwickler", "© 2026 the Quarvel developers"};
 // Caption with a current parameter file: the text before ": " and its path.
-inline constexpr Textpaar caption_parameterdatei{"Aktuelle Parameterdatei", "Actual parameter file"};
-// Appended while the parameters are changed and not saved; also ends the
-// parameter form's caption.
+inline constexpr Textpaar caption_parameterdatei{"Aktuelle Parameterdatei", "Current parameter file"};
+// Appended after a blank while the parameters are changed and not saved;
+// also ends the parameter form's caption.
 inline constexpr Textpaar caption_geaendert{"Geändert!", "Data modified!"};
 // The same entry where it is not part of a caption (the folder set-up message).
 inline constexpr const Textpaar& geaendert = caption_geaendert;
@@ -197,8 +214,6 @@ inline constexpr Textpaar ausdruck_zustand{"Zustand", "State"};
 inline constexpr Textpaar ausdruck_fuellmenge{"Füllmenge", "Contents"};
 inline constexpr Textpaar ausdruck_vertikalspannung_auslauf{"Vertikalspannung am Auslauf",
                                                             "Vertical stress at the outlet"};
-// Heading of the table printout's wall stress column (the screen's SIGMAW).
-inline constexpr Textpaar ausdruck_spalte_sigmah{"SIGMAH [Pa]", "SIGMAH [Pa]"};
 // Printing: the caption of the file dialog that asks for a PDF file where no
 // printer is installed, and the messages of a printout that failed. Each
 // message is followed by a line that names the printer or the file.
@@ -229,7 +244,7 @@ inline constexpr Textpaar parameter_titel{"Parameter", "Parameters"};
 // Caption while a parameter file is current and the parameters are changed:
 // this text, the path, "]", four blanks and caption_geaendert.
 inline constexpr Textpaar parameter_titel_datei{"Parameter      [Aktuelle Parameterdatei: ",
-                                                "Parameter      [parameter file: "};
+                                                "Parameter      [Current parameter file: "};
 // Cancel button of the parameter form, the density editor and the start-up dialog.
 inline constexpr Textpaar abbruch{"ABBRUCH", "CANCEL"};
 // Bulk density group (its caption is hinweis_rhob).
@@ -289,7 +304,7 @@ inline constexpr Textpaar parameter_hinweis_rho_angepasst{
     "Value fitted to eq.: RHOB = RHOMIN + (RHOMAX-RHOMIN)*[1-exp(-SIGMA/SIGMA0)]"};
 inline constexpr Textpaar parameter_hinweis_phie{
     "Effektiver Reibungswinkel. Maß für die innere Reibung des Schüttgutes beim stationären Fließen.",
-    "Effective angle of internal friction. Measure for the internal friction at stationäry flow."};
+    "Effective angle of internal friction. Measure for the internal friction at stationary flow."};
 inline constexpr Textpaar parameter_hinweis_k{"Horizontallastverhältnis",
                                               "Stress ratio K = (wall normal stress)/(mean vertical stress)"};
 inline constexpr Textpaar parameter_hinweis_k_berechnung{"Berechnung: K = 1.2*(1-sin(PHIE))",
@@ -328,7 +343,7 @@ inline constexpr Textpaar parameter_hinweis_phix_stirnwand{
 inline constexpr Textpaar parameter_hinweis_unter_trichter{"Bereich mit vertikalen Wänden unterhalb des Trichters",
                                                            "Section below the hopper with vertical walls."};
 inline constexpr Textpaar parameter_hinweis_phix_unten{"Wandreibungswinkel im Vertikalteil unterhalb des Trichters.",
-                                                       "Wall friction angle in the vertical section beow the hopper."};
+                                                       "Wall friction angle in the vertical section below the hopper."};
 inline constexpr Textpaar parameter_hinweis_schuettgutvolumen{
     "Bei gegebener Füllhöhe vom Schüttgut eingenommenes Volumen.", "Volume of the bulk solid at given filling height."};
 inline constexpr Textpaar parameter_hinweis_silovolumen{"Vollständiges Siloinnenvolumen", "Total volume of the silo."};
@@ -366,7 +381,7 @@ inline constexpr Textpaar info_schuettgutkennwerte_titel{"Woher bekomme ich Sch�
 inline constexpr Textpaar info_schuettgutkennwerte_kopf{"Schüttgutkennwerte", "Bulk solids flow properties"};
 inline constexpr Textpaar info_was_berechnet_titel{"Was dieses Programm berechnet", "What this program can do"};
 inline constexpr Textpaar info_methoden_titel{"Berechnungsmethoden", "Methods of the stress calculation"};
-inline constexpr Textpaar info_vorgabewerte_schuettgut_titel{"Vorgabewerte Schüttgut", "Bulk solid`s properties"};
+inline constexpr Textpaar info_vorgabewerte_schuettgut_titel{"Vorgabewerte Schüttgut", "Bulk solid properties"};
 inline constexpr Textpaar info_vorgabewerte_silo_titel{"Vorgabewerte Silo", "Silo parameters"};
 inline constexpr Textpaar info_daten_titel{"Dateneingabe und -ausgabe", "Data input and output"};
 inline constexpr Textpaar info_buch_titel{"Buch", "Book"};
@@ -432,7 +447,7 @@ inline constexpr Textpaar bericht_fehler{"Der Bericht kann nicht geschrieben wer
 inline constexpr Textpaar meldung_3{"Füllhöhe höher als Silooberkante.", "Filling height > silo height."};
 inline constexpr Textpaar meldung_6{"Ungültige Parameter zur Berechnung der Schüttgutdichte rhob!",
                                     "Invalid parameters for calculation of bulk density rhob"};
-inline constexpr Textpaar meldung_9{"Ungültige Siloform!", "Invalid silo gemetry"};
+inline constexpr Textpaar meldung_9{"Ungültige Siloform!", "Invalid silo geometry"};
 inline constexpr Textpaar meldung_10{"Ungültige Werte von PHIX und/oder PHIE.", "Invalid values of PHIX and/or PHIE"};
 inline constexpr Textpaar meldung_13{"K muss größer Null sein.", "K must be greater than zero."};
 inline constexpr Textpaar meldung_20{"Ungültiger Wert für Böschungswinkel.", "Invalid value of the angle of repose."};
@@ -478,6 +493,10 @@ inline constexpr Textpaar massenfluss_vergleich{" (zum Vergleich)", " (for compa
 inline constexpr Textpaar massenfluss_sicherheitsabstand{"° Sicherheitsabstand", "° safety margin"};
 inline constexpr Textpaar massenfluss_bereich{"Massenflussbereich", "Mass-flow region"};
 inline constexpr Textpaar massenfluss_schliessen{"&Schließen", "&Close"};
+// The book window closes with the same button text.
+inline constexpr const Textpaar& buch_schliessen = massenfluss_schliessen;
+// Under the documentation address of the about box.
+inline constexpr Textpaar ueber_anklicken{"(zum Öffnen anklicken)", "(click to visit)"};
 
 // --- Long texts: the conditions of use and the help pages -------------------
 // Defined in tkonst_lang.cpp; paragraphs are separated by "\r\n".
@@ -490,17 +509,17 @@ extern const Textpaar info_vorgabewerte_silo_text;
 extern const Textpaar info_daten_text;
 
 // --- Density value-pairs editor: hints and messages ------------------------
-// The hints and the message on a curve that is not positive at small stresses
-// are German in both languages.
+// The hints of the editor's controls, and the message on a curve that is not
+// positive at small stresses (German in both languages).
 inline constexpr Textpaar dichte_hinweis_tabelle{
-    "Achtung! Wird bei der Berechnung der Spannungsbreich der Vorgabewerte verlassen, sind Fehlberechnungen möglich.",
-    "Achtung! Wird bei der Berechnung der Spannungsbreich der Vorgabewerte verlassen, sind Fehlberechnungen möglich."};
+    "Achtung! Wird bei der Berechnung der Spannungsbereich der Vorgabewerte verlassen, sind Fehlberechnungen möglich.",
+    "Caution! Where the calculation leaves the stress range of the given pairs, its results may be wrong."};
 inline constexpr Textpaar dichte_hinweis_diagramm{
-    "Grafik durch Anklicken aktualsieren! Hinweis: Der durch Meßwerte abgesicherte Bereich ist grün",
-    "Grafik durch Anklicken aktualsieren! Hinweis: Der durch Meßwerte abgesicherte Bereich ist grün"};
+    "Grafik durch Anklicken aktualisieren! Hinweis: Der durch Meßwerte abgesicherte Bereich ist grün",
+    "Click the diagram to update it. Note: the range covered by measured values is green"};
 inline constexpr Textpaar dichte_hinweis_anpassung{"Überprüfen Sie die Anpassung mit dem Button \"Testen\".",
-                                                   "Überprüfen Sie die Anpassung mit dem Button \"Testen\"."};
-inline constexpr Textpaar dichte_hinweis_testen{"Zeigt aktuelle Anpassung", "Zeigt aktuelle Anpassung"};
+                                                   "Check the fit with the button \"Check\"."};
+inline constexpr Textpaar dichte_hinweis_testen{"Zeigt aktuelle Anpassung", "Shows the current fit"};
 // Caption of the editor's message boxes.
 inline constexpr Textpaar dichte_problem{"PROBLEM", "PROBLEM"};
 inline constexpr Textpaar dichte_meldung_rhob_zu_klein{
@@ -594,9 +613,12 @@ inline constexpr const Textpaar* alle[] = {
     &menue_tabelle, &menue_diagramm, &menue_beenden, &menue_parameter, &menue_bearbeiten, &menue_ansehen,
     &menue_extras, &menue_beide_zustaende, &menue_massenflussdiagramm, &menue_diagramm_exportieren,
     &menue_ergebnisse_kopieren, &menue_diagramm_kopieren, &zeichnung_speichern_unter, &zeichnung_filter_png,
-    &zeichnung_filter_svg, &zeichnung_filter_pdf, &zeichnung_format_unbekannt,
+    &zeichnung_filter_svg, &zeichnung_filter_pdf, &zeichnung_format_unbekannt, &zeichnung_name_diagramm,
+    &zeichnung_name_siloskizze, &zeichnung_name_dichtediagramm, &zeichnung_name_massenfluss, &zeichnung_name_studie,
+    &filter_parameterdatei, &filter_ergebnisdatei, &filter_csv, &filter_alle_dateien,
     &menue_informationen, &menue_was_berechnet, &menue_dateneingabe_ausgabe, &menue_vorgabewerte_schuettgut,
     &menue_vorgabewerte_silo, &menue_berechnungsmethoden, &menue_schuettgutkennwerte, &menue_buch, &menue_ueber,
+    &menue_sprache, &menue_deutsch, &menue_englisch,
     &copyright_hinweis, &caption_parameterdatei, &caption_geaendert, &spalte_position, &spalte_z, &spalte_rhob,
     &spalte_sigmav, &spalte_sigmaw, &beschriftung_meldungen, &beschriftung_sigmav_auslauf, &beschriftung_fuellmenge,
     &beschriftung_zustand, &status_fuellzustand, &status_entleerungszustand,
@@ -610,7 +632,7 @@ inline constexpr const Textpaar* alle[] = {
     &diagramm_ok_silo, &diagramm_ok_fuellung, &diagramm_uk_schuettkegel, &diagramm_sigmav_fuellen,
     &diagramm_sigmaw_fuellen, &diagramm_sigmav_entleeren, &diagramm_sigmaw_entleeren, &diagramm_kernfluss_entleeren,
     &diagramm_gestrichelt_ungueltig, &ausdruck_parameterdatei, &ausdruck_zustand,
-    &ausdruck_fuellmenge, &ausdruck_vertikalspannung_auslauf, &ausdruck_spalte_sigmah, &ausdruck_pdf_speichern,
+    &ausdruck_fuellmenge, &ausdruck_vertikalspannung_auslauf, &ausdruck_pdf_speichern,
     &ausdruck_fehler_titel, &ausdruck_fehler_beginn, &ausdruck_fehler_abbruch,
     &ausdruck_gespeichert, &frage_aenderungen_speichern, &meldung_abgelehnt,
     &parameter_titel, &parameter_titel_datei,
@@ -643,7 +665,7 @@ inline constexpr const Textpaar* alle[] = {
     &massenfluss_kernfluss, &massenfluss_achse_theta, &massenfluss_achse_phix, &massenfluss_bei, &massenfluss_bis,
     &massenfluss_bei_jedem, &massenfluss_trichter, &massenfluss_keine_grenze, &massenfluss_fuellzustand,
     &massenfluss_ohne_trichter, &massenfluss_dieser_silo, &massenfluss_vergleich, &massenfluss_sicherheitsabstand,
-    &massenfluss_bereich, &massenfluss_schliessen,
+    &massenfluss_bereich, &massenfluss_schliessen, &ueber_anklicken,
     &meldung_3, &meldung_6, &meldung_9, &meldung_10, &meldung_13, &meldung_20, &meldung_21,
     &meldung_22, &meldung_22_feld,
     &start_bedingungen, &info_schuettgutkennwerte_text, &info_was_berechnet_text, &info_methoden_text,
