@@ -65,6 +65,7 @@ Buchfenster::Buchfenster(Programmzustand& programm, QWidget* parent)
   connect(adresse_, &Verweis::angeklickt, this, &Buchfenster::literatur_oeffnen);
   connect(schliessen_, &QPushButton::clicked, this, &QDialog::accept);
   schliessen_->setFocus();
+  fenster_merken(*this, programm.einstellungen, QStringLiteral("buch"));
 }
 
 Buchfenster::~Buchfenster() = default;

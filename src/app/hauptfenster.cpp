@@ -20,10 +20,13 @@
 #include <QUrl>
 
 #include <cmath>
+#include <filesystem>
+#include <system_error>
 
 #include "berichtpdf.h"
 #include "display/tabelle.h"
 #include "drawing/diagramm.h"
+#include "einstellungen.h"
 #include "engine/spannungen.h"
 #include "files/datei_ersetzen.h"
 #include "files/dateifehler.h"
@@ -117,7 +120,8 @@ Hauptfenster::Hauptfenster(Programmzustand& programm, QWidget* parent)
       parameter_menue_(ui_->Einstellungen1),
       sprache_menue_(ui_->SpracheLanguage2),
       extras_menue_(ui_->Extras),
-      info_menue_(ui_->About1) {
+      info_menue_(ui_->About1),
+      zuletzt_menue_(new QMenu(this)) {
   for (QPlainTextEdit* m : {z_spalte_, rhob_spalte_, sigmav_spalte_, sigmaw_spalte_}) rechtsbuendig(m);
   setAcceptDrops(true);
   dateidialog_ = dateidialog();
@@ -159,6 +163,9 @@ Hauptfenster::Hauptfenster(Programmzustand& programm, QWidget* parent)
   for (QAction* a : {ui_->Deutsch, ui_->English}) sprachen->addAction(a);
 
   connect(ui_->Dateioeffnen1, &QAction::triggered, this, &Hauptfenster::parameterdatei_oeffnen);
+  zuletzt_menue_->setObjectName(QStringLiteral("ZuletztGeoeffnet"));
+  datei_menue_->insertMenu(ui_->Speichern3, zuletzt_menue_);
+  menuetitel_.push_back({zuletzt_menue_, &t::menue_zuletzt});
   connect(ui_->Speichern3, &QAction::triggered, this, &Hauptfenster::parameterdatei_speichern);
   connect(ui_->Speichernunter1, &QAction::triggered, this, &Hauptfenster::parameterdatei_speichern_unter);
   connect(ui_->ErgebnisseSpeichern, &QAction::triggered, this, &Hauptfenster::ergebnisdatei_speichern);
@@ -178,6 +185,7 @@ Hauptfenster::Hauptfenster(Programmzustand& programm, QWidget* parent)
   connect(ui_->Diagramm1, &QAction::triggered, this, [this] {
     if (ergebnis_vorhanden()) drucker_.diagramm_drucken(this, programm_);
   });
+  programm_.sitzung.beide_zustaende = programm_.sitzung.beide_zustaende || einstellungen().beide_zustaende();
   ui_->BeideZustaende->setChecked(programm_.sitzung.beide_zustaende);
   connect(ui_->BeideZustaende, &QAction::toggled, this, &Hauptfenster::beide_zustaende_zeigen);
   connect(ui_->Massenflussdiagramm, &QAction::triggered, this, &Hauptfenster::massenflussdiagramm_zeigen);
@@ -193,16 +201,27 @@ Hauptfenster::Hauptfenster(Programmzustand& programm, QWidget* parent)
   for (const auto& [aktion, seite] : seiten) {
     connect(aktion, &QAction::triggered, this, [this, s = seite] { infofenster(s); });
   }
+  // F1 in this window: the page on what the program computes. The form and
+  // the value-pairs editor have their own F1 pages.
+  ui_->WasdiesesProgrammberechnet1->setShortcut(QKeySequence(Qt::Key_F1));
+  ui_->Tabelle1->setShortcut(QKeySequence(QKeySequence::Print));
+  for (QAction* a : {ui_->WasdiesesProgrammberechnet1, ui_->Tabelle1}) a->setShortcutContext(Qt::WindowShortcut);
 
   // The stress diagram is drawn through one function for the screen, the
   // picture files and the clipboard.
   diagramm_flaeche_->zeichnung_setzen(
       [this](Leinwand& l, const Rechteck& ziel) { diagramm_malen(l, ziel); },
       Zeichnungsexport{
-          [this] { return sprache(); }, [this] { return pfad_text(programm_.ordner.ausgabeordner); },
+          [this] { return sprache(); },
+          [this] {
+            return startordner(einstellungen(), Einstellungen::Ordnerart::export_, programm_.ordner.ausgabeordner);
+          },
           &tkonst::zeichnung_name_diagramm, [this] { return programm_.sitzung.parameterdatei; },
           [this] { return programm_.sitzung.abgelehnt != Meldung::keine ? ablehnungstext() : QString(); }});
   connect(ui_->DiagrammExportieren, &QAction::triggered, diagramm_flaeche_, &Zeichenflaeche::speichern_unter);
+  connect(diagramm_flaeche_, &Zeichenflaeche::gespeichert, this, [this](const QString& pfad) {
+    einstellungen().ordner_merken(Einstellungen::Ordnerart::export_, pfad_bytes(pfad));
+  });
   // Copying, in the Tools menu and by their keys wherever the focus is in
   // this window.
   auto* kopieren = new QAction(this);
@@ -348,6 +367,9 @@ void Hauptfenster::closeEvent(QCloseEvent* e) {
   // Every way out (the menu, Ctrl+Q, the close box, the desktop's logout)
   // comes here: modified parameters are not dropped without a question.
   if (aenderungen_sichern()) {
+    einstellungen().geometrie_setzen(QStringLiteral("hauptfenster"), saveGeometry());
+    einstellungen().fensterzustand_setzen(QStringLiteral("hauptfenster"), saveState());
+    einstellungen().massenfluss_offen_setzen(massenflussfenster_ != nullptr && massenflussfenster_->isVisible());
     e->accept();
   } else {
     e->ignore();
@@ -451,6 +473,7 @@ void Hauptfenster::texte_setzen() {
   for (const auto& [menue, text] : menuetitel_) menue->setTitle(qtext(*text, s));
   for (const auto& [punkt, text] : menuepunkte_) punkt->setText(qtext(*text, s));
   (s == 0 ? ui_->Deutsch : ui_->English)->setChecked(true);
+  zuletzt_menue_fuellen();
 
   position_kopf_->setText(qtext(tkonst::spalte_position, s));
   z_kopf_->setText(qtext(tkonst::spalte_z, s));
@@ -599,6 +622,7 @@ void Hauptfenster::beide_zustaende_zeigen(bool an) {
   // Only the diagram changes: the table, the status fields and the result
   // file stay with the chosen state, which is computed already.
   programm_.sitzung.beide_zustaende = an;
+  einstellungen().beide_zustaende_setzen(an);
   if (programm_.sitzung.abgelehnt != Meldung::keine) return;
   programm_.anderen_zustand_aktualisieren();
   diagramm_zeichnen();
@@ -611,6 +635,7 @@ void Hauptfenster::englisch_waehlen() { sprache_wechseln(1); }
 void Hauptfenster::sprache_wechseln(int neue_sprache) {
   programm_.sitzung.sprache = neue_sprache;
   qt_sprache_setzen(neue_sprache);
+  einstellungen().sprache_setzen(neue_sprache);
   texte_setzen();
   titel_setzen();
   if (programm_.sitzung.abgelehnt != Meldung::keine) {
@@ -632,6 +657,7 @@ Parameterformular& Hauptfenster::parameterform() {
 void Hauptfenster::massenflussdiagramm_zeigen() {
   if (massenflussfenster_ == nullptr) {
     massenflussfenster_ = new Massenflussfenster(programm_, this);
+    fenster_merken(*massenflussfenster_, einstellungen(), QStringLiteral("massenfluss"));
     // A closed chart is drawn anew when it is shown again, not with every run.
     connect(this, &Hauptfenster::berechnet, massenflussfenster_, [this] {
       if (massenflussfenster_->isVisible()) massenflussfenster_->neu_zeichnen();
@@ -691,7 +717,7 @@ std::optional<QString> Hauptfenster::parameterdatei_waehlen(Dateiwahl::Art art) 
   const std::string& ordner = programm_.ordner.parameterordner;
   const std::string& datei = programm_.sitzung.parameterdatei;
   if (art == Dateiwahl::Art::oeffnen) {
-    wahl.ordner = pfad_text(ohne_backslash(ordner));
+    wahl.ordner = startordner(einstellungen(), Einstellungen::Ordnerart::parameter, ohne_backslash(ordner));
     wahl.vorschlag = oeffnen_vorschlag_;
   } else if (!datei.empty()) {
     // Saving under another name starts beside the current file.
@@ -699,7 +725,7 @@ std::optional<QString> Hauptfenster::parameterdatei_waehlen(Dateiwahl::Art art) 
     wahl.ordner = aktuell.absolutePath();
     wahl.vorschlag = aktuell.fileName();
   } else {
-    wahl.ordner = pfad_text(ordner);
+    wahl.ordner = startordner(einstellungen(), Einstellungen::Ordnerart::parameter, ordner);
   }
   auto pfad = dateidialog_(this, wahl);
   if (!pfad || pfad->isEmpty()) return std::nullopt;
@@ -711,7 +737,7 @@ std::optional<QString> Hauptfenster::ergebnisdatei_waehlen() {
   wahl.art = Dateiwahl::Art::speichern;
   wahl.filter = {qtext(tkonst::filter_ergebnisdatei, sprache()), qtext(tkonst::filter_alle_dateien, sprache())};
   wahl.endung = QStringLiteral("txt");
-  wahl.ordner = pfad_text(programm_.ordner.ausgabeordner);
+  wahl.ordner = startordner(einstellungen(), Einstellungen::Ordnerart::ergebnisse, programm_.ordner.ausgabeordner);
   auto pfad = dateidialog_(this, wahl);
   if (!pfad || pfad->isEmpty()) return std::nullopt;
   return pfad;
@@ -737,6 +763,7 @@ void Hauptfenster::parameterdatei_laden(const std::string& pfad) {
   Sitzung& sitzung = programm_.sitzung;
   sitzung.parameterdatei = pfad;
   sitzung.geaendert = false;
+  parameterdatei_merken(pfad);
   texte_setzen();
   titel_setzen();
   anzeige_loeschen();
@@ -753,6 +780,7 @@ bool Hauptfenster::parameter_speichern_nach(const QString& pfad) {
   }
   programm_.sitzung.parameterdatei = pfad_bytes(pfad);
   programm_.sitzung.geaendert = false;
+  parameterdatei_merken(programm_.sitzung.parameterdatei);
   texte_setzen();
   titel_setzen();
   return true;
@@ -793,6 +821,7 @@ void Hauptfenster::ergebnisse_speichern_nach(const QString& pfad) {
     return;
   }
   programm_.sitzung.ergebnisdatei = pfad_bytes(pfad);
+  einstellungen().ordner_merken(Einstellungen::Ordnerart::ergebnisse, programm_.sitzung.ergebnisdatei);
   texte_setzen();
   titel_setzen();
 }
@@ -818,14 +847,74 @@ void Hauptfenster::bericht_speichern() {
   wahl.art = Dateiwahl::Art::speichern;
   wahl.filter = {qtext(tkonst::zeichnung_filter_pdf, sprache())};
   wahl.endung = QStringLiteral("pdf");
-  wahl.ordner = pfad_text(programm_.ordner.ausgabeordner);
+  wahl.ordner = startordner(einstellungen(), Einstellungen::Ordnerart::export_, programm_.ordner.ausgabeordner);
   const auto pfad = dateidialog_(this, wahl);
   if (!pfad || pfad->isEmpty() || !ziel_erlaubt(*pfad)) return;
   QGuiApplication::setOverrideCursor(Qt::WaitCursor);
   const Dateifehler f =
       bericht_pdf_schreiben(pfad_bytes(*pfad), programm_.z(), berichtangaben(programm_, dezimaltrenner()));
   QGuiApplication::restoreOverrideCursor();
-  if (!f.ok()) dateifehler_melden(f);
+  if (!f.ok()) {
+    dateifehler_melden(f);
+    return;
+  }
+  einstellungen().ordner_merken(Einstellungen::Ordnerart::export_, pfad_bytes(*pfad));
+}
+
+void Hauptfenster::parameterdatei_merken(const std::string& pfad) {
+  einstellungen().zuletzt_aufnehmen(pfad);
+  einstellungen().ordner_merken(Einstellungen::Ordnerart::parameter, pfad);
+  zuletzt_menue_fuellen();
+}
+
+void Hauptfenster::zuletzt_menue_fuellen() {
+  const int s = sprache();
+  // The entries go later, not now: this runs also while one of them is
+  // being triggered (the file it opens becomes the first), and the menu
+  // still uses that action after its signal.
+  for (QAction* a : zuletzt_menue_->actions()) {
+    zuletzt_menue_->removeAction(a);
+    a->deleteLater();
+  }
+  const std::vector<std::string> liste = einstellungen().zuletzt();
+  for (std::size_t i = 0; i < liste.size(); ++i) {
+    // The number is the entry's key; an "&" in the name is no mnemonic.
+    QString name = pfad_text(liste[i]);
+    name.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    QAction* a = zuletzt_menue_->addAction(QStringLiteral("&%1  %2").arg(i + 1).arg(name));
+    a->setObjectName(QStringLiteral("Zuletzt%1").arg(i + 1));
+    connect(a, &QAction::triggered, this, [this, p = liste[i]] { zuletzt_oeffnen(p); });
+  }
+  zuletzt_menue_->addSeparator();
+  QAction* leeren = zuletzt_menue_->addAction(qtext(tkonst::menue_zuletzt_leeren, s));
+  leeren->setObjectName(QStringLiteral("ZuletztLeeren"));
+  leeren->setEnabled(!liste.empty());
+  connect(leeren, &QAction::triggered, this, [this] {
+    einstellungen().zuletzt_leeren();
+    zuletzt_menue_fuellen();
+  });
+}
+
+void Hauptfenster::zuletzt_oeffnen(const std::string& pfad) {
+  std::error_code fehler;
+  if (!std::filesystem::exists(pfad, fehler)) {
+    einstellungen().zuletzt_entfernen(pfad);
+    zuletzt_menue_fuellen();
+    dateifehler_melden(qtext(tkonst::meldung_zuletzt_fehlt, sprache()).arg(pfad_text(pfad)));
+    return;
+  }
+  if (aenderungen_sichern()) parameterdatei_laden(pfad);
+}
+
+void Hauptfenster::wie_zuletzt_zeigen() {
+  const QByteArray geometrie = einstellungen().geometrie(QStringLiteral("hauptfenster"));
+  if (!geometrie.isEmpty() && restoreGeometry(geometrie)) {
+    restoreState(einstellungen().fensterzustand(QStringLiteral("hauptfenster")));
+    show();
+  } else {
+    showMaximized();
+  }
+  if (einstellungen().massenfluss_offen()) massenflussdiagramm_zeigen();
 }
 
 }  // namespace quarvel

@@ -61,7 +61,10 @@ class Parameterformular;
 //                     save the result file, DiagrammExportieren saves the
 //                     stress diagram, Druckereinrichten1 chooses the
 //                     printer, Ergebnissedrucken1 (Tabelle1, Diagramm1)
-//                     prints, Beenden1 ends the program
+//                     prints, Beenden1 ends the program; the submenu
+//                     ZuletztGeoeffnet holds the recent parameter files
+//                     (Zuletzt1 ... Zuletzt8, the most recent first) and
+//                     ZuletztLeeren, which empties the list
 //   Einstellungen1    menu Parameters: Parameter1 edits them, Ansehen1 shows
 //                     them without a take-over
 //   Extras            menu Tools: BeideZustaende (checkable: the other
@@ -126,6 +129,13 @@ class Hauptfenster : public QMainWindow {
   // The mass-flow chart of the Tools menu: made once, then shown and raised.
   void massenflussdiagramm_zeigen();
 
+  // File > Recent files: opens pfad (the file system's bytes) as File > Open
+  // does; a file that no longer exists leaves the list with a message.
+  void zuletzt_oeffnen(const std::string& pfad);
+  // Shows the window as it was left in the last run (its place, size and
+  // the mass-flow chart beside it); maximized the first time.
+  void wie_zuletzt_zeigen();
+
   // Tools: the parameter study window, modal, on the current parameters.
   void parameterstudie();
 
@@ -175,6 +185,12 @@ class Hauptfenster : public QMainWindow {
   // The stress diagram of the present result into ziel, in screen pixels.
   void diagramm_malen(Leinwand& leinwand, const Rechteck& ziel) const;
   void sprache_wechseln(int neue_sprache);
+  // The submenu of the recent files, made anew from the settings.
+  void zuletzt_menue_fuellen();
+  // A parameter file was opened or saved under pfad: first in the recent
+  // files, and its folder is where the parameter dialogs start next.
+  void parameterdatei_merken(const std::string& pfad);
+  Einstellungen& einstellungen() { return programm_.einstellungen; }
   void signalton(bool wirklich);
   void beenden();
   void parameter_bearbeiten();
@@ -257,6 +273,7 @@ class Hauptfenster : public QMainWindow {
   QMenu* const sprache_menue_;
   QMenu* const extras_menue_;
   QMenu* const info_menue_;
+  QMenu* const zuletzt_menue_;
   // Every menu and item with its catalogue text.
   std::vector<std::pair<QMenu*, const Textpaar*>> menuetitel_;
   std::vector<std::pair<QAction*, const Textpaar*>> menuepunkte_;

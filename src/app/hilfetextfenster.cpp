@@ -83,6 +83,8 @@ Hilfetextfenster::Hilfetextfenster(Infoseite seite, Programmzustand& programm, Q
   connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
   ok_->setFocus();
   texte_setzen();
+  // Each page has a size of its own, and so its own memory.
+  fenster_merken(*this, programm.einstellungen, QStringLiteral("hilfe%1").arg(static_cast<int>(seite)));
 }
 
 Hilfetextfenster::~Hilfetextfenster() = default;

@@ -14,6 +14,7 @@
 
 #include "berichtpdf.h"
 #include "checks/parameterpruefung.h"
+#include "einstellungen.h"
 #include "engine/spannungen.h"
 #include "files/datei_ersetzen.h"
 #include "files/ordner.h"
@@ -166,6 +167,10 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Quarvel"));
   QApplication::setApplicationVersion(QStringLiteral(QUARVEL_VERSION));
+  // The desktop entry's id ties the windows to the entry (Wayland's app id);
+  // the icon, built into the program, serves where no entry is installed.
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.quarvel.Quarvel"));
+  QApplication::setWindowIcon(programmsymbol());
   // Qt has taken its own options out of argv; the rest stays as bytes.
   const std::vector<std::string> argumente(argv + 1, argv + argc);
   if (bericht) return bericht_ohne_fenster(argumente);
@@ -213,6 +218,9 @@ int main(int argc, char* argv[]) {
     return 1;
   }
   programm.ordner = *ordner;
+  // What the last run left; the main window reads its part when it is made.
+  programm.einstellungen = Einstellungen(Einstellungen::benutzerdatei());
+  if (const auto s = programm.einstellungen.sprache()) programm.sitzung.sprache = *s;
 
   Hauptfenster hauptfenster(programm);
   hauptfenster.an_bildschirm_anpassen();
@@ -221,6 +229,7 @@ int main(int argc, char* argv[]) {
   programm.sitzung.zugestimmt = false;
   start.exec();  // Cancel, Escape beside it or the close box decline
   if (!programm.sitzung.zugestimmt) return 0;
+  programm.einstellungen.sprache_setzen(programm.sitzung.sprache);
 
   // Only a user who accepted the conditions gets a data folder; one that
   // cannot be made is reported once, and the dialogs use their defaults.
@@ -233,7 +242,7 @@ int main(int argc, char* argv[]) {
                          QString::fromStdString(einrichtung_meldung(einrichtung, programm.sitzung.sprache)));
   }
 
-  hauptfenster.showMaximized();
+  hauptfenster.wie_zuletzt_zeigen();
   if (!dateien.empty()) {
     QTimer::singleShot(0, &hauptfenster,
                        [&hauptfenster, datei = dateien.front()] { hauptfenster.parameterdatei_laden(datei); });

@@ -1,5 +1,6 @@
 #include "parameterformular.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QEvent>
 #include <QFrame>
@@ -20,6 +21,7 @@
 
 #include "display/fenstermasse.h"
 #include "drawing/siloskizze.h"
+#include "infofenster.h"
 #include "pfad.h"
 #include "qt_leinwand.h"
 #include "qtext.h"
@@ -177,6 +179,15 @@ Parameterformular::Parameterformular(Programmzustand& programm, QWidget* parent)
                                            &tkonst::zeichnung_name_siloskizze,
                                            [this] { return programm_.sitzung.parameterdatei; },
                                            {}});
+  fenster_merken(*this, programm_.einstellungen, QStringLiteral("parameterformular"));
+  // F1: the help page on the bulk solid's properties, the first part of the
+  // form and the entries most asked about.
+  auto* hilfe = new QAction(this);
+  hilfe->setObjectName(QStringLiteral("Hilfe"));
+  hilfe->setShortcut(QKeySequence(Qt::Key_F1));
+  addAction(hilfe);
+  connect(hilfe, &QAction::triggered, this,
+          [this] { infofenster_zeigen(Infoseite::vorgabewerte_schuettgut, programm_, this); });
 }
 
 Parameterformular::~Parameterformular() = default;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "checks/parameterpruefung.h"
+#include "einstellungen.h"
 #include "engine/zustand.h"
 #include "engine/zustandswechsel.h"
 #include "files/ordner.h"
@@ -39,6 +40,9 @@ struct Programmzustand {
   Sitzung sitzung;
   Arbeitsordner ordner;
   double bildfaktor = 1.0;
+  // What is remembered between runs; keeps nothing unless the program gives
+  // it the user's file.
+  Einstellungen einstellungen;
 
   // The same silo in the other stress state, for the diagrams while the
   // session shows both states; made at the first use and kept for the next.

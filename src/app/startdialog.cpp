@@ -47,6 +47,11 @@ Startdialog::Startdialog(Programmzustand& programm, QWidget* parent)
   connect(deutsch_, &QPushButton::clicked, this, &Startdialog::deutsch_waehlen);
   connect(zustimmen_, &QPushButton::clicked, this, &Startdialog::zustimmen);
   connect(ablehnen_, &QPushButton::clicked, this, &Startdialog::ablehnen);
+  // The language of the session (the last run's) is preselected: Return
+  // takes it, the other is a Tab away.
+  QPushButton* vorwahl = programm_.sitzung.sprache == 1 ? englisch_ : deutsch_;
+  vorwahl->setDefault(true);
+  vorwahl->setFocus();
 }
 
 Startdialog::~Startdialog() = default;
@@ -70,6 +75,7 @@ void Startdialog::bedingungen_zeigen() {
   seiten_->setCurrentWidget(bedingungen_);
   zustimmen_->setVisible(true);
   ablehnen_->setVisible(true);
+  zustimmen_->setDefault(true);
   zustimmen_->setFocus();
 }
 

@@ -4,7 +4,8 @@
 // Object names of the controls (the window tests find them by these):
 //   Label1        the language prompt, in both languages at once
 //   Englisch      chooses English
-//   Deutsch       chooses German
+//   Deutsch       chooses German (the one of the session's language is the
+//                 default button and has the focus)
 //   Bedingungen   the conditions of use, shown after the choice
 //   AcceptButton  accepts the conditions: the program runs
 //   CancelButton  declines them: the program ends

@@ -116,6 +116,7 @@ Studienfenster::Studienfenster(Programmzustand& programm, Dateidialog dateidialo
   connect(&abfrage_, &QTimer::timeout, this, &Studienfenster::nachsehen);
 
   eingabe_gewaehlt();
+  fenster_merken(*this, programm_.einstellungen, QStringLiteral("studie"));
 }
 
 Studienfenster::~Studienfenster() = default;

@@ -1,5 +1,6 @@
 #include "wertepaareditor.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -22,6 +23,7 @@
 #include "checks/paareinfuegen.h"
 #include "drawing/dichtediagramm.h"
 #include "formular.h"
+#include "infofenster.h"
 #include "pfad.h"
 #include "qt_leinwand.h"
 #include "qtext.h"
@@ -145,6 +147,15 @@ Wertepaareditor::Wertepaareditor(Programmzustand& programm, QWidget* parent)
   connect(zahlenfilter_, &Zahlenfilter::getippt, this, [this] { ok_knopf_->setEnabled(false); });
   connect(abbrechen_knopf_, &QPushButton::clicked, this, &Wertepaareditor::reject);
   texte_setzen();
+  fenster_merken(*this, programm_.einstellungen, QStringLiteral("wertepaare"));
+  // F1: the page on where flow properties, the measured pairs among them,
+  // come from.
+  auto* hilfe = new QAction(this);
+  hilfe->setObjectName(QStringLiteral("Hilfe"));
+  hilfe->setShortcut(QKeySequence(Qt::Key_F1));
+  addAction(hilfe);
+  connect(hilfe, &QAction::triggered, this,
+          [this] { infofenster_zeigen(Infoseite::schuettgutkennwerte, programm_, this); });
 }
 
 Wertepaareditor::~Wertepaareditor() = default;

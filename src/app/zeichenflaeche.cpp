@@ -89,6 +89,7 @@ bool Zeichenflaeche::speichern_unter() {
     return false;
   }
   letzte_datei_ = *pfad;
+  emit gespeichert(*pfad);
   return true;
 }
 

@@ -70,6 +70,10 @@ class Zeichenflaeche : public QWidget {
   void dateidialog_setzen(Dateidialog d) { dateidialog_ = std::move(d); }
   void meldungsfenster_setzen(Meldungsfenster m) { meldung_ = std::move(m); }
 
+ signals:
+  // A picture was saved to pfad.
+  void gespeichert(const QString& pfad);
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;

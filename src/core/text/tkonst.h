@@ -605,6 +605,14 @@ inline constexpr Textpaar studie_rhomin{"RHOMIN", "RHOMIN"};
 inline constexpr Textpaar studie_rhomax{"RHOMAX", "RHOMAX"};
 inline constexpr Textpaar studie_sigma0{"SIGMA0", "SIGMA0"};
 
+// --- Main window: recently used parameter files (File menu) ----------------
+inline constexpr Textpaar menue_zuletzt{"&Zuletzt geöffnet", "Recent &files"};
+inline constexpr Textpaar menue_zuletzt_leeren{"Liste &leeren", "&Clear list"};
+// %1 the file.
+inline constexpr Textpaar meldung_zuletzt_fehlt{
+    "Die Datei \"%1\" gibt es nicht mehr. Sie wurde aus der Liste der zuletzt geöffneten Dateien entfernt.",
+    "The file \"%1\" no longer exists. It was removed from the list of recent files."};
+
 // Every entry, for checks that must hold for all of them.
 // clang-format off
 inline constexpr const Textpaar* alle[] = {
@@ -692,7 +700,8 @@ inline constexpr const Textpaar* alle[] = {
     &studie_legende_messbereich, &studie_legende_abgelehnt, &studie_legende_aktuell, &studie_fuellhoehe,
     &studie_durchmesser, &studie_laenge, &studie_h_schaft, &studie_theta, &studie_auslauf, &studie_h_unten,
     &studie_phie, &studie_phix_schaft, &studie_phix_trichter, &studie_phix_stirnwand, &studie_phix_unten,
-    &studie_lambda, &studie_auflast, &studie_boeschwinkel, &studie_rhomin, &studie_rhomax, &studie_sigma0};
+    &studie_lambda, &studie_auflast, &studie_boeschwinkel, &studie_rhomin, &studie_rhomax, &studie_sigma0,
+    &menue_zuletzt, &menue_zuletzt_leeren, &meldung_zuletzt_fehlt};
 // clang-format on
 
 }  // namespace tkonst

@@ -1,0 +1,423 @@
+// What the program remembers between runs: the settings file read back by a
+// new object, broken and unreadable files, the list of recent files in the
+// settings and in the File menu, the folders of the file dialogs, the
+// start-up dialog's language, and the keys F1 and Ctrl+P.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QIcon>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <deque>
+#include <filesystem>
+#include <optional>
+
+#include "dateihilfe.h"
+#include "einstellungen.h"
+#include "files/parameterdatei.h"
+#include "hauptfenster.h"
+#include "parameterformular.h"
+#include "programmzustand.h"
+#include "qtext.h"
+#include "startdialog.h"
+#include "text/tkonst.h"
+#include "wertepaareditor.h"
+
+namespace fs = std::filesystem;
+
+namespace quarvel {
+namespace {
+
+class MitOrdner : public testing::Test {
+ protected:
+  void SetUp() override {
+    ordner = fs::temp_directory_path() / ("quarvel_einstellungen_" + std::to_string(::getpid()));
+    fs::remove_all(ordner);
+    fs::create_directories(ordner);
+  }
+  void TearDown() override { fs::remove_all(ordner); }
+  QString datei() const { return QString::fromStdString((ordner / "quarvel.ini").string()); }
+  std::string parameterdatei(const std::string& name) {
+    const fs::path p = ordner / name;
+    schreiben(p, "");
+    return p.string();
+  }
+
+  fs::path ordner;
+};
+
+using EinstellungenDatei = MitOrdner;
+
+// Everything written is what a new object on the same file reads, paths
+// whose bytes are not UTF-8 included.
+TEST_F(EinstellungenDatei, NeuesObjektLiestDasGeschriebene) {
+  const std::string fremd = (ordner / "s\xe4ule.par").string();  // Latin-1, not UTF-8
+  const QByteArray geometrie("\x01\x02geometrie\xff", 12);
+  {
+    Einstellungen e(datei());
+    e.sprache_setzen(1);
+    e.beide_zustaende_setzen(true);
+    e.massenfluss_offen_setzen(true);
+    e.ordner_merken(Einstellungen::Ordnerart::parameter, (ordner / "a.par").string());
+    e.ordner_merken(Einstellungen::Ordnerart::ergebnisse, "/tmp/ergebnis.txt");
+    e.ordner_merken(Einstellungen::Ordnerart::export_, fremd);
+    e.geometrie_setzen(QStringLiteral("parameterformular"), geometrie);
+    e.fensterzustand_setzen(QStringLiteral("hauptfenster"), "zustand");
+    e.zuletzt_aufnehmen(fremd);
+  }
+  const Einstellungen e(datei());
+  EXPECT_TRUE(e.gelesen());
+  EXPECT_EQ(e.sprache(), 1);
+  EXPECT_TRUE(e.beide_zustaende());
+  EXPECT_TRUE(e.massenfluss_offen());
+  EXPECT_EQ(e.ordner(Einstellungen::Ordnerart::parameter), ordner.string());
+  EXPECT_EQ(e.ordner(Einstellungen::Ordnerart::ergebnisse), "/tmp");
+  EXPECT_EQ(e.ordner(Einstellungen::Ordnerart::export_), ordner.string());
+  EXPECT_EQ(e.geometrie(QStringLiteral("parameterformular")), geometrie);
+  EXPECT_EQ(e.fensterzustand(QStringLiteral("hauptfenster")), QByteArray("zustand"));
+  EXPECT_EQ(e.zuletzt(), std::vector<std::string>{fremd});
+}
+
+// A settings file that is garbage, holds values of the wrong kind, or
+// cannot be read at all (a folder in its place) gives the defaults, and
+// writing to it never throws; a garbage file is replaced by sound settings.
+TEST_F(EinstellungenDatei, KaputteOderUnlesbareDateiGibtVorgaben) {
+  struct Fall {
+    const char* name;
+    std::string inhalt;
+    bool ordner_statt_datei;
+  };
+  const Fall faelle[] = {
+      {"garbage", std::string("\x00\x01\xff[[[\n=\n@Variant(\xff\xfe)\n[zuletzt]\nsize=zwei\n", 38), false},
+      {"wrong kinds", "[General]\nsprache=7\n[anzeige]\nbeide_zustaende=vielleicht\n[zuletzt]\nsize=-3\n", false},
+      {"folder", "", true},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    fs::remove_all(ordner / "quarvel.ini");
+    if (f.ordner_statt_datei) {
+      fs::create_directories(ordner / "quarvel.ini");
+    } else {
+      schreiben(ordner / "quarvel.ini", f.inhalt);
+    }
+    Einstellungen e(datei());
+    EXPECT_EQ(e.sprache(), std::nullopt);
+    EXPECT_FALSE(e.beide_zustaende());
+    EXPECT_FALSE(e.massenfluss_offen());
+    EXPECT_TRUE(e.zuletzt().empty());
+    EXPECT_TRUE(e.geometrie(QStringLiteral("hauptfenster")).isEmpty());
+    EXPECT_NO_THROW(e.sprache_setzen(0));
+    EXPECT_NO_THROW(e.zuletzt_aufnehmen("/tmp/x.par"));
+    if (!f.ordner_statt_datei) {
+      EXPECT_EQ(Einstellungen(datei()).sprache(), 0);
+    }
+  }
+}
+
+// Without a file nothing is kept: what the tests of the other windows and
+// the windowless report rely on.
+TEST(Einstellungen, OhneDateiBleibtNichts) {
+  Einstellungen e;
+  e.sprache_setzen(1);
+  e.zuletzt_aufnehmen("/tmp/x.par");
+  EXPECT_EQ(e.sprache(), std::nullopt);
+  EXPECT_TRUE(e.zuletzt().empty());
+}
+
+using ZuletztListe = MitOrdner;
+
+// The most recent first, each file once (also under another name of it),
+// at most eight; removing one keeps the order of the rest.
+TEST_F(ZuletztListe, ReihenfolgeGrenzeUndDoppelte) {
+  Einstellungen e(datei());
+  std::vector<std::string> dateien;
+  for (int i = 0; i < 10; ++i) dateien.push_back(parameterdatei("d" + std::to_string(i) + ".par"));
+  for (const std::string& d : dateien) e.zuletzt_aufnehmen(d);
+  ASSERT_EQ(e.zuletzt().size(), 8u);
+  EXPECT_EQ(e.zuletzt().front(), dateien[9]);
+  EXPECT_EQ(e.zuletzt().back(), dateien[2]);
+
+  // Again, by the same path, a symbolic link and another spelling: moved to
+  // the front, not doubled.
+  e.zuletzt_aufnehmen(dateien[5]);
+  EXPECT_EQ(e.zuletzt().front(), dateien[5]);
+  fs::create_symlink(dateien[6], ordner / "verweis.par");
+  e.zuletzt_aufnehmen((ordner / "verweis.par").string());
+  e.zuletzt_aufnehmen((ordner / "." / "d7.par").string());
+  const auto liste = e.zuletzt();
+  ASSERT_EQ(liste.size(), 8u);
+  EXPECT_EQ(liste[0], (ordner / "." / "d7.par").string());
+  EXPECT_EQ(liste[1], (ordner / "verweis.par").string());
+  EXPECT_EQ(liste[2], dateien[5]);
+  for (const std::string& weg : {dateien[5], dateien[6], dateien[7]}) {
+    EXPECT_EQ(std::count(liste.begin(), liste.end(), weg), weg == dateien[5] ? 1 : 0) << weg;
+  }
+
+  e.zuletzt_entfernen(liste[1]);
+  auto rest = liste;
+  rest.erase(rest.begin() + 1);
+  EXPECT_EQ(e.zuletzt(), rest);
+  e.zuletzt_leeren();
+  EXPECT_TRUE(Einstellungen(datei()).zuletzt().empty());
+}
+
+// A window's geometry is given back to a new window of the same name.
+TEST_F(EinstellungenDatei, FenstergeometrieKommtWieder) {
+  Einstellungen e(datei());
+  {
+    QDialog d;
+    fenster_merken(d, e, QStringLiteral("probe"));
+    d.resize(333, 222);
+    d.show();
+    d.hide();
+  }
+  QDialog neu;
+  neu.resize(100, 100);
+  fenster_merken(neu, e, QStringLiteral("probe"));
+  EXPECT_EQ(neu.size(), QSize(333, 222));
+}
+
+// The main window with a settings file: the File menu's recent files, the
+// folders of the dialogs, and what the next run gets back.
+class ZuletztMenue : public MitOrdner {
+ protected:
+  void SetUp() override {
+    MitOrdner::SetUp();
+    fs::create_directories(ordner / "Par");
+    fs::create_directories(ordner / "Output");
+    fs::create_directories(ordner / "anderswo");
+    programm.ordner.parameterordner = (ordner / "Par").string() + "/";
+    programm.ordner.ausgabeordner = (ordner / "Output").string() + "/";
+    fenster_machen();
+  }
+  void TearDown() override {
+    fenster.reset();
+    MitOrdner::TearDown();
+  }
+  void fenster_machen() {
+    fenster.reset();
+    programm.einstellungen = Einstellungen(datei());
+    fenster = std::make_unique<Hauptfenster>(programm);
+    fenster->an_bildschirm_anpassen();
+    fenster->resize(1200, 800);
+    fenster->dateidialog_setzen([this](QWidget*, const Dateiwahl& wahl) -> std::optional<QString> {
+      gefragt.push_back(wahl);
+      if (antworten.empty()) return std::nullopt;
+      auto a = antworten.front();
+      antworten.pop_front();
+      return a;
+    });
+    fenster->meldungsfenster_setzen(
+        [this](QMessageBox::Icon, const QString&, const QString& text, QMessageBox::StandardButtons knoepfe) {
+          if (knoepfe.testFlag(QMessageBox::Discard)) {
+            fragen << text;
+            return QMessageBox::Discard;
+          }
+          meldungen << text;
+          return QMessageBox::Ok;
+        });
+    fenster->show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fenster->laeufe() > 0; }, 2000));
+  }
+  // Opens as the menu does and closes the form with Cancel.
+  void mit_formular(const std::function<void()>& befehl) {
+    auto* form = fenster->findChild<Parameterformular*>();
+    QTimer::singleShot(0, form, [form] { form->findChild<QPushButton*>("Button2")->click(); });
+    befehl();
+  }
+  std::string beispiel(const fs::path& ziel) {
+    fs::copy_file(fs::path(QUARVEL_BEISPIELE) / "default_set.par", ziel);
+    return ziel.string();
+  }
+  QStringList eintraege() {
+    QStringList texte;
+    for (QAction* a : fenster->findChild<QMenu*>("ZuletztGeoeffnet")->actions()) {
+      if (a->objectName().startsWith(QStringLiteral("Zuletzt")) && a->objectName() != QStringLiteral("ZuletztLeeren")) {
+        texte << a->text();
+      }
+    }
+    return texte;
+  }
+  QAction* aktion(const QString& name) {
+    for (QAction* a : fenster->findChild<QMenu*>("ZuletztGeoeffnet")->actions()) {
+      if (a->objectName() == name) return a;
+    }
+    return nullptr;
+  }
+
+  Programmzustand programm;
+  std::unique_ptr<Hauptfenster> fenster;
+  std::deque<std::optional<QString>> antworten;
+  std::vector<Dateiwahl> gefragt;
+  QStringList meldungen;
+  QStringList fragen;
+};
+
+// Opened and saved files enter the menu, the most recent first; an entry
+// opens its file (asking first about modified parameters); a file gone
+// since leaves the list with a message naming it; Clear empties it; and the
+// next run finds the list and the parameter folder again.
+TEST_F(ZuletztMenue, OeffnenSpeichernFehlendeDateiUndLeeren) {
+  ASSERT_TRUE(eintraege().isEmpty());
+  ASSERT_NE(aktion(QStringLiteral("ZuletztLeeren")), nullptr);
+  EXPECT_FALSE(aktion(QStringLiteral("ZuletztLeeren"))->isEnabled());
+
+  const std::string a = beispiel(ordner / "anderswo" / "a&b.par");
+  mit_formular([&] { fenster->parameterdatei_laden(QString::fromStdString(a)); });
+  const std::string b = (ordner / "Par" / "b.par").string();
+  antworten.push_back(QString::fromStdString(b));
+  fenster->findChild<QAction*>("Speichernunter1")->trigger();
+  ASSERT_EQ(eintraege().size(), 2);
+  EXPECT_TRUE(eintraege()[0].endsWith(QStringLiteral("b.par"))) << eintraege()[0].toStdString();
+  // An "&" of the name is shown, not taken as the key.
+  EXPECT_TRUE(eintraege()[1].endsWith(QStringLiteral("a&&b.par"))) << eintraege()[1].toStdString();
+
+  // The entry opens its file, after the question about modified parameters.
+  programm.sitzung.geaendert = true;
+  mit_formular([&] { aktion(QStringLiteral("Zuletzt2"))->trigger(); });
+  EXPECT_EQ(fragen.size(), 1);
+  EXPECT_EQ(programm.sitzung.parameterdatei, a);
+  ASSERT_EQ(eintraege().size(), 2);
+  EXPECT_TRUE(eintraege()[0].endsWith(QStringLiteral("a&&b.par")));
+
+  // The next run: the same list, and the open dialog starts where the last
+  // file was.
+  fenster_machen();
+  ASSERT_EQ(eintraege().size(), 2);
+  fenster->findChild<QAction*>("Dateioeffnen1")->trigger();
+  ASSERT_EQ(gefragt.size(), 2u);
+  EXPECT_EQ(gefragt.back().ordner, QString::fromStdString((ordner / "anderswo").string()));
+
+  fs::remove(b);
+  const int laeufe = fenster->laeufe();
+  aktion(QStringLiteral("Zuletzt2"))->trigger();
+  ASSERT_EQ(meldungen.size(), 1);
+  EXPECT_TRUE(meldungen[0].contains(QString::fromStdString(b))) << meldungen[0].toStdString();
+  EXPECT_EQ(eintraege().size(), 1);
+  EXPECT_EQ(fenster->laeufe(), laeufe);
+
+  ASSERT_TRUE(aktion(QStringLiteral("ZuletztLeeren"))->isEnabled());
+  aktion(QStringLiteral("ZuletztLeeren"))->trigger();
+  EXPECT_TRUE(eintraege().isEmpty());
+  EXPECT_TRUE(Einstellungen(datei()).zuletzt().empty());
+}
+
+// The result dialog starts in the folder of the last result file, also in
+// the next run; a remembered folder that is gone gives the working folder.
+TEST_F(ZuletztMenue, ErgebnisordnerWirdGemerkt) {
+  antworten.push_back(QString::fromStdString((ordner / "anderswo" / "r.txt").string()));
+  fenster->findChild<QAction*>("Ergebnisdateispeichernunter1")->trigger();
+  ASSERT_TRUE(fs::exists(ordner / "anderswo" / "r.txt"));
+  fenster_machen();
+  fenster->findChild<QAction*>("Ergebnisdateispeichernunter1")->trigger();
+  EXPECT_EQ(gefragt.back().ordner, QString::fromStdString((ordner / "anderswo").string()));
+  fs::remove_all(ordner / "anderswo");
+  fenster->findChild<QAction*>("Ergebnisdateispeichernunter1")->trigger();
+  EXPECT_EQ(gefragt.back().ordner, QString::fromStdString(programm.ordner.ausgabeordner));
+}
+
+// "Show both states" and the open mass-flow chart come back in the next
+// run, and so does the main window's size.
+TEST_F(ZuletztMenue, AnzeigeUndFensterKommenWieder) {
+  fenster->findChild<QAction*>("BeideZustaende")->setChecked(true);
+  fenster->massenflussdiagramm_zeigen();
+  fenster->showNormal();
+  fenster->resize(1150, 760);
+  fenster->close();
+  programm.sitzung.beide_zustaende = false;
+  fenster_machen();
+  EXPECT_TRUE(fenster->findChild<QAction*>("BeideZustaende")->isChecked());
+  EXPECT_TRUE(programm.sitzung.beide_zustaende);
+  fenster->hide();
+  fenster->wie_zuletzt_zeigen();
+  EXPECT_EQ(fenster->size(), QSize(1150, 760));
+  auto* chart = fenster->findChild<QDialog*>("Massenflussfenster");
+  ASSERT_NE(chart, nullptr);
+  EXPECT_TRUE(chart->isVisible());
+}
+
+// The new entries' keys clash with no other item of the File menu, in
+// either language.
+TEST_F(ZuletztMenue, MnemonicsDerNeuenEintraegeEindeutig) {
+  auto kuerzel = [](const QString& t) {
+    const qsizetype i = t.indexOf(QLatin1Char('&'));
+    return i >= 0 && i + 1 < t.size() ? t.at(i + 1).toLower() : QChar();
+  };
+  for (const int sprache : {0, 1}) {
+    sprache == 0 ? fenster->deutsch_waehlen() : fenster->englisch_waehlen();
+    const QChar neu = kuerzel(qtext(tkonst::menue_zuletzt, sprache));
+    ASSERT_FALSE(neu.isNull());
+    int gleich = 0;
+    for (QAction* a : fenster->findChild<QMenu*>("Datei1")->actions()) gleich += kuerzel(a->text()) == neu ? 1 : 0;
+    EXPECT_EQ(gleich, 1) << sprache;
+  }
+}
+
+// F1 shows the page that fits the window in front; Ctrl+P prints the table.
+TEST_F(ZuletztMenue, F1ZeigtDiePassendeSeiteUndStrgPDruckt) {
+  EXPECT_EQ(fenster->findChild<QAction*>("Tabelle1")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+  struct Fall {
+    const char* fenster;
+    QWidget* ziel;
+    const Textpaar& titel;
+  };
+  Wertepaareditor editor(programm);
+  const Fall faelle[] = {{"main window", fenster.get(), tkonst::info_was_berechnet_titel},
+                         {"parameter form", &fenster->parameterform(), tkonst::info_vorgabewerte_schuettgut_titel},
+                         {"value pairs", &editor, tkonst::info_schuettgutkennwerte_titel}};
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.fenster);
+    f.ziel->show();
+    f.ziel->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f.ziel));
+    QString titel;
+    QTimer::singleShot(0, [&] {
+      auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      if (d == nullptr) return;
+      titel = d->windowTitle();
+      d->reject();
+    });
+    QWidget* fokus = f.ziel->focusWidget() != nullptr ? f.ziel->focusWidget() : f.ziel;
+    QTest::keyClick(fokus, Qt::Key_F1);
+    EXPECT_EQ(titel, qtext(f.titel, programm.sitzung.sprache));
+    if (f.ziel != fenster.get()) f.ziel->hide();
+  }
+}
+
+// The start-up dialog preselects the session's language, which the program
+// takes from the last run: Return chooses it.
+TEST(Startdialog, SpracheDesLetztenLaufsIstVorgewaehlt) {
+  for (const int sprache : {0, 1}) {
+    Programmzustand programm;
+    programm.sitzung.sprache = sprache;
+    Startdialog start(programm);
+    start.show();
+    auto* vorwahl = start.findChild<QPushButton*>(sprache == 1 ? "Englisch" : "Deutsch");
+    auto* andere = start.findChild<QPushButton*>(sprache == 1 ? "Deutsch" : "Englisch");
+    EXPECT_TRUE(vorwahl->isDefault()) << sprache;
+    EXPECT_FALSE(andere->isDefault()) << sprache;
+    programm.sitzung.sprache = 1 - sprache;
+    QTest::keyClick(&start, Qt::Key_Return);
+    EXPECT_EQ(programm.sitzung.sprache, sprache);
+    // On the conditions' page Return accepts them.
+    QTest::keyClick(&start, Qt::Key_Return);
+    EXPECT_TRUE(programm.sitzung.zugestimmt) << sprache;
+  }
+}
+
+// The icon is built into the program in the sizes of the package.
+TEST(Programmsymbol, IstEingebaut) {
+  const QIcon symbol = programmsymbol();
+  ASSERT_FALSE(symbol.isNull());
+  EXPECT_EQ(symbol.availableSizes().size(), 7);
+  EXPECT_FALSE(symbol.pixmap(48, 48).isNull());
+}
+
+}  // namespace
+}  // namespace quarvel
