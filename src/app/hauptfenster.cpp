@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QEvent>
@@ -15,6 +16,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QScreen>
+#include <QStatusBar>
 #include <QTextBlock>
 #include <QTextOption>
 #include <QUrl>
@@ -179,11 +181,16 @@ Hauptfenster::Hauptfenster(Programmzustand& programm, QWidget* parent)
   connect(ui_->Druckereinrichten1, &QAction::triggered, this, [this] { drucker_.einrichten(this); });
   connect(ui_->Tabelle1, &QAction::triggered, this, [this] {
     if (!ergebnis_vorhanden()) return;
-    drucker_.tabelle_drucken(
-        this, programm_, Statustexte{zustand_feld_->text(), fuellmenge_feld_->text(), auslaufspannung_feld_->text()});
+    if (drucker_.tabelle_drucken(this, programm_,
+                                 Statustexte{zustand_feld_->text(), fuellmenge_feld_->text(),
+                                             auslaufspannung_feld_->text()}) == Druckergebnis::gedruckt) {
+      statusmeldung(tkonst::status_tabelle_gedruckt);
+    }
   });
   connect(ui_->Diagramm1, &QAction::triggered, this, [this] {
-    if (ergebnis_vorhanden()) drucker_.diagramm_drucken(this, programm_);
+    if (ergebnis_vorhanden() && drucker_.diagramm_drucken(this, programm_) == Druckergebnis::gedruckt) {
+      statusmeldung(tkonst::status_diagramm_gedruckt);
+    }
   });
   programm_.sitzung.beide_zustaende = programm_.sitzung.beide_zustaende || einstellungen().beide_zustaende();
   ui_->BeideZustaende->setChecked(programm_.sitzung.beide_zustaende);
@@ -221,6 +228,7 @@ Hauptfenster::Hauptfenster(Programmzustand& programm, QWidget* parent)
   connect(ui_->DiagrammExportieren, &QAction::triggered, diagramm_flaeche_, &Zeichenflaeche::speichern_unter);
   connect(diagramm_flaeche_, &Zeichenflaeche::gespeichert, this, [this](const QString& pfad) {
     einstellungen().ordner_merken(Einstellungen::Ordnerart::export_, pfad_bytes(pfad));
+    statusmeldung(tkonst::status_diagramm_gespeichert, pfad);
   });
   // Copying, in the Tools menu and by their keys wherever the focus is in
   // this window.
@@ -405,6 +413,14 @@ void Hauptfenster::rechenlauf() {
   }
   ++laeufe_;
   emit berechnet();
+}
+
+void Hauptfenster::statusmeldung(const Textpaar& text, const QString& pfad) {
+  // Long enough to be read, short enough not to be taken for the state of
+  // the next command.
+  constexpr int dauer_ms = 15000;
+  const QString t = qtext(text, sprache());
+  statusBar()->showMessage(pfad.isEmpty() ? t : t.arg(QDir::toNativeSeparators(pfad)), dauer_ms);
 }
 
 QString Hauptfenster::ablehnungstext() const {
@@ -604,6 +620,7 @@ void Hauptfenster::ergebnisse_kopieren() {
   if (!ergebnis_vorhanden()) return;
   const std::string text = ergebnisse_als_tabulatortext(programm_.z(), dezimaltrenner());
   QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+  statusmeldung(tkonst::status_tabelle_kopiert);
 }
 
 void Hauptfenster::diagramm_kopieren() {
@@ -616,6 +633,7 @@ void Hauptfenster::diagramm_kopieren() {
   daten->setImageData(bild);
   daten->setData(QStringLiteral("image/svg+xml"), diagramm_flaeche_->als_datei(Bildformat::svg));
   QGuiApplication::clipboard()->setMimeData(daten);
+  statusmeldung(tkonst::status_diagramm_kopiert);
 }
 
 void Hauptfenster::beide_zustaende_zeigen(bool an) {
@@ -767,6 +785,7 @@ void Hauptfenster::parameterdatei_laden(const std::string& pfad) {
   texte_setzen();
   titel_setzen();
   anzeige_loeschen();
+  statusmeldung(tkonst::status_parameter_geoeffnet, pfad_text(pfad));
   // The form shows what was read; OK takes over its entries after the
   // checks, Cancel keeps the file's values. The run cycle follows either way.
   parameterform_zeigen();
@@ -783,6 +802,7 @@ bool Hauptfenster::parameter_speichern_nach(const QString& pfad) {
   parameterdatei_merken(programm_.sitzung.parameterdatei);
   texte_setzen();
   titel_setzen();
+  statusmeldung(tkonst::status_parameter_gespeichert, pfad);
   return true;
 }
 
@@ -824,6 +844,7 @@ void Hauptfenster::ergebnisse_speichern_nach(const QString& pfad) {
   einstellungen().ordner_merken(Einstellungen::Ordnerart::ergebnisse, programm_.sitzung.ergebnisdatei);
   texte_setzen();
   titel_setzen();
+  statusmeldung(tkonst::status_ergebnisse_gespeichert, pfad);
 }
 
 void Hauptfenster::ergebnisdatei_speichern() {
@@ -859,6 +880,7 @@ void Hauptfenster::bericht_speichern() {
     return;
   }
   einstellungen().ordner_merken(Einstellungen::Ordnerart::export_, pfad_bytes(*pfad));
+  statusmeldung(tkonst::status_bericht_gespeichert, *pfad);
 }
 
 void Hauptfenster::parameterdatei_merken(const std::string& pfad) {

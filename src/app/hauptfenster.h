@@ -212,6 +212,8 @@ class Hauptfenster : public QMainWindow {
   // Before a result is written, printed or copied: false, with the message,
   // while the checks refuse the set.
   bool ergebnis_vorhanden();
+  // A note in the status bar on what a command did; %1 of text is pfad.
+  void statusmeldung(const Textpaar& text, const QString& pfad = {});
   // The message of a refused set: the check's text and number.
   QString ablehnungstext() const;
   // False, with the message, when pfad is the open parameter file.

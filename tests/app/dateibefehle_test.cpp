@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
@@ -573,6 +574,33 @@ TEST_F(Dateibefehle, DateiOhneStirnwandwinkelWarnt) {
   EXPECT_TRUE(programm.z().parameter.phix_stirnwand_fehlt);
   EXPECT_TRUE(feld("Meldung").contains(QStringLiteral("Stirnwände"))) << feld("Meldung").toStdString();
   EXPECT_FALSE(feld("Edit3").isEmpty());
+}
+
+// Every save, report, export and copy leaves a note in the status bar that
+// names what happened and where.
+TEST_F(Dateibefehle, StatusleisteNachJedemBefehl) {
+  struct Fall {
+    const char* aktion;
+    std::optional<fs::path> datei;
+    const char* anfang;
+  };
+  const Fall faelle[] = {{"Speichernunter1", ordner / "Par" / "s.par", "Parameterdatei gespeichert: "},
+                         {"Ergebnisdateispeichernunter1", ordner / "Output" / "e.txt", "Ergebnisse gespeichert: "},
+                         {"BerichtPdf", ordner / "Output" / "b.pdf", "Bericht gespeichert: "},
+                         {"DiagrammExportieren", ordner / "Output" / "d.svg", "Diagramm gespeichert: "},
+                         {"ErgebnisseKopieren", std::nullopt, "Ergebnistabelle in die Zwischenablage kopiert"},
+                         {"DiagrammKopieren", std::nullopt, "Diagramm in die Zwischenablage kopiert"}};
+  for (const Fall& f : faelle) {
+    fenster->statusBar()->clearMessage();
+    if (f.datei) antwort(*f.datei);
+    ausloesen(f.aktion);
+    const QString meldung = fenster->statusBar()->currentMessage();
+    EXPECT_TRUE(meldung.startsWith(QString::fromUtf8(f.anfang))) << f.aktion << ": " << meldung.toStdString();
+    if (f.datei) {
+      EXPECT_TRUE(meldung.endsWith(QString::fromStdString(f.datei->string()))) << f.aktion;
+    }
+  }
+  EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
 }
 
 }  // namespace

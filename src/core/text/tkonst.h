@@ -227,6 +227,19 @@ inline constexpr Textpaar ausdruck_fehler_abbruch{"Der Druck ist fehlgeschlagen 
 inline constexpr Textpaar ausdruck_gespeichert{"Der Ausdruck wurde als PDF-Datei gespeichert:",
                                                "The printout was saved as a PDF file:"};
 
+// --- Main window: the status bar after a command (%1: the file) -----------
+inline constexpr Textpaar status_parameter_gespeichert{"Parameterdatei gespeichert: %1", "Parameter file saved to %1"};
+inline constexpr Textpaar status_parameter_geoeffnet{"Parameterdatei geöffnet: %1", "Parameter file opened: %1"};
+inline constexpr Textpaar status_ergebnisse_gespeichert{"Ergebnisse gespeichert: %1", "Results saved to %1"};
+inline constexpr Textpaar status_bericht_gespeichert{"Bericht gespeichert: %1", "Report saved to %1"};
+inline constexpr Textpaar status_diagramm_gespeichert{"Diagramm gespeichert: %1", "Diagram saved to %1"};
+inline constexpr Textpaar status_tabelle_gedruckt{"Tabelle gedruckt", "Table printed"};
+inline constexpr Textpaar status_diagramm_gedruckt{"Diagramm gedruckt", "Diagram printed"};
+inline constexpr Textpaar status_tabelle_kopiert{"Ergebnistabelle in die Zwischenablage kopiert",
+                                                 "Result table copied to the clipboard"};
+inline constexpr Textpaar status_diagramm_kopiert{"Diagramm in die Zwischenablage kopiert",
+                                                  "Diagram copied to the clipboard"};
+
 // --- Work that would be lost, and results that are not shown ---------------
 // Before an action drops modified parameters (exit, open, drop); the buttons
 // are the platform's Save / Discard / Cancel.
@@ -643,6 +656,9 @@ inline constexpr const Textpaar* alle[] = {
     &ausdruck_fuellmenge, &ausdruck_vertikalspannung_auslauf, &ausdruck_pdf_speichern,
     &ausdruck_fehler_titel, &ausdruck_fehler_beginn, &ausdruck_fehler_abbruch,
     &ausdruck_gespeichert, &frage_aenderungen_speichern, &meldung_abgelehnt,
+    &status_parameter_gespeichert, &status_parameter_geoeffnet, &status_ergebnisse_gespeichert,
+    &status_bericht_gespeichert, &status_diagramm_gespeichert, &status_tabelle_gedruckt, &status_diagramm_gedruckt,
+    &status_tabelle_kopiert, &status_diagramm_kopiert,
     &parameter_titel, &parameter_titel_datei,
     &abbruch,
     &parameter_rho_konstant, &parameter_rho_funktion, &parameter_rho_anpassung, &parameter_werte,
