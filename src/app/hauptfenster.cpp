@@ -126,6 +126,9 @@ Hauptfenster::Hauptfenster(Programmzustand& programm, QWidget* parent)
       zuletzt_menue_(new QMenu(this)) {
   for (QPlainTextEdit* m : {z_spalte_, rhob_spalte_, sigmav_spalte_, sigmaw_spalte_}) rechtsbuendig(m);
   setAcceptDrops(true);
+  // The status bar is there from the start: made at its first note, it
+  // would take its height from a diagram already drawn.
+  statusBar()->setSizeGripEnabled(true);
   dateidialog_ = dateidialog();
   meldung_ = meldungsbox(this);
 
