@@ -45,13 +45,6 @@ QString dateiname_aus(const QString& beschriftung) {
 // take, long beside the cost of a poll.
 constexpr int abfrage_ms = 20;
 
-// A range around the current value: half of it below and above, or 0 to 1
-// (0 to 45 degrees) where the value is 0.
-std::pair<double, double> vorschlag(const Studieneingabe& e, double wert) {
-  if (wert == 0.0 || !std::isfinite(wert)) return {0.0, e.winkel ? 45.0 : 1.0};
-  return {wert * 0.5, wert * 1.5};
-}
-
 // A field's number: "." or the user's separator; nothing for anything else.
 std::optional<double> zahl_lesen(const QString& t) {
   bool ok = false;
@@ -129,7 +122,7 @@ const Studieneingabe& Studienfenster::eingabe() const {
 
 void Studienfenster::eingabe_gewaehlt() {
   const Studieneingabe& e = eingabe();
-  const auto [von, bis] = vorschlag(e, eingabewert(e, programm_.z().parameter));
+  const auto [von, bis] = bereich_vorschlagen(e, programm_.z());
   von_feld_->setText(QString::fromStdString(formularzahl(von)));
   bis_feld_->setText(QString::fromStdString(formularzahl(bis)));
   bedienung_setzen();

@@ -138,6 +138,31 @@ TEST(Studie, AbgelehnterPunktIstTeilDerAntwort) {
   EXPECT_NE(csv.find("\n12,,,,,,,false,3,\"Filling height > silo height. (3)\"\n"), std::string::npos) << csv;
 }
 
+// The proposed filling-height range lies inside the silo: a study as the
+// window starts it (101 points) refuses none of its points, for every
+// example. Another input keeps the range around its value.
+TEST(Studie, VorgeschlagenerBereichDerFuellhoeheWirdNichtAbgelehnt) {
+  for (const char* name : {"vorgabe", "default_set", "circular_heap_discharge", "wedge_hopper_end_walls",
+                           "fitted_density", "funnel_flow", "press_surcharge"}) {
+    SCOPED_TRACE(name);
+    const auto z = beispiel(name);
+    geometrie_ableiten(*z);
+    const Studieneingabe& e = *studieneingabe_finden("fuellhoehe");
+    const auto [von, bis] = bereich_vorschlagen(e, *z);
+    const double silohoehe = masse_lesen(eintraege_aus_zustand(*z)).h;
+    EXPECT_NEAR(von, 0.1 * silohoehe, 1e-3 * silohoehe);
+    EXPECT_LE(bis, silohoehe);
+    EXPECT_GT(bis, 0.999 * silohoehe);
+    for (const Studienpunkt& p : studie_rechnen(z->parameter, Studienplan{&e, von, bis, 101}, 2)) {
+      EXPECT_EQ(p.meldung, Meldung::keine) << p.wert;
+    }
+  }
+  const auto z = beispiel("vorgabe");
+  const auto [von, bis] = bereich_vorschlagen(*studieneingabe_finden("theta"), *z);
+  EXPECT_DOUBLE_EQ(von, 15.0);
+  EXPECT_DOUBLE_EQ(bis, 45.0);
+}
+
 // An invalid run's values reach 1.7e308: the CSV writes them in exponent
 // form, as it writes every value from 1e15 on.
 TEST(Studie, RiesigeWerteInExponentform) {

@@ -79,6 +79,22 @@ double eingabewert(const Studieneingabe& e, const Parameter& p) {
   return e.winkel ? rad_zu_grad(v) : v;
 }
 
+std::pair<double, double> bereich_vorschlagen(const Studieneingabe& e, const Berechnungszustand& z) {
+  if (e.feld == &Parameter::fuellhoehe) {
+    const double silohoehe = masse_lesen(eintraege_aus_zustand(z)).h;
+    if (silohoehe > 0.0 && std::isfinite(silohoehe)) {
+      // Rounded down to four significant digits: bounds a user can read, and
+      // the upper one never rounds above the silo in the form's 8 digits.
+      const double stelle = std::pow(10.0, std::floor(std::log10(silohoehe)) - 3.0);
+      const auto abrunden = [stelle](double x) { return std::floor(x / stelle) * stelle; };
+      return {abrunden(0.1 * silohoehe), abrunden(silohoehe)};
+    }
+  }
+  const double wert = eingabewert(e, z.parameter);
+  if (wert == 0.0 || !std::isfinite(wert)) return {0.0, e.winkel ? 45.0 : 1.0};
+  return {wert * 0.5, wert * 1.5};
+}
+
 void eingabe_setzen(const Studieneingabe& e, Parameter& p, double wert) {
   // The writer turns radians into degrees in long double; a value entered in
   // degrees is stored as grad_zu_rad and written back the same way.

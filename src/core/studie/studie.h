@@ -17,6 +17,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -43,6 +44,12 @@ const Studieneingabe* studieneingabe_finden(std::string_view name);
 // The value the input has in p, as the form shows it (angles in degrees).
 // For K this is the K the calculation uses, whatever its choice.
 double eingabewert(const Studieneingabe& e, const Parameter& p);
+
+// The range a study proposes for input e of the set z (degrees for angles):
+// for the filling height 10 % to 100 % of the silo height, since a filling
+// above the silo is refused; otherwise half to one and a half times the
+// current value, or 0 to 1 (0 to 45 degrees) where that value is 0.
+std::pair<double, double> bereich_vorschlagen(const Studieneingabe& e, const Berechnungszustand& z);
 
 // Sets the input in p to `wert` exactly as a parameter file holding that
 // value would after reading: the value goes through the file's 15-digit form
