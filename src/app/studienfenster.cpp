@@ -133,9 +133,12 @@ void Studienfenster::starten() {
   const auto von = zahl_lesen(von_feld_->text());
   const auto bis = zahl_lesen(bis_feld_->text());
   if (!von || !bis) {
-    status_->setText(qtext(tkonst::meldung_fehler, sprache()) + QStringLiteral(": ") +
-                     (von ? bis_feld_ : von_feld_)->text());
-    (von ? bis_feld_ : von_feld_)->setFocus();
+    // The message names the field by its label, without mnemonic and colon.
+    QLineEdit* feld = von ? bis_feld_ : von_feld_;
+    QString name = qtext(von ? tkonst::studie_bis : tkonst::studie_von, sprache()).remove(QLatin1Char('&'));
+    if (name.endsWith(QLatin1Char(':'))) name.chop(1);
+    status_->setText(qtext(tkonst::studie_keine_zahl, sprache()).arg(name, feld->text()));
+    feld->setFocus();
     return;
   }
   plan_ = Studienplan{&eingabe(), *von, *bis, punkte_feld_->value()};

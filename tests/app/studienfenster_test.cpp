@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include <optional>
+#include <tuple>
 
 #include "dateihilfe.h"
 #include "programmzustand.h"
@@ -126,6 +127,19 @@ TEST_F(Studienfensterprobe, AbbrechenStopptSofort) {
     EXPECT_FALSE(kind<QProgressBar>("Fortschritt")->isVisible());
     EXPECT_TRUE(fenster->isVisible());
     EXPECT_TRUE(kind<QLabel>("Status")->text().contains(QStringLiteral("Abgebrochen nach")));
+  }
+}
+
+// A bound that is no number starts nothing; the status line names the field
+// and what it holds, and the focus goes there.
+TEST_F(Studienfensterprobe, GrenzeOhneZahlNenntDasFeld) {
+  for (const auto& [von, bis, erwartet, feld] : {std::tuple{"abc", "12", "Von: „abc“ ist keine Zahl.", "Von"},
+                                                 std::tuple{"4", "1.2.3", "Bis: „1.2.3“ ist keine Zahl.", "Bis"}}) {
+    planen("fuellhoehe", von, bis, 9);
+    fenster->starten();
+    EXPECT_FALSE(fenster->laeuft());
+    EXPECT_EQ(kind<QLabel>("Status")->text(), QString::fromUtf8(erwartet));
+    EXPECT_EQ(fenster->focusWidget(), kind<QLineEdit>(feld));
   }
 }
 

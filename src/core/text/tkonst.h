@@ -581,6 +581,8 @@ inline constexpr Textpaar studie_titel{"Parameterstudie", "Parameter study"};
 inline constexpr Textpaar studie_eingabe{"&Eingabe:", "&Input:"};
 inline constexpr Textpaar studie_von{"&Von:", "&From:"};
 inline constexpr Textpaar studie_bis{"&Bis:", "&To:"};
+// A bound that is no number: %1 the field's label (From, To), %2 its text.
+inline constexpr Textpaar studie_keine_zahl{"%1: „%2“ ist keine Zahl.", "%1: \"%2\" is not a number."};
 inline constexpr Textpaar studie_punkte{"P&unkte:", "P&oints:"};
 inline constexpr Textpaar studie_starten{"&Starten", "&Start"};
 inline constexpr Textpaar studie_abbrechen{"Abbrechen", "Cancel"};
@@ -710,7 +712,7 @@ inline constexpr const Textpaar* alle[] = {
     &dateifehler_anpassart, &dateifehler_keine_datei, &dateifehler_zu_gross, &dateifehler_leer, &dateifehler_endet_frueh,
     &dateifehler_ziel_ist_eingabe,
     &dateifehler_wert_fehlt,
-    &menue_parameterstudie, &studie_titel, &studie_eingabe, &studie_von, &studie_bis, &studie_punkte, &studie_starten,
+    &menue_parameterstudie, &studie_titel, &studie_eingabe, &studie_von, &studie_bis, &studie_keine_zahl, &studie_punkte, &studie_starten,
     &studie_abbrechen, &studie_csv_speichern, &studie_schliessen, &studie_fertig, &studie_abgebrochen, &studie_leer,
     &studie_legende_sigmav, &studie_legende_sigmaw, &studie_legende_masse, &studie_legende_kernfluss,
     &studie_legende_messbereich, &studie_legende_abgelehnt, &studie_legende_aktuell, &studie_fuellhoehe,
