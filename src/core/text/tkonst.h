@@ -190,6 +190,8 @@ inline constexpr Textpaar diagramm_kernfluss_entleeren{"Kernfluss! Entleerungsku
                                                        "Funnel flow! Discharge curves not valid!"};
 // The other state's calculation failed (a reason other than funnel flow).
 inline constexpr Textpaar diagramm_gestrichelt_ungueltig{"Gestrichelte Kurven ungültig!", "Dashed curves not valid!"};
+// Title of the stress axis of the stress diagram.
+inline constexpr Textpaar diagramm_achse_spannung{"SIGMAV, SIGMAW [Pa]", "SIGMAV, SIGMAW [Pa]"};
 
 // --- Printouts: header labels ---------------------------------------------
 inline constexpr Textpaar ausdruck_parameterdatei{"Parameterdatei", "Parameter file"};  // both printouts
@@ -597,7 +599,7 @@ inline constexpr const Textpaar* alle[] = {
     &position_uk_schaft, &position_uk_trichter, &position_auslauf, &diagramm_ok_trichter, &diagramm_uk_trichter,
     &diagramm_ok_silo, &diagramm_ok_fuellung, &diagramm_uk_schuettkegel, &diagramm_sigmav_fuellen,
     &diagramm_sigmaw_fuellen, &diagramm_sigmav_entleeren, &diagramm_sigmaw_entleeren, &diagramm_kernfluss_entleeren,
-    &diagramm_gestrichelt_ungueltig, &ausdruck_parameterdatei, &ausdruck_zustand,
+    &diagramm_gestrichelt_ungueltig, &diagramm_achse_spannung, &ausdruck_parameterdatei, &ausdruck_zustand,
     &ausdruck_fuellmenge, &ausdruck_vertikalspannung_auslauf, &ausdruck_spalte_sigmah, &ausdruck_pdf_speichern,
     &ausdruck_fehler_titel, &ausdruck_fehler_beginn, &ausdruck_fehler_abbruch,
     &ausdruck_gespeichert, &frage_aenderungen_speichern, &meldung_abgelehnt,
