@@ -328,11 +328,12 @@ Diagrammskala diagramm_zeichnen(Leinwand& l, const Berechnungszustand& z, const 
   };
 
   // Every text box is kept, so that a later text can go where it overlaps
-  // none; `luecke` keeps neighbours half a digit apart.
+  // none; `luecke` keeps neighbours in a row half a digit apart.
   schriftfarbe(farbe::grau);
   std::vector<Rechteck> belegt;
+  // Rows may touch: a text box holds the font's leading above and below.
   auto frei = [&](const Rechteck& r) {
-    const Rechteck weit{r.links - luecke, r.oben - luecke, r.breite + 2 * luecke, r.hoehe + 2 * luecke};
+    const Rechteck weit{r.links - luecke, r.oben, r.breite + 2 * luecke, r.hoehe};
     return std::none_of(belegt.begin(), belegt.end(), [&](const Rechteck& b) { return ueberlappt(weit, b); });
   };
   auto kasten = [&](int x, int y, std::string_view t) { return Rechteck{x, y, l.text_breite(t), l.text_hoehe(t)}; };
@@ -394,7 +395,7 @@ Diagrammskala diagramm_zeichnen(Leinwand& l, const Berechnungszustand& z, const 
       // Nowhere free of the curves: clear of the texts at least.
       Rechteck r = kasten(rechts - b, y1, m.text);
       for (std::size_t versuch = 0; versuch <= belegt.size() && !frei(r) && r.links > ziel.links; ++versuch) {
-        const Rechteck weit{r.links - luecke, r.oben - luecke, r.breite + 2 * luecke, r.hoehe + 2 * luecke};
+        const Rechteck weit{r.links - luecke, r.oben, r.breite + 2 * luecke, r.hoehe};
         for (const Rechteck& o : belegt) {
           if (ueberlappt(weit, o)) r.links = std::min(r.links, o.links - luecke - r.breite);
         }
