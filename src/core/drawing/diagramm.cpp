@@ -360,15 +360,18 @@ Diagrammskala diagramm_zeichnen(Leinwand& l, const Berechnungszustand& z, const 
     const int y = std::clamp(s.y(k * w) - koordinate(0.5 * zh), ziel.oben, s.y(0.0) - zh);
     setzen(kasten(spalte_rechts - l.text_breite(t), y, t), t);
   }
-  // The height axis's title at the top of its label column, or further left
-  // or down where a label stands there.
+  // The height axis's title at the top of its label column, or just right
+  // of the axis, or at the left edge, or lower down where a label stands
+  // there; never over a curve.
   {
     const std::string_view t = text(tkonst::spalte_z, v.sprache);
     const int b = l.text_breite(t);
     const int x = std::max(ziel.links, spalte_rechts - b);
-    std::vector<Rechteck> orte{kasten(x, ziel.oben, t), kasten(ziel.links, ziel.oben, t)};
+    std::vector<Rechteck> orte{kasten(x, ziel.oben, t), kasten(s.x(0.0) + luecke, ziel.oben, t),
+                               kasten(ziel.links, ziel.oben, t)};
     for (const Rechteck& r : belegt) orte.push_back(kasten(x, r.oben + r.hoehe + luecke, t));
-    const auto ort = std::find_if(orte.begin(), orte.end(), frei);
+    const auto ort = std::find_if(orte.begin(), orte.end(),
+                                  [&](const Rechteck& r) { return frei(r) && !trifft(r, kurvenstrecken, 0); });
     setzen(ort != orte.end() ? *ort : orte.front(), t);
   }
 
