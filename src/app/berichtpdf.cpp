@@ -32,14 +32,14 @@ class Pdfseiten final : public Seitenziel {
 
 }  // namespace
 
-Berichtangaben berichtangaben(const Programmzustand& programm, char dezimaltrenner) {
+Berichtangaben berichtangaben(const Programmzustand& programm) {
   Berichtangaben a;
   a.version = programmversion().toStdString();
   a.zeitpunkt = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")).toStdString();
   a.parameterdatei = programm.sitzung.parameterdatei;
   a.geaendert = programm.sitzung.geaendert;
   a.sprache = programm.sitzung.sprache;
-  a.dezimaltrenner = dezimaltrenner;
+  a.dezimaltrenner = bericht_dezimaltrenner(a.sprache);
   a.anderer_zustand = programm.zweiter_zustand();
   return a;
 }

@@ -11,9 +11,9 @@
 namespace quarvel {
 
 // What the report tells beside the state: the program's version, the time
-// now, the session's file and language, the user's decimal separator, and
+// now, the session's file and language with that language's decimal separator, and
 // the other stress state while both are shown.
-Berichtangaben berichtangaben(const Programmzustand& programm, char dezimaltrenner);
+Berichtangaben berichtangaben(const Programmzustand& programm);
 
 // Writes the report of z to pfad; `seiten` receives the page count. An
 // existing file keeps its bytes when anything fails.

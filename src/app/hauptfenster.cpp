@@ -875,8 +875,7 @@ void Hauptfenster::bericht_speichern() {
   const auto pfad = dateidialog_(this, wahl);
   if (!pfad || pfad->isEmpty() || !ziel_erlaubt(*pfad)) return;
   QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-  const Dateifehler f =
-      bericht_pdf_schreiben(pfad_bytes(*pfad), programm_.z(), berichtangaben(programm_, dezimaltrenner()));
+  const Dateifehler f = bericht_pdf_schreiben(pfad_bytes(*pfad), programm_.z(), berichtangaben(programm_));
   QGuiApplication::restoreOverrideCursor();
   if (!f.ok()) {
     dateifehler_melden(f);

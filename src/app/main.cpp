@@ -125,7 +125,7 @@ int bericht_ohne_fenster(const std::vector<std::string>& argumente) {
   felder_loeschen(z);
   berechnung_vorbereiten(z);
   spannungen_berechnen(z);
-  const Dateifehler geschrieben = bericht_pdf_schreiben(ziel, z, berichtangaben(programm, '.'));
+  const Dateifehler geschrieben = bericht_pdf_schreiben(ziel, z, berichtangaben(programm));
   if (!geschrieben.ok()) {
     melden(fehlertext(geschrieben, sprache));
     return status_datei;

@@ -82,7 +82,15 @@ void QtLeinwand::linie_zu(int x, int y) {
     p_.setPen(pen);
     strecke_ += QLineF(aktuell_, ziel).length() / std::max(1.0, pen.widthF());
   }
-  p_.drawLine(aktuell_, ziel);
+  // Smoothed, so that curves are not jagged. A line of odd width is moved
+  // by half a unit onto the middle of its pixels: then lines along the grid
+  // (axes, grid, frames, table rules) cover whole pixels, as sharp as
+  // unsmoothed ones, and a curve's straight runs join its slanted ones
+  // without a step. On paper and in vector files the half unit is nothing.
+  const double versatz = pen.width() % 2 == 1 ? 0.5 : 0.0;
+  p_.setRenderHint(QPainter::Antialiasing, true);
+  p_.drawLine(QLineF(aktuell_, ziel).translated(versatz, versatz));
+  p_.setRenderHint(QPainter::Antialiasing, false);
   aktuell_ = ziel;
 }
 

@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <algorithm>
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -26,6 +27,7 @@
 
 #include "checks/parameterpruefung.h"
 #include "dateihilfe.h"
+#include "drawing/bericht.h"
 #include "files/parameterdatei.h"
 #include "hauptfenster.h"
 #include "parameterformular.h"
@@ -342,7 +344,9 @@ TEST_F(Dateibefehle, BerichtAlsPdf) {
     EXPECT_TRUE(text.contains(feld("Edit3"))) << beispiel;
     EXPECT_TRUE(text.contains(feld("Vertspausl"))) << beispiel;
     const Formulareintraege e = eintraege_aus_zustand(programm.z());
-    for (const std::string& wert : {e.fuellhoehe, e.durchmesser, e.theta, e.auslauf, e.phie, e.phix_trichter}) {
+    // With the decimal separator of the report's language.
+    for (std::string wert : {e.fuellhoehe, e.durchmesser, e.theta, e.auslauf, e.phie, e.phix_trichter}) {
+      std::replace(wert.begin(), wert.end(), '.', bericht_dezimaltrenner(programm.sitzung.sprache));
       EXPECT_TRUE(text.contains(QString::fromStdString("  " + wert + " "))) << beispiel << " " << wert;
     }
     fs::remove(pdf);

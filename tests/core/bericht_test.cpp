@@ -3,6 +3,7 @@
 // really come to, and that the text stays on the sheet.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "engine/dichte.h"
 #include "engine/spannungen.h"
 #include "engine/zustandswechsel.h"
+#include "files/ergebnisdatei.h"
 #include "rechnung.h"
 #include "text/tkonst.h"
 #include "text/zahlenformat.h"
@@ -72,6 +74,14 @@ TEST_P(Bericht, SeitenUndInhalt) {
   const double auslauf = static_cast<double>(z->schichten.sigmav[static_cast<std::size_t>(z->schichten.i_ende)]);
   EXPECT_NE(alle.find("\n" + zahl_fest(auslauf, 0) + "\n"), std::string::npos);
   for (const std::string& zeile : f.erwartet) EXPECT_NE(alle.find(zeile + "\n"), std::string::npos) << zeile;
+  // Every page after the title page in one style: the running header on
+  // top, the table page's too.
+  for (std::size_t i = 1; i < seiten.seiten.size(); ++i) {
+    const auto texte = seiten.seiten[i]->nur(Zeichenart::text);
+    EXPECT_TRUE(std::any_of(texte.begin(), texte.end(),
+                            [](const Zeichnung& t) { return t.text.starts_with("QUARVEL  ") && t.y1 < 200; }))
+        << "page " << i + 1;
+  }
   // Nothing beyond the sheet.
   for (const auto& s : seiten.seiten) {
     for (const Zeichnung& t : s->nur(Zeichenart::text)) {
@@ -118,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
                          vorgabe,
                          0,
                          {"Berechnungsbericht", "9.8.7", "/daten/silo.par", "Eingaben", "Füllzustand", "Rechteck",
-                          "Das Ergebnis ist gültig.", "Keine Warnungen."}},
+                          "Das Ergebnis ist gültig.", "Keine Warnungen.", "Ergebnistabelle", "OK Füllg."}},
                     Fall{"OhneStirnwandwinkel",
                          ohne_stirnwandwinkel,
                          1,
@@ -128,12 +138,67 @@ INSTANTIATE_TEST_SUITE_P(
                          1,
                          {"Calculation report", "Discharging", "circular", "Heap", "Angle of repose", "30",
                           "Funnel flow", "The result is not valid: Funnel flow! Results not valid!"}},
-                    Fall{
-                        "Wertepaare",
-                        angepasst,
-                        1,
-                        {"Value pairs SIGMA, RHOB", "20000 Pa", "2700 kg/m3", "RHOB = m*SIGMA + b (lin. Regression)"}}),
+                    Fall{"Wertepaare",
+                         angepasst,
+                         1,
+                         {"Value pairs SIGMA, RHOB", "SIGMA [Pa]", "RHOB [kg/m3]", "20000", "2700",
+                          "RHOB = m*SIGMA + b (lin. Regression)"}}),
     [](const testing::TestParamInfo<Fall>& i) { return std::string(i.param.name); });
+
+// Page 1 holds the result whole: the validity beside the numbers, the
+// largest SIGMAW with its height and the filling height without the heap,
+// every number with the separator of the report's language.
+struct Ergebnisfall {
+  const char* name;
+  void (*anpassen)(Berechnungszustand&);
+  int sprache;
+  const char* gueltigkeit;
+};
+
+void PrintTo(const Ergebnisfall& f, std::ostream* os) { *os << f.name; }
+
+class BerichtErsteSeite : public testing::TestWithParam<Ergebnisfall> {};
+
+TEST_P(BerichtErsteSeite, ErgebnisMitGueltigkeitUndTrenner) {
+  const Ergebnisfall& f = GetParam();
+  const auto z = testhilfe::berechnet(f.anpassen);
+  Berichtangaben a;
+  a.version = "9.8.7";
+  a.sprache = f.sprache;
+  a.dezimaltrenner = bericht_dezimaltrenner(f.sprache);
+  const char tr = a.dezimaltrenner;
+  const char fremd = tr == ',' ? '.' : ',';
+  Seiten seiten;
+  bericht_zeichnen(seiten, *z, a);
+  ASSERT_GE(seiten.seiten.size(), 2u);
+  std::string erste;
+  for (const Zeichnung& t : seiten.seiten[0]->nur(Zeichenart::text)) {
+    erste += t.text + "\n";
+    // A number never carries the other language's separator.
+    if (t.text != a.version && t.text.find_first_not_of("0123456789.,-E+") == std::string::npos) {
+      EXPECT_EQ(t.text.find(fremd), std::string::npos) << t.text;
+    }
+  }
+  const Wandspannungsspitze spitze = groesste_wandspannung(*z);
+  ASSERT_GT(spitze.sigmaw, 0.0);
+  for (const std::string& zeile :
+       {std::string(f.gueltigkeit), zahl_fest(spitze.sigmaw, 0, tr), zahl_fest(spitze.z, 3, tr),
+        zahl_stellen(z->geometrie.fuellhoehe_uk, 5, tr), zahl_stellen(z->parameter.lambda, 5, tr)}) {
+    EXPECT_NE(erste.find("\n" + zeile + "\n"), std::string::npos) << zeile;
+  }
+  // The stress diagram names its axes.
+  const std::string alle = seiten.texte();
+  for (const char* titel : {"z [m]\n", "SIGMAV, SIGMAW [Pa]\n"}) EXPECT_NE(alle.find(titel), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, BerichtErsteSeite,
+                         testing::Values(Ergebnisfall{"Vorgabe", vorgabe, 0, "Das Ergebnis ist gültig."},
+                                         Ergebnisfall{"KernflussEnglisch", kegel_entleeren, 1,
+                                                      "The result is not valid: Funnel flow! Results not valid!"},
+                                         Ergebnisfall{
+                                             "KernflussDeutsch", kegel_entleeren, 0,
+                                             "Das Ergebnis ist nicht gültig: Kernfluss! Berechnung ungültig!"}),
+                         [](const testing::TestParamInfo<Ergebnisfall>& i) { return std::string(i.param.name); });
 
 // With both states shown, the report's diagram is the window's: the other
 // state dashed, and the funnel-flow warning naming the discharge curves.

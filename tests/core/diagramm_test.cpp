@@ -11,6 +11,7 @@
 
 #include "aufzeichnung.h"
 #include "engine/spannungen.h"
+#include "engine/zustandswechsel.h"
 #include "rechnung.h"
 
 namespace quarvel {
@@ -182,8 +183,8 @@ TEST(Diagramm, SkalaUndGitterBei12000PaIm1400PixelFenster) {
   EXPECT_EQ(g.x, erwartet_x);
   EXPECT_EQ(g.y, erwartet_y);
 
-  // Labels stop one step short of the range: 2000 .. 10000 Pa and 2 .. 8 m.
-  for (int k = 1; k <= 5; ++k) {
+  // Every grid line is labelled, the last one too: 0 .. 12000 Pa and 0 .. 10 m.
+  for (int k = 0; k <= 6; ++k) {
     const std::string t = std::to_string(2000 * k);
     const auto d = l.text(t);
     ASSERT_TRUE(d) << t;
@@ -191,21 +192,24 @@ TEST(Diagramm, SkalaUndGitterBei12000PaIm1400PixelFenster) {
     EXPECT_EQ(d->y1, s.y(0.0) + 1);
     EXPECT_EQ(d->schrift.farbe, farbe::grau);
   }
-  EXPECT_FALSE(l.text("12000"));
-  for (const char* t : {"2", "4", "6", "8"}) {
+  for (const char* t : {"2", "4", "6", "8", "10"}) {
     const auto d = l.text(t);
     ASSERT_TRUE(d) << t;
     // Right edge one "0" short of the zero axis, centred on its grid line.
-    EXPECT_EQ(d->x1, s.x(0.0) - l.text_breite(std::string(t) + "0"));
-    EXPECT_EQ(d->y1, s.y(std::stod(t)) - 6);  // Round(0.5 * 11) = 6 (5.5 to even)
+    EXPECT_EQ(d->x2, s.x(0.0) - l.text_breite("0")) << t;
+    EXPECT_EQ(d->y1, s.y(std::stod(t)) - 6) << t;  // Round(0.5 * 11) = 6 (5.5 to even)
   }
-  EXPECT_FALSE(l.text("10"));
 
-  // Axis title left of the zero axis, above the top of the silo.
+  // Axis titles: the height's at the top of its label column, the stress's
+  // below the stress labels, starting at the zero axis.
   const auto titel = l.text("z [m]");
   ASSERT_TRUE(titel);
-  EXPECT_EQ(titel->x1, s.x(0.0) - l.text_breite("z [m]000"));
-  EXPECT_EQ(titel->y1, s.y(12.0) + 13);  // Round(1.2 * 11)
+  EXPECT_EQ(titel->x2, s.x(0.0) - l.text_breite("0"));
+  EXPECT_EQ(titel->y1, ziel.oben);
+  const auto achse = l.text("SIGMAV, SIGMAW [Pa]");
+  ASSERT_TRUE(achse);
+  EXPECT_EQ(achse->x1, s.x(0.0));
+  EXPECT_GT(achse->y1, s.y(0.0) + 11);
 }
 
 struct Fensterfall {
@@ -261,7 +265,8 @@ TEST(Diagramm, MarkierungenMitFarbeUndRechtsbuendigemText) {
     const auto t = l.text(e.text);
     ASSERT_TRUE(t) << e.text;
     EXPECT_EQ(t->x2, ziel.links + ziel.breite) << e.text;
-    EXPECT_EQ(t->y1, s.y(e.z) + 1) << e.text;
+    // Below its line; the outlet above the base line, clear of the stress labels.
+    EXPECT_EQ(t->y1, e.z == 0.0 ? s.y(0.0) - 12 : s.y(e.z) + 1) << e.text;
     EXPECT_EQ(t->schrift.farbe, e.farbe) << e.text;
   }
   // Each mark but the outlet is a line across the whole width in its colour.
@@ -367,9 +372,12 @@ TEST_P(Kernflusswarnung, NurBeimEntleerenMitKernfluss) {
   EXPECT_EQ(warnungen, 1);
   const auto w = l.text(f.warnung);
   ASSERT_TRUE(w);
-  EXPECT_EQ(w->x1, ziel.links + 300);
-  EXPECT_EQ(w->y1, ziel.oben + 300);
   EXPECT_EQ(w->schrift.farbe, farbe::rot);
+  // In the plot, right of the zero axis and above the base line.
+  EXPECT_GT(w->x1, ziel.links + 92);
+  EXPECT_LE(w->x2, ziel.links + ziel.breite);
+  EXPECT_GE(w->y1, ziel.oben);
+  EXPECT_LT(w->y2, ziel.oben + 558);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -397,6 +405,154 @@ TEST(Diagramm, SpracheAendertNurTexte) {
     EXPECT_EQ(td->schrift.farbe, te->schrift.farbe) << d;
   }
 }
+
+// ---------------------------------------------------------------- labels
+
+struct Beschriftungsfall {
+  const char* name;
+  void (*anpassen)(Berechnungszustand&);
+  bool beide = false;      // with the other state dashed
+  bool kernfluss = false;  // the case must carry the funnel-flow warning
+  Rechteck ziel{344, 64, 1000, 600};
+  int schrift = 11;
+  double fensterbreite = 1400.0;
+  const char* letzte_hoehe = nullptr;  // label of the highest height grid line
+};
+
+void PrintTo(const Beschriftungsfall& f, std::ostream* os) { *os << f.name; }
+
+class Beschriftung : public testing::TestWithParam<Beschriftungsfall> {};
+
+bool schneidet(const Zeichnung& t, const Zeichnung& k) {
+  return std::max(k.x1, k.x2) >= t.x1 && std::min(k.x1, k.x2) <= t.x2 && std::max(k.y1, k.y2) >= t.y1 &&
+         std::min(k.y1, k.y2) <= t.y2;
+}
+
+// Every grid line carries its label, the last one too; the axes their
+// titles; no text covers another, and a warning lies off the curves.
+TEST_P(Beschriftung, JedeLinieBeschriftetUndNichtsUeberdeckt) {
+  const Beschriftungsfall f = GetParam();
+  auto z = berechnet(f.anpassen);
+  std::unique_ptr<Berechnungszustand> anderer;
+  Diagrammvorgaben v = vorgaben(f.fensterbreite);
+  v.ziel = f.ziel;
+  v.schrift.hoehe = f.schrift;
+  if (f.beide) {
+    anderer = std::make_unique<Berechnungszustand>();
+    anderen_zustand_berechnen(*z, *anderer);
+    v.zweiter = anderer.get();
+  }
+  ASSERT_EQ(kernfluss_gemeldet(*z), f.kernfluss);
+  AufzeichnendeLeinwand l;
+  const Diagrammskala s = diagramm_zeichnen(l, *z, v);
+  const double xmax = 1.1 * diagramm_spannung(*z, v.zweiter);
+  const double h = silohoehe(*z);
+  const int rechts = f.ziel.links + f.ziel.breite;
+  const int null_breite = static_cast<int>(std::nearbyint(0.6 * f.schrift));
+  const int spalte = s.x(0.0) - null_breite;
+
+  std::vector<Zeichnung> texte = l.nur(Zeichenart::text);
+  auto grau = [&](auto passt) {
+    return std::count_if(texte.begin(), texte.end(),
+                         [&](const Zeichnung& t) { return t.schrift.farbe == farbe::grau && passt(t); });
+  };
+  const Gitter g = gitter(l, s, xmax, h);
+  ASSERT_FALSE(g.x.empty());
+  ASSERT_FALSE(g.y.empty());
+  std::vector<int> senkrecht = g.x, waagerecht = g.y;
+  senkrecht.push_back(s.x(0.0));
+  waagerecht.push_back(s.y(0.0));
+  for (int x : senkrecht) {
+    // Centred below the line, or ending at the right edge.
+    EXPECT_EQ(grau([&](const Zeichnung& t) {
+                return t.y1 == s.y(0.0) + 1 && (std::abs((t.x1 + t.x2) / 2 - x) <= 1 || (t.x2 == rechts && t.x1 < x));
+              }),
+              1)
+        << "stress grid line at x = " << x;
+  }
+  for (int y : waagerecht) {
+    // Right-aligned on the column, centred on the line; the top one may be
+    // held inside the target, the 0 stands on the base line.
+    EXPECT_EQ(grau([&](const Zeichnung& t) {
+                return t.x2 == spalte && t.text != "z [m]" &&
+                       (std::abs((t.y1 + t.y2) / 2 - y) <= 1 || (t.y1 == f.ziel.oben && t.y1 > y - f.schrift) ||
+                        (y == s.y(0.0) && t.y2 == y));
+              }),
+              1)
+        << "height grid line at y = " << y;
+  }
+  if (f.letzte_hoehe != nullptr) {
+    const auto letzte = l.text(f.letzte_hoehe);
+    ASSERT_TRUE(letzte);
+    EXPECT_EQ(letzte->x2, spalte);
+  }
+  EXPECT_TRUE(l.text("z [m]"));
+  EXPECT_TRUE(l.text("SIGMAV, SIGMAW [Pa]"));
+
+  for (std::size_t i = 0; i < texte.size(); ++i) {
+    const Zeichnung& a = texte[i];
+    EXPECT_GE(a.x1, f.ziel.links) << a.text;
+    EXPECT_LE(a.x2, rechts) << a.text;
+    EXPECT_GE(a.y1, f.ziel.oben) << a.text;
+    EXPECT_LE(a.y2, f.ziel.oben + f.ziel.hoehe) << a.text;
+    for (std::size_t j = i + 1; j < texte.size(); ++j) {
+      const Zeichnung& b = texte[j];
+      EXPECT_FALSE(
+          ueberlappt(Rechteck{a.x1, a.y1, a.x2 - a.x1, a.y2 - a.y1}, Rechteck{b.x1, b.y1, b.x2 - b.x1, b.y2 - b.y1}))
+          << '"' << a.text << "\" and \"" << b.text << '"';
+    }
+  }
+
+  int warnungen = 0;
+  for (const Zeichnung& t : texte) {
+    if (t.schrift.farbe != farbe::rot || t.text.find('!') == std::string::npos) continue;
+    ++warnungen;
+    for (Farbe c : {farbe::schwarz, farbe::blau}) {
+      for (const Zeichnung& k : l.linien(c)) EXPECT_FALSE(schneidet(t, k)) << t.text;
+    }
+  }
+  EXPECT_EQ(warnungen > 0, f.kernfluss);
+}
+
+void vorgabe(Berechnungszustand&) {}
+void silo_15m(Berechnungszustand& z) {
+  z.parameter.trichterja = false;
+  z.parameter.h_schaft = z.parameter.fuellhoehe = 15.0;
+}
+void hoher_silo(Berechnungszustand& z) {
+  z.parameter.querschnitt = Querschnitt::kreis;
+  z.parameter.h_schaft = 60.0;
+  z.parameter.fuellhoehe = 62.0;
+}
+void kernfluss_entleeren(Berechnungszustand& z) {
+  z.parameter.querschnitt = Querschnitt::kreis;
+  z.parameter.theta = grad_zu_rad(40.0);
+  z.parameter.fuellhoehe = 8.0;
+  z.parameter.fuellen = false;
+  z.parameter.entleeren = true;
+}
+void kegel_unten(Berechnungszustand& z) {
+  z.parameter.vertunten = true;
+  z.parameter.h_unten = 0.3;
+  z.parameter.kegelja = true;
+  z.parameter.boeschwinkel = grad_zu_rad(30.0);
+  z.parameter.fuellhoehe = 10.0;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Silos, Beschriftung,
+    testing::Values(Beschriftungsfall{"Vorgabesatz", vorgabe},
+                    Beschriftungsfall{"Silo15m", silo_15m, false, false, ziel, 11, 1400.0, "10"},
+                    Beschriftungsfall{"HoherSilo", hoher_silo, false, false, ziel, 11, 1400.0, "60"},
+                    Beschriftungsfall{"EntleerenKernfluss", kernfluss_entleeren, false, true},
+                    Beschriftungsfall{"KernflussBeideZustaende", kernfluss_entleeren, true, true},
+                    Beschriftungsfall{"KegelUndKurzerUntererSchaft", kegel_unten},
+                    // The report's diagram: larger print, a coarser grid.
+                    Beschriftungsfall{"Bericht", kernfluss_entleeren, false, true, Rechteck{800, 400, 1150, 2400}, 30,
+                                      800.0},
+                    // A small window.
+                    Beschriftungsfall{"KleinesFenster", silo_15m, false, false, Rechteck{0, 0, 420, 300}, 11, 640.0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------- degenerate
 
@@ -496,11 +652,12 @@ TEST(Diagramm, WenigePascalGitterInGanzenPascal) {
   const Diagrammskala s = diagramm_zeichnen(l, *z, vorgaben());
   const Gitter g = gitter(l, s, 1.1 * groesste_spannung(*z), 12.0);
   EXPECT_EQ(g.x, (std::vector<int>{s.x(1.0), s.x(2.0), s.x(3.0)}));  // xmax = 3.3 Pa
-  // Labelled while below xmax - 1 Pa: 1 and 2 Pa.
-  const auto eins = l.text("1");
-  ASSERT_TRUE(eins);
-  EXPECT_EQ(eins->y1, s.y(0.0) + 1);
-  EXPECT_FALSE(l.text("3"));
+  // Every grid line labelled: 1, 2 and 3 Pa.
+  for (const char* t : {"1", "2", "3"}) {
+    const auto d = l.text(t);
+    ASSERT_TRUE(d) << t;
+    EXPECT_EQ(d->y1, s.y(0.0) + 1) << t;
+  }
 }
 
 }  // namespace

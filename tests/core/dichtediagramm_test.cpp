@@ -185,17 +185,24 @@ TEST(Dichtediagramm, PunkteUndKurveGruenImMessbereich) {
     EXPECT_EQ(p.fuellung, farbe::weiss);
   }
 
-  // One polyline: 99 red segments up to s1, 100 green to sn, 100 red beyond.
+  // One polyline: 99 red segments up to s1, 100 green to sn, red beyond as
+  // far as the frame reaches: 40 of the 100 up to xmax = 1.2 sn.
   const std::vector<Zeichnung> gruen = l.linien(farbe::gruen);
   const std::vector<Zeichnung> rot = l.linien(farbe::rot);
   ASSERT_EQ(gruen.size(), 100U);
-  ASSERT_EQ(rot.size(), 199U);
+  ASSERT_EQ(rot.size(), 139U);
   EXPECT_EQ(rot.front().x1, s->x(0.109 * 1000));
   EXPECT_EQ(rot[98].x2, s->x(1000.0));
   EXPECT_EQ((std::pair{gruen.front().x1, gruen.front().y1}), (std::pair{s->x(1000.0), s->y(500.0)}));
   EXPECT_EQ((std::pair{gruen.back().x2, gruen.back().y2}), (std::pair{s->x(5000.0), s->y(700.0)}));
-  EXPECT_EQ(rot.back().x2, s->x(7500.0));                          // beyond the image; the canvas clips it
-  EXPECT_EQ(rot.back().y2, s->y(700.0 + 2500.0 * 60.0 / 2000.0));  // extrapolated from the last two pairs
+  EXPECT_EQ(rot.back().x2, s->x(6000.0));                          // ends on the frame
+  EXPECT_EQ(rot.back().y2, s->y(700.0 + 1000.0 * 60.0 / 2000.0));  // extrapolated from the last two pairs
+  for (const auto& kurve : {gruen, rot}) {
+    for (const Zeichnung& d : kurve) {
+      for (int x : {d.x1, d.x2}) EXPECT_LE(x, s->x(6000.0));
+      for (int y : {d.y1, d.y2}) EXPECT_GE(y, s->y(1050.0));
+    }
+  }
 
   // Without the curve only the grid, the axes and the squares are drawn.
   AufzeichnendeLeinwand ohne;

@@ -240,6 +240,29 @@ TEST(Marke, OhneTrichterEinHinweisStattDerMarke) {
 
 // ------------------------------------------------- texts
 
+// The PHIE labels of the orientation curves stand apart from each other
+// and from every other text, however close the curves' ends lie (curves that
+// leave through the top edge end close together).
+TEST(Beschriftung, KeineTexteUebereinander) {
+  for (const Querschnitt q : {kegel, keil}) {
+    for (const double phie : {20.0, 30.0, 35.0, 40.0, 45.0, 55.0, 70.0}) {
+      for (const Rechteck r : {ziel, Rechteck{0, 0, 420, 360}}) {
+        auto z = silo(q, true, 20.0, phie, 0.5 * phie);
+        const auto a = zeichnen(*z, 0, r);
+        const std::vector<Zeichnung> texte = a->l.nur(Zeichenart::text);
+        for (std::size_t i = 0; i < texte.size(); ++i) {
+          for (std::size_t j = i + 1; j < texte.size(); ++j) {
+            const Zeichnung &t = texte[i], &u = texte[j];
+            EXPECT_FALSE(ueberlappt(Rechteck{t.x1, t.y1, t.x2 - t.x1, t.y2 - t.y1},
+                                    Rechteck{u.x1, u.y1, u.x2 - u.x1, u.y2 - u.y1}))
+                << "PHIE " << phie << " width " << r.breite << ": \"" << t.text << "\" and \"" << u.text << '"';
+          }
+        }
+      }
+    }
+  }
+}
+
 // The title names the silo's kind, the legend says which curve is the silo's
 // and which the comparison, and every orientation curve has its PHIE.
 TEST(Beschriftung, TitelLegendeUndOrientierung) {

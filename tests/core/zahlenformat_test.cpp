@@ -99,6 +99,23 @@ TEST(ZahlAllgemein, Referenzfaelle) {
   }
 }
 
+// Derived values to five significant digits: rounded on the fifth digit,
+// trailing zeros dropped, never a stray binary digit after the rounding.
+TEST(ZahlStellen, FuenfSignifikanteStellen) {
+  struct Fall {
+    double wert;
+    char trenner;
+    const char* erwartet;
+  };
+  for (const Fall& f : {Fall{10.330127018922193, '.', "10.33"}, Fall{10.330127018922193, ',', "10,33"},
+                        Fall{123456.7, '.', "123460"}, Fall{0.4, '.', "0.4"}, Fall{2.0 / 3.0, ',', "0,66667"},
+                        Fall{1.23456e-7, '.', "1.2346E-7"}, Fall{-0.0000012345678, '.', "-1.2346E-6"},
+                        Fall{99999.5, '.', "100000"}, Fall{0.0, '.', "0"}, Fall{std::nan(""), '.', "-"}}) {
+    SCOPED_TRACE(testing::Message() << "wert " << f.wert);
+    EXPECT_EQ(zahl_stellen(f.wert, 5, f.trenner), f.erwartet);
+  }
+}
+
 // The files' numbers read back exactly; below 1e15 they are std::to_chars'
 // shortest form, from 1e15 on its exponent form instead of up to 309 digits.
 TEST(Kurzzahl, KuerzesteFormUndExponentAbEins15) {

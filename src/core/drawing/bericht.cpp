@@ -1,16 +1,21 @@
 #include "bericht.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
+#include <span>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "ausdruck.h"
 #include "checks/parameterpruefung.h"
 #include "diagramm.h"
 #include "dichtediagramm.h"
+#include "display/tabelle.h"
 #include "engine/trichter.h"
+#include "files/ergebnisdatei.h"
 #include "siloskizze.h"
 #include "text/rechenfehlertext.h"
 #include "text/tkonst.h"
@@ -64,6 +69,34 @@ Schrift schrift(int hoehe, bool fett = false, Farbe f = farbe::schwarz) {
   s.fett = fett;
   s.farbe = f;
   return s;
+}
+
+// Derived values: five significant digits are more than the inputs carry.
+constexpr int stellen = 5;
+
+// An entry of the form as the user typed it, with the report's separator.
+std::string eingabe(std::string_view e, char tr) {
+  std::string t(e);
+  std::replace(t.begin(), t.end(), '.', tr);
+  return t;
+}
+
+// "Silohöhe [m]" as name and unit, for the unit column; a label without a
+// unit in brackets stays whole.
+std::pair<std::string_view, std::string_view> name_und_einheit(std::string_view beschriftung) {
+  const std::size_t auf = beschriftung.rfind(" [");
+  if (auf == std::string_view::npos || beschriftung.back() != ']') return {beschriftung, {}};
+  return {beschriftung.substr(0, auf), beschriftung.substr(auf + 2, beschriftung.size() - auf - 3)};
+}
+
+// The validity of the result in one sentence, and whether it is valid.
+std::pair<std::string, bool> gueltigkeitssatz(const Berechnungszustand& z, int sprache) {
+  const bool kernfluss = kernfluss_gemeldet(z);
+  if (z.ergebnis.ergebnis_gueltig && !kernfluss) return {std::string(text(tkonst::bericht_gueltig, sprache)), true};
+  std::string grund(text(tkonst::bericht_ungueltig, sprache));
+  grund += ' ';
+  grund += text(kernfluss ? tkonst::meldung_kernfluss : ungueltig_meldung(z.ergebnis.rechenfehler), sprache);
+  return {grund, false};
 }
 
 // Words of a text on lines no wider than `breite`, measured with a fixed
@@ -166,12 +199,36 @@ class Schreiber {
     y_ += zeilenabstand;
   }
 
+  // A label that carries its unit in brackets ("Silohöhe [m]"): the unit
+  // goes into the unit column like every other.
+  void wert_mit_einheit(std::string_view beschriftung, std::string_view wert) {
+    const auto [name, einheit] = name_und_einheit(beschriftung);
+    this->wert(name, wert, einheit);
+  }
+
   void absatz(std::string_view text, bool fett = false, Farbe f = farbe::schwarz) {
     for (const std::string& zeile : umbrechen(text, schrift_text, textbreite)) {
       platz(zeilenabstand);
       l_->schrift_setzen(schrift(schrift_text, fett, f));
       l_->text_aus(seite::rand_links, y_, zeile, Texthintergrund::durchsichtig);
       y_ += zeilenabstand;
+    }
+  }
+
+  // A row of a table: the first column left-aligned, the others ending at
+  // their right edges; a heading row in bold with a rule below.
+  void tabellenzeile(std::span<const std::string_view> spalten, std::span<const int> rechts, bool kopf = false) {
+    platz(zeilenabstand);
+    l_->schrift_setzen(schrift(schrift_text, kopf));
+    for (std::size_t k = 0; k < spalten.size(); ++k) {
+      const int x = k == 0 ? seite::rand_links + 40 : rechts[k] - l_->text_breite(spalten[k]);
+      l_->text_aus(x, y_, spalten[k], Texthintergrund::durchsichtig);
+    }
+    y_ += zeilenabstand;
+    if (kopf) {
+      l_->stift_setzen(Stift{farbe::grau, 3});
+      l_->bewege_zu(seite::rand_links + 40, y_ - 6);
+      l_->linie_zu(rechts.back(), y_ - 6);
     }
   }
 
@@ -210,91 +267,99 @@ void titelblock(Schreiber& s, const Berichtangaben& a) {
   s.wert(s.tx(t::bericht_sprache), a.sprache == 0 ? "Deutsch" : "English");
 }
 
-void eingaben(Schreiber& s, const Formulareintraege& e) {
+void eingaben(Schreiber& s, const Formulareintraege& e, char tr) {
   s.ueberschrift(s.tx(t::bericht_eingaben));
   const Textpaar& art = e.dichte == dichte_konstant   ? t::parameter_rho_konstant
                         : e.dichte == dichte_funktion ? t::parameter_rho_funktion
                                                       : t::parameter_rho_anpassung;
   s.gruppe(s.tx(t::dichte_titel), s.tx(art));
-  if (e.dichte != dichte_anpassung) s.wert("RHOMIN", e.rhomin, "kg/m3");
+  if (e.dichte != dichte_anpassung) s.wert("RHOMIN", eingabe(e.rhomin, tr), "kg/m3");
   if (e.dichte == dichte_funktion) {
-    s.wert("RHOMAX", e.rhomax, "kg/m3");
-    s.wert("SIGMA0", e.sigma0, "Pa");
+    s.wert("RHOMAX", eingabe(e.rhomax, tr), "kg/m3");
+    s.wert("SIGMA0", eingabe(e.sigma0, tr), "Pa");
   }
   s.gruppe(s.tx(t::parameter_innere_reibung), "");
-  s.wert("PHIE", e.phie, "°");
+  s.wert("PHIE", eingabe(e.phie, tr), "°");
   s.untertitel(s.tx(t::parameter_k_lambda));
-  const std::string_view k_wahl = e.k_wahl == k_formel ? "1.2(1-sin PHIE)"
-                                  : e.k_wahl == k_04   ? "0.4"
-                                                       : s.tx(t::bericht_k_eingegeben);
+  const std::string k_wahl = e.k_wahl == k_formel ? eingabe("1.2(1-sin PHIE)", tr)
+                             : e.k_wahl == k_04   ? eingabe("0.4", tr)
+                                                  : std::string(s.tx(t::bericht_k_eingegeben));
   s.wert(s.tx(t::bericht_k_wahl), k_wahl);
-  if (e.k_wahl == k_wert) s.wert("K", e.lambda);
+  if (e.k_wahl == k_wert) s.wert("K", eingabe(e.lambda, tr));
   s.gruppe(s.tx(t::parameter_spannungszustand),
            s.tx(e.spannungszustand == zustand_fuellen ? t::status_fuellzustand : t::status_entleerungszustand));
   const bool kreis = e.querschnitt == querschnitt_kreis;
   s.gruppe(s.tx(t::parameter_siloquerschnitt), s.tx(kreis ? t::parameter_kreis : t::parameter_rechteck));
-  s.wert(s.tx(kreis ? t::bericht_durchmesser : t::bericht_breite), e.durchmesser, "m");
-  if (!kreis) s.wert(s.tx(t::bericht_laenge), e.laenge, "m");
+  s.wert(s.tx(kreis ? t::bericht_durchmesser : t::bericht_breite), eingabe(e.durchmesser, tr), "m");
+  if (!kreis) s.wert(s.tx(t::bericht_laenge), eingabe(e.laenge, tr), "m");
   if (e.oberflaeche == oberflaeche_kegel) {
     s.gruppe(s.tx(t::parameter_auflast_oberflaeche), s.tx(t::parameter_schuettkegel));
-    s.wert(s.tx(t::bericht_boeschungswinkel), e.boeschwinkel, "°");
+    s.wert(s.tx(t::bericht_boeschungswinkel), eingabe(e.boeschwinkel, tr), "°");
   } else if (e.oberflaeche == oberflaeche_auflast) {
     s.gruppe(s.tx(t::parameter_auflast_oberflaeche), "");
-    s.wert(s.tx(t::bericht_auflast), e.auflast, "Pa");
+    s.wert(s.tx(t::bericht_auflast), eingabe(e.auflast, tr), "Pa");
   } else {
     s.gruppe(s.tx(t::parameter_auflast_oberflaeche), s.tx(t::bericht_waagerecht));
   }
   s.untertitel(s.tx(t::parameter_fuellhoehe));
-  s.wert(s.tx(t::bericht_fuellhoehe), e.fuellhoehe, "m");
+  s.wert(s.tx(t::bericht_fuellhoehe), eingabe(e.fuellhoehe, tr), "m");
   const std::string_view ja = s.tx(t::bericht_ja);
   const std::string_view nein = s.tx(t::bericht_nein);
   s.gruppe(s.tx(t::parameter_siloschaft), e.schaftja ? ja : nein);
   if (e.schaftja) {
-    s.wert(s.tx(t::bericht_hoehe), e.h_schaft, "m");
-    s.wert("PHIX", e.phix_schaft, "°");
+    s.wert(s.tx(t::bericht_hoehe), eingabe(e.h_schaft, tr), "m");
+    s.wert("PHIX", eingabe(e.phix_schaft, tr), "°");
   }
   s.gruppe(s.tx(t::parameter_trichter), e.trichterja ? ja : nein);
   if (e.trichterja) {
-    s.wert(s.tx(t::bericht_wandneigung), e.theta, "°");
-    s.wert(s.tx(t::bericht_auslauf), e.auslauf, "m");
-    s.wert("PHIX", e.phix_trichter, "°");
-    if (!kreis) s.wert(s.tx(t::bericht_phix_stirnwaende), e.phix_stirnwand, "°");
+    s.wert(s.tx(t::bericht_wandneigung), eingabe(e.theta, tr), "°");
+    s.wert(s.tx(t::bericht_auslauf), eingabe(e.auslauf, tr), "m");
+    s.wert("PHIX", eingabe(e.phix_trichter, tr), "°");
+    if (!kreis) s.wert(s.tx(t::bericht_phix_stirnwaende), eingabe(e.phix_stirnwand, tr), "°");
   }
   s.gruppe(s.tx(t::parameter_unter_trichter), e.vertunten ? ja : nein);
   if (e.vertunten) {
-    s.wert(s.tx(t::bericht_hoehe), e.h_unten, "m");
-    s.wert("PHIX", e.phix_unten, "°");
+    s.wert(s.tx(t::bericht_hoehe), eingabe(e.h_unten, tr), "m");
+    s.wert("PHIX", eingabe(e.phix_unten, tr), "°");
   }
 }
 
 void abgeleitet(Schreiber& s, const Berechnungszustand& z, const Liveergebnis& live, const Berichtangaben& a) {
   const char tr = a.dezimaltrenner;
+  auto zahl = [tr](double v) { return zahl_stellen(v, stellen, tr); };
   s.ueberschrift(s.tx(t::bericht_abgeleitet));
   if (live.berechnet) {
-    s.wert(s.tx(t::parameter_silohoehe), zahl_fest(live.berechnet->silohoehe, 3, tr));
-    s.wert(s.tx(t::parameter_trichterhoehe), zahl_fest(live.berechnet->trichterhoehe, 3, tr));
-    s.wert(s.tx(t::parameter_schuettgutvolumen), zahl_fest(live.berechnet->silonetvol, 3, tr));
-    s.wert(s.tx(t::parameter_silovolumen), zahl_fest(live.berechnet->silobrutvol, 3, tr));
+    s.wert_mit_einheit(s.tx(t::parameter_silohoehe), zahl(live.berechnet->silohoehe));
+    s.wert_mit_einheit(s.tx(t::parameter_trichterhoehe), zahl(live.berechnet->trichterhoehe));
+    s.wert_mit_einheit(s.tx(t::parameter_schuettgutvolumen), zahl(live.berechnet->silonetvol));
+    s.wert_mit_einheit(s.tx(t::parameter_silovolumen), zahl(live.berechnet->silobrutvol));
   }
   const Parameter& p = z.parameter;
-  s.wert("K", zahl_fest(p.lambda, 4, tr));
+  s.wert("K", zahl(p.lambda));
   if (p.trichterja) {
-    s.wert(s.tx(t::bericht_trichter_n), zahl_allgemein(z.koeffizienten.trichter_n, tr));
-    if (!ist_kreis(p.querschnitt))
-      s.wert(s.tx(t::bericht_stirnwand_k), zahl_allgemein(z.koeffizienten.stirnwand_k, tr));
-    s.wert(s.tx(t::bericht_trichter_koeff), zahl_allgemein(z.koeffizienten.trichter_koeff, tr));
+    s.wert(s.tx(t::bericht_trichter_n), zahl(z.koeffizienten.trichter_n));
+    if (!ist_kreis(p.querschnitt)) s.wert(s.tx(t::bericht_stirnwand_k), zahl(z.koeffizienten.stirnwand_k));
+    s.wert(s.tx(t::bericht_trichter_koeff), zahl(z.koeffizienten.trichter_koeff));
     const Fliessart f = fliessart_berechnen(p.querschnitt, p.theta, p.phie, p.phix_trichter);
     if (f.definiert) {
-      s.wert(s.tx(t::bericht_theta_grenz), zahl_fest(f.theta_grenz, 2, tr), "°");
+      s.wert(s.tx(t::bericht_theta_grenz), zahl(f.theta_grenz), "°");
       s.wert(s.tx(t::bericht_fliessart), s.tx(f.massenfluss ? t::bericht_massenfluss : t::bericht_kernfluss));
     } else {
       s.wert(s.tx(t::bericht_theta_grenz), s.tx(t::bericht_nicht_definiert));
     }
   }
+  // The result with its validity, so that a reader of the first page alone
+  // does not take an invalid result for one.
   s.ueberschrift(s.tx(t::bericht_ergebnis));
   s.wert(s.tx(t::ausdruck_zustand), s.tx(p.fuellen ? t::status_fuellzustand : t::status_entleerungszustand));
+  s.wert(s.tx(t::bericht_fuellhoehe_ohne_kegel), zahl(z.geometrie.fuellhoehe_uk), "m");
   s.wert(s.tx(t::ausdruck_fuellmenge), masse_text(z.ergebnis.masse, tr), "kg");
   s.wert(s.tx(t::ausdruck_vertikalspannung_auslauf), zahl_fest(sigmav_auslauf(z), 0, tr), "Pa");
+  const Wandspannungsspitze spitze = groesste_wandspannung(z);
+  s.wert(s.tx(t::bericht_groesste_sigmaw), zahl_fest(spitze.sigmaw, 0, tr), "Pa");
+  s.wert(s.tx(t::bericht_hoehe_sigmaw), zahl_fest(spitze.z, 3, tr), "m");
+  const auto [satz, gueltig] = gueltigkeitssatz(z, a.sprache);
+  s.absatz(satz, true, gueltig ? farbe::schwarz : farbe::dunkelrot);
 }
 
 void bilder(Schreiber& s, const Berechnungszustand& z, Berechnungszustand& kopie, const Formulareintraege& e,
@@ -310,8 +375,9 @@ void bilder(Schreiber& s, const Berechnungszustand& z, Berechnungszustand& kopie
   silo_zeichnen(s.l(), e, kopie, sv);
   Diagrammvorgaben dv;
   dv.ziel = Rechteck{seite::rand_links + 600, oben, textbreite - 600, hoehe};
-  // Coarser grid than on a screen: the labels are printed larger.
-  dv.fensterbreite = 800;
+  // The screen's grid: every line is labelled, so a reader can take values
+  // off the printed curves.
+  dv.fensterbreite = 1400;
   dv.schrift = schrift(30);
   dv.kurvenbreite = 5;
   dv.sprache = a.sprache;
@@ -322,18 +388,24 @@ void bilder(Schreiber& s, const Berechnungszustand& z, Berechnungszustand& kopie
 }
 
 void tabelle(Schreiber& s, const Berechnungszustand& z, const Berichtangaben& a) {
-  // The table page of the printout as it stands; only the page number is
-  // added at the foot, where the table leaves room.
-  s.neue_seite(false);
-  Ausdruckangaben aa;
-  aa.parameterdatei = a.parameterdatei;
-  aa.geaendert = a.geaendert;
-  aa.sprache = a.sprache;
-  aa.dezimaltrenner = a.dezimaltrenner;
-  aa.zustand = std::string(s.tx(z.parameter.fuellen ? t::status_fuellzustand : t::status_entleerungszustand));
-  aa.fuellmenge = masse_text(z.ergebnis.masse, a.dezimaltrenner);
-  aa.auslaufspannung = zahl_fest(sigmav_auslauf(z), 0, a.dezimaltrenner);
-  tabellenseite_zeichnen(s.l(), z, aa);
+  // The rows of the table printout, in the report's own type and layout.
+  s.neue_seite();
+  s.ueberschrift(s.tx(t::bericht_tabelle));
+  constexpr std::array<int, 5> rechts = {0, seite::rand_links + 750, seite::rand_links + 1100, seite::rand_links + 1450,
+                                         seite::rand_links + 1750};
+  const std::array<std::string_view, 5> kopf = {s.tx(t::spalte_position), s.tx(t::spalte_z), s.tx(t::spalte_rhob),
+                                                s.tx(t::spalte_sigmav), s.tx(t::spalte_sigmaw)};
+  s.tabellenzeile(kopf, rechts, true);
+  namespace ts = tabellenseite;
+  const Zeilenschritte q = zeilenschritte(z, ts::zeilen_schaft, ts::zeilen_trichter, ts::zeilen_unten);
+  for (const Tabellenzeile& r : tabellenzeilen(z, q, a.sprache, a.dezimaltrenner)) {
+    const std::array<std::string_view, 5> zeile = {r.position, r.z, r.rhob, r.sigmav, r.sigmaw};
+    s.tabellenzeile(zeile, rechts);
+  }
+  if (kernfluss_gemeldet(z)) {
+    s.abstand(zeilenabstand / 2);
+    s.absatz(s.tx(t::meldung_kernfluss), true, farbe::dunkelrot);
+  }
 }
 
 void dichtemodell(Schreiber& s, const Berechnungszustand& z, const Berichtangaben& a) {
@@ -355,28 +427,34 @@ void dichtemodell(Schreiber& s, const Berechnungszustand& z, const Berichtangabe
   switch (p.anpassart) {
     case Anpassart::linear:
       s.absatz(s.tx(t::dichte_anpassung_linear));
-      s.wert("m", zahl_allgemein(p.fit_m, tr), "kg/m3/Pa");
-      s.wert("b", zahl_allgemein(p.fit_b, tr), "kg/m3");
+      s.wert("m", zahl_stellen(p.fit_m, stellen, tr), "kg/m3/Pa");
+      s.wert("b", zahl_stellen(p.fit_b, stellen, tr), "kg/m3");
       break;
     case Anpassart::logarithmisch:
       s.absatz(s.tx(t::dichte_anpassung_logarithmisch));
-      s.wert("RHO1", zahl_allgemein(p.fit_m, tr), "kg/m3");
-      s.wert("RHO0", zahl_allgemein(p.fit_b, tr), "kg/m3");
+      s.wert("RHO1", zahl_stellen(p.fit_m, stellen, tr), "kg/m3");
+      s.wert("RHO0", zahl_stellen(p.fit_b, stellen, tr), "kg/m3");
       break;
     case Anpassart::exponentiell:
       s.absatz(s.tx(t::dichte_anpassung_exponentiell));
-      s.wert("RHOMIN", zahl_allgemein(p.fit_rhomin, tr), "kg/m3");
-      s.wert("RHOMAX", zahl_allgemein(p.fit_rhomax, tr), "kg/m3");
-      s.wert("SIGMA0", zahl_allgemein(p.fit_sigma0, tr), "Pa");
+      s.wert("RHOMIN", zahl_stellen(p.fit_rhomin, stellen, tr), "kg/m3");
+      s.wert("RHOMAX", zahl_stellen(p.fit_rhomax, stellen, tr), "kg/m3");
+      s.wert("SIGMA0", zahl_stellen(p.fit_sigma0, stellen, tr), "Pa");
       break;
     case Anpassart::interpolation: s.absatz(s.tx(t::dichte_anpassung_interpolation)); break;
   }
   s.untertitel(s.tx(t::bericht_wertepaare));
+  // As a table with the units in its headings, like the result table.
+  constexpr std::array<int, 3> rechts = {0, seite::rand_links + 750, seite::rand_links + 1100};
+  const std::array<std::string_view, 3> kopf = {"", "SIGMA [Pa]", "RHOB [kg/m3]"};
+  s.tabellenzeile(kopf, rechts, true);
   const int n = std::clamp(p.anzahl_wertepaare, 0, max_wertepaare);
   for (int i = 1; i <= n; ++i) {
     const auto k = static_cast<std::size_t>(i);
-    s.wert(std::to_string(i), zahl_allgemein(p.werte_sigma[k], tr) + " Pa",
-           zahl_allgemein(p.werte_rhob[k], tr) + " kg/m3");
+    const std::string nummer = std::to_string(i), sigma = zahl_allgemein(p.werte_sigma[k], tr),
+                      rhob = zahl_allgemein(p.werte_rhob[k], tr);
+    const std::array<std::string_view, 3> zeile = {nummer, sigma, rhob};
+    s.tabellenzeile(zeile, rechts);
   }
   if (n >= 2) {
     // The density diagram draws from the editor's working copy: a copy of
@@ -388,7 +466,7 @@ void dichtemodell(Schreiber& s, const Berechnungszustand& z, const Berichtangabe
   }
 }
 
-void gueltigkeit(Schreiber& s, const Berechnungszustand& z) {
+void gueltigkeit(Schreiber& s, const Berechnungszustand& z, int sprache) {
   s.ueberschrift(s.tx(t::bericht_warnungen));
   bool warnung = false;
   for (const Textpaar* w : ergebnis_warnungen(z)) {
@@ -400,15 +478,8 @@ void gueltigkeit(Schreiber& s, const Berechnungszustand& z) {
     warnung = true;
   }
   if (!warnung) s.absatz(s.tx(t::bericht_keine_warnung));
-  const bool gueltig = z.ergebnis.ergebnis_gueltig && !kernfluss_gemeldet(z);
-  if (gueltig) {
-    s.absatz(s.tx(t::bericht_gueltig), true);
-  } else {
-    std::string grund(s.tx(t::bericht_ungueltig));
-    grund += ' ';
-    grund += s.tx(kernfluss_gemeldet(z) ? t::meldung_kernfluss : ungueltig_meldung(z.ergebnis.rechenfehler));
-    s.absatz(grund, true, farbe::dunkelrot);
-  }
+  const auto [satz, gueltig] = gueltigkeitssatz(z, sprache);
+  s.absatz(satz, true, gueltig ? farbe::schwarz : farbe::dunkelrot);
   s.abstand(zeilenabstand);
   s.absatz(s.tx(t::bericht_abschaetzung));
 }
@@ -422,12 +493,12 @@ int zeichnen(Seitenziel& ziel, const Berechnungszustand& z, const Berichtangaben
 
   Schreiber s(ziel, a, gesamt);
   titelblock(s, a);
-  eingaben(s, e);
+  eingaben(s, e, a.dezimaltrenner);
   abgeleitet(s, z, live, a);
   bilder(s, z, *kopie, e, a);
   tabelle(s, z, a);
   dichtemodell(s, z, a);
-  gueltigkeit(s, z);
+  gueltigkeit(s, z, a.sprache);
   return s.seiten();
 }
 

@@ -31,7 +31,9 @@ struct Berichtangaben {
   std::string parameterdatei;  // empty for none
   bool geaendert = false;      // the parameters differ from the file's
   int sprache = 0;             // 0 German, 1 English
-  char dezimaltrenner = '.';   // for the numbers of the table and the derived quantities
+  // For every number of the report; bericht_dezimaltrenner gives the one of
+  // its language.
+  char dezimaltrenner = '.';
   // The other stress state, computed on a copy, drawn dashed in the diagram;
   // none when only the chosen state is shown.
   const Berechnungszustand* anderer_zustand = nullptr;
@@ -46,6 +48,10 @@ inline constexpr int rand_rechts = 150;
 inline constexpr int rand_oben = 200;
 inline constexpr int rand_unten = 200;
 }  // namespace berichtseite
+
+// The decimal separator of the report's language: ',' in German, '.' in
+// English, whatever the desktop's locale, so that a report reads as one text.
+constexpr char bericht_dezimaltrenner(int sprache) { return sprache == 0 ? ',' : '.'; }
 
 // Draws the report of the calculated state z and returns the number of
 // pages. z is read only; the sketch is drawn from a copy.

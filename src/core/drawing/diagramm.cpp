@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "text/tkonst.h"
@@ -28,6 +29,65 @@ double zehnerpotenz(int k) { return std::pow(10.0, k); }
 
 bool indizes_gueltig(const Berechnungszustand& z) {
   return z.schichten.i_anfang >= 1 && z.schichten.i_anfang <= z.schichten.i_ende && z.schichten.i_ende < feldlaenge;
+}
+
+// A segment of a curve or mark line, with its pen width.
+struct Strecke {
+  int x1 = 0, y1 = 0, x2 = 0, y2 = 0, breite = 1;
+};
+
+// Passes every call on and keeps the segments drawn through it.
+class Streckenmerker final : public Leinwand {
+ public:
+  Streckenmerker(Leinwand& l, std::vector<Strecke>& strecken) : l_(l), strecken_(strecken) {}
+  void rechteck_fuellen(const Rechteck& r, Farbe f) override { l_.rechteck_fuellen(r, f); }
+  void stift_setzen(const Stift& s) override {
+    breite_ = s.breite;
+    l_.stift_setzen(s);
+  }
+  void pinsel_setzen(Farbe f) override { l_.pinsel_setzen(f); }
+  void schrift_setzen(const Schrift& s) override { l_.schrift_setzen(s); }
+  void bewege_zu(int x, int y) override {
+    x_ = x;
+    y_ = y;
+    l_.bewege_zu(x, y);
+  }
+  void linie_zu(int x, int y) override {
+    strecken_.push_back({x_, y_, x, y, breite_});
+    x_ = x;
+    y_ = y;
+    l_.linie_zu(x, y);
+  }
+  void rechteck(const Rechteck& r, std::optional<Farbe> f) override { l_.rechteck(r, f); }
+  void text_aus(int x, int y, std::string_view t, Texthintergrund h) override { l_.text_aus(x, y, t, h); }
+  int text_breite(std::string_view t) override { return l_.text_breite(t); }
+  int text_hoehe(std::string_view t) override { return l_.text_hoehe(t); }
+
+ private:
+  Leinwand& l_;
+  std::vector<Strecke>& strecken_;
+  int breite_ = 1, x_ = 0, y_ = 0;
+};
+
+// The legend's sample line and gaps, in widths of the current font.
+struct Legendenmass {
+  int muster, luecke, abstand;
+};
+Legendenmass legendenmass(Leinwand& l) { return {l.text_breite("000"), l.text_breite(" "), l.text_breite("  ")}; }
+
+// Width of the legend line: the two names of one state, or an entry with a
+// sample line per curve of two.
+int legendenbreite(Leinwand& l, const std::vector<Kurvensatz>& saetze) {
+  if (saetze.size() == 1) {
+    return l.text_breite(std::string(saetze.front().name_v) + "  " + std::string(saetze.front().name_w));
+  }
+  const Legendenmass m = legendenmass(l);
+  int breite = -m.abstand;
+  for (const Kurvensatz& k : saetze) {
+    for (const std::string_view name : {k.name_v, k.name_w})
+      breite += m.muster + m.luecke + l.text_breite(name) + m.abstand;
+  }
+  return breite;
 }
 
 }  // namespace
@@ -200,7 +260,21 @@ Diagrammskala diagramm_zeichnen(Leinwand& l, const Berechnungszustand& z, const 
   };
   auto text_aus = [&](int x, int y, std::string_view t) { l.text_aus(x, y, t, Texthintergrund::deckend); };
 
+  // Below the base line go the stress labels and the row of the stress
+  // axis's title and the legend (two rows where they do not fit side by
+  // side); a target too low for them at 93 % gets its base line raised.
+  schriftfarbe(farbe::grau);
+  const int zh = l.text_hoehe("0");
+  const int luecke = std::max(1, koordinate(0.5 * l.text_breite("0")));
+  const std::string_view achse = text(tkonst::diagramm_achse_spannung, v.sprache);
+  const std::vector<Kurvensatz> saetze = kurvensaetze(z, v.zweiter, v.sprache);
   Diagrammskala s = skala_berechnen(ziel, xmin, xmax, h);
+  const int zeilen = s.x(0.0) + l.text_breite(achse) + 2 * luecke + legendenbreite(l, saetze) <= rechts ? 2 : 3;
+  const int band = 1 + zeilen * (zh + luecke);
+  if (ziel.hoehe - s.diag_y0 < band) {
+    s.diag_y0 = std::max(0, ziel.hoehe - band);
+    s.diag_sz = h > 0.0 && std::isfinite(s.diag_y0 / h) ? s.diag_y0 / h : s.diag_y0;
+  }
   auto linie = [&](double s1, double z1, double s2, double z2) {
     l.bewege_zu(s.x(s1), s.y(z1));
     l.linie_zu(s.x(s2), s.y(z2));
@@ -223,50 +297,146 @@ Diagrammskala diagramm_zeichnen(Leinwand& l, const Berechnungszustand& z, const 
   linie(xmax, 0.0, xmin, 0.0);
   linie(0.0, 0.0, 0.0, h);
 
-  // Marks across the whole width, labels right-aligned one unit below them.
-  for (const Markierung& m : markierungen(z, v.sprache)) {
-    if (m.mit_linie) {
-      stift(m.farbe);
-      linie(xmax, m.z, xmin, m.z);
+  // Mark lines across the whole width, then the curves over them, before
+  // any text: the texts are opaque and go where they cover no curve. The
+  // curves are drawn through a canvas that keeps their segments.
+  const std::vector<Markierung> marken = markierungen(z, v.sprache);
+  std::vector<Strecke> markenlinien, kurvenstrecken;
+  for (const Markierung& m : marken) {
+    if (!m.mit_linie) continue;
+    stift(m.farbe);
+    linie(xmax, m.z, xmin, m.z);
+    markenlinien.push_back({s.x(xmin), s.y(m.z), s.x(xmax), s.y(m.z), 1});
+  }
+  {
+    Streckenmerker kurven(l, kurvenstrecken);
+    const Stift kegelstift{farbe::schwarz, v.kurvenbreite, Linienart::gepunktet};
+    // The other state first, so that the chosen one lies on top where the
+    // two coincide.
+    for (auto k = saetze.rbegin(); k != saetze.rend(); ++k) {
+      const Stift blau{farbe::blau, v.kurvenbreite, k->art};
+      kurve_zeichnen(kurven, s, *k->zustand, Kurve::sigmav, Stift{farbe::schwarz, v.kurvenbreite, k->art}, kegelstift);
+      kurve_zeichnen(kurven, s, *k->zustand, Kurve::sigmaw, blau, blau);
     }
-    schriftfarbe(m.farbe);
-    text_aus(rechts - l.text_breite(m.text), s.y(m.z) + 1, m.text);
   }
+  auto trifft = [&](const Rechteck& r, const std::vector<Strecke>& strecken, int abstand) {
+    return std::any_of(strecken.begin(), strecken.end(), [&](const Strecke& k) {
+      const int d = (k.breite + 1) / 2 + abstand;
+      return std::max(k.x1, k.x2) + d > r.links && std::min(k.x1, k.x2) - d < r.links + r.breite &&
+             std::max(k.y1, k.y2) + d > r.oben && std::min(k.y1, k.y2) - d < r.oben + r.hoehe;
+    });
+  };
 
+  // Every text box is kept, so that a later text can go where it overlaps
+  // none; `luecke` keeps neighbours in a row half a digit apart.
   schriftfarbe(farbe::grau);
-  for (int k = 1; p > 0.0 && k <= max_gitterlinien && k * p < xmax - p; ++k) {
-    const std::string t = ganze_zahl(k * p);
-    text_aus(s.x(k * p) - koordinate(0.5 * l.text_breite(t)), s.y(0.0) + 1, t);
-  }
-  const int null_hoehe = l.text_hoehe("0");
-  for (int k = 1; w > 0.0 && k <= max_gitterlinien && k * w < h - w; ++k) {
-    const std::string t = zahl_allgemein(k * w, v.dezimaltrenner);
-    text_aus(s.x(0.0) - l.text_breite(t + "0"), s.y(k * w) - koordinate(0.5 * null_hoehe), t);
-  }
-  text_aus(s.x(0.0) - koordinate(0.5 * l.text_breite("0")), s.y(0.0) + 1, "0");
-  text_aus(s.x(0.0) - l.text_breite("00"), s.y(0.0) - koordinate(0.5 * null_hoehe), "0");
-  const std::string_view z_titel = text(tkonst::spalte_z, v.sprache);
-  text_aus(s.x(0.0) - l.text_breite(std::string(z_titel) + "000"), s.y(h) + koordinate(1.2 * null_hoehe), z_titel);
+  std::vector<Rechteck> belegt;
+  // Rows may touch: a text box holds the font's leading above and below.
+  auto frei = [&](const Rechteck& r) {
+    const Rechteck weit{r.links - luecke, r.oben, r.breite + 2 * luecke, r.hoehe};
+    return std::none_of(belegt.begin(), belegt.end(), [&](const Rechteck& b) { return ueberlappt(weit, b); });
+  };
+  auto kasten = [&](int x, int y, std::string_view t) { return Rechteck{x, y, l.text_breite(t), l.text_hoehe(t)}; };
+  auto setzen = [&](const Rechteck& r, std::string_view t) {
+    belegt.push_back(r);
+    text_aus(r.links, r.oben, t);
+  };
 
-  // Legend, ending at 90 % of the width: SIGMAW (blue), two blanks, SIGMAV.
+  // Stress labels on every grid line from 0, centred below it; the last one
+  // kept inside the right edge.
+  const int zeile_unten = s.y(0.0) + 1;
+  for (int k = 0; k == 0 || (p > 0.0 && k <= max_gitterlinien && k * p < xmax); ++k) {
+    const std::string t = ganze_zahl(k * p);
+    Rechteck r = kasten(s.x(k * p) - koordinate(0.5 * l.text_breite(t)), zeile_unten, t);
+    r.links = std::min(r.links, rechts - r.breite);
+    setzen(r, t);
+  }
+  // Height labels on every grid line from 0, right-aligned one digit short
+  // of the zero axis and centred on their line; none reaches down into the
+  // row of the stress labels, so the height 0 stands above the stress 0.
+  const int spalte_rechts = s.x(0.0) - l.text_breite("0");
+  for (int k = 0; k == 0 || (w > 0.0 && k <= max_gitterlinien && k * w < h); ++k) {
+    const std::string t = zahl_allgemein(k * w, v.dezimaltrenner);
+    const int y = std::clamp(s.y(k * w) - koordinate(0.5 * zh), ziel.oben, s.y(0.0) - zh);
+    setzen(kasten(spalte_rechts - l.text_breite(t), y, t), t);
+  }
+  // The height axis's title at the top of its label column, or just right
+  // of the axis, or at the left edge, or lower down where a label stands
+  // there; never over a curve.
+  {
+    const std::string_view t = text(tkonst::spalte_z, v.sprache);
+    const int b = l.text_breite(t);
+    const int x = std::max(ziel.links, spalte_rechts - b);
+    std::vector<Rechteck> orte{kasten(x, ziel.oben, t), kasten(s.x(0.0) + luecke, ziel.oben, t),
+                               kasten(ziel.links, ziel.oben, t)};
+    for (const Rechteck& r : belegt) orte.push_back(kasten(x, r.oben + r.hoehe + luecke, t));
+    const auto ort = std::find_if(orte.begin(), orte.end(),
+                                  [&](const Rechteck& r) { return frei(r) && !trifft(r, kurvenstrecken, 0); });
+    setzen(ort != orte.end() ? *ort : orte.front(), t);
+  }
+
+  // Mark labels right-aligned one unit below their lines; the outlet's
+  // above the base line, so that the stress labels keep their row. Where a
+  // curve or a text is in the way the label goes to the other side of its
+  // line, or as far left as it must.
+  for (const Markierung& m : marken) {
+    schriftfarbe(m.farbe);
+    const int b = l.text_breite(m.text);
+    const int unter = s.y(m.z) + 1, ueber = s.y(m.z) - zh - 1;
+    const int y1 = m.mit_linie ? unter : ueber, y2 = m.mit_linie ? ueber : unter;
+    std::optional<Rechteck> ort;
+    for (int x = rechts - b; !ort && x >= s.x(0.0) + luecke; x -= luecke) {
+      for (const int y : {y1, y2}) {
+        const Rechteck r = kasten(x, y, m.text);
+        if (y >= ziel.oben && frei(r) && !trifft(r, kurvenstrecken, 0)) {
+          ort = r;
+          break;
+        }
+      }
+    }
+    if (!ort) {
+      // Nowhere free of the curves: clear of the texts at least.
+      Rechteck r = kasten(rechts - b, y1, m.text);
+      for (std::size_t versuch = 0; versuch <= belegt.size() && !frei(r) && r.links > ziel.links; ++versuch) {
+        const Rechteck weit{r.links - luecke, r.oben, r.breite + 2 * luecke, r.hoehe};
+        for (const Rechteck& o : belegt) {
+          if (ueberlappt(weit, o)) r.links = std::min(r.links, o.links - luecke - r.breite);
+        }
+      }
+      ort = r;
+    }
+    setzen(*ort, m.text);
+  }
+
+  // Legend, ending at 90 % of the width, in the row below the stress labels:
+  // SIGMAW (blue), two blanks, SIGMAV. The stress axis's title starts the
+  // row at the zero axis and pushes the legend right where they would meet.
+  const int legende_oben = std::min(std::max(ziel.oben + koordinate(0.965 * ziel.hoehe), zeile_unten + zh + luecke),
+                                    ziel.oben + ziel.hoehe - zh - (zeilen - 2) * (zh + luecke));
+  schriftfarbe(farbe::grau);
+  const Rechteck achse_ort = kasten(s.x(0.0), legende_oben, achse);
+  const int legende_links_min = achse_ort.links + achse_ort.breite + 2 * luecke;
   const int legende_rechts = ziel.links + koordinate(0.9 * ziel.breite);
-  const int legende_oben = ziel.oben + koordinate(0.965 * ziel.hoehe);
-  const std::vector<Kurvensatz> saetze = kurvensaetze(z, v.zweiter, v.sprache);
-  const Stift kegelstift{farbe::schwarz, v.kurvenbreite, Linienart::gepunktet};
+  bool achse_gesetzt = false;
+  auto achse_setzen = [&](int legende_links) {
+    if (legende_links < legende_links_min || achse_gesetzt) return;
+    schriftfarbe(farbe::grau);
+    setzen(achse_ort, achse);
+    achse_gesetzt = true;
+  };
   if (saetze.size() == 1) {
     const std::string_view titel_v = saetze.front().name_v;
     const std::string_view titel_w = saetze.front().name_w;
-    kurve_zeichnen(l, s, z, Kurve::sigmav, Stift{farbe::schwarz, v.kurvenbreite}, kegelstift);
+    const std::string legende = std::string(titel_v) + "  " + std::string(titel_w);
+    const int rechts_v = std::min(rechts, std::max(legende_rechts, legende_links_min + l.text_breite(legende)));
+    achse_setzen(rechts_v - l.text_breite(legende));
     stift(farbe::schwarz);
     schriftfarbe(farbe::schwarz);
-    text_aus(legende_rechts - l.text_breite(titel_v), legende_oben, titel_v);
+    setzen(kasten(rechts_v - l.text_breite(titel_v), legende_oben, titel_v), titel_v);
 
-    const Stift blau{farbe::blau, v.kurvenbreite};
-    kurve_zeichnen(l, s, z, Kurve::sigmaw, blau, blau);
     stift(farbe::blau);
     schriftfarbe(farbe::blau);
-    const std::string legende = std::string(titel_v) + "  " + std::string(titel_w);
-    text_aus(legende_rechts - l.text_breite(legende), legende_oben, titel_w);
+    setzen(kasten(rechts_v - l.text_breite(legende), legende_oben, titel_w), titel_w);
   } else {
     // One line of entries, each a short sample of its curve's line before
     // its name: the chosen state's SIGMAV and SIGMAW, then the other's.
@@ -275,43 +445,60 @@ Diagrammskala diagramm_zeichnen(Leinwand& l, const Berechnungszustand& z, const 
       Farbe farbe;
       Linienart art;
     };
-    // The other state first, so that the chosen one lies on top where the
-    // two coincide.
-    for (auto k = saetze.rbegin(); k != saetze.rend(); ++k) {
-      const Stift blau{farbe::blau, v.kurvenbreite, k->art};
-      kurve_zeichnen(l, s, *k->zustand, Kurve::sigmav, Stift{farbe::schwarz, v.kurvenbreite, k->art}, kegelstift);
-      kurve_zeichnen(l, s, *k->zustand, Kurve::sigmaw, blau, blau);
-    }
     std::vector<Eintrag> eintraege;
     for (const Kurvensatz& k : saetze) {
       eintraege.push_back({k.name_v, farbe::schwarz, k.art});
       eintraege.push_back({k.name_w, farbe::blau, k.art});
     }
-    const int muster = l.text_breite("000");
-    const int luecke = l.text_breite(" ");
-    const int abstand = l.text_breite("  ");
-    int breite = -abstand;
-    for (const Eintrag& e : eintraege) breite += muster + luecke + l.text_breite(e.name) + abstand;
-    // Where the line is wider than the room left of 90 %, it starts at the
-    // left edge and uses the whole width.
-    int x = std::max(ziel.links, legende_rechts - breite);
+    const auto [muster, luecke_muster, abstand] = legendenmass(l);
+    const int breite = legendenbreite(l, saetze);
+    // Where the line is wider than the room left of 90 %, it ends at the
+    // right edge, or starts at the left edge and uses the whole width.
+    int x = std::max(legende_links_min, legende_rechts - breite);
+    if (x + breite > rechts) x = std::max(ziel.links, rechts - breite);
+    achse_setzen(x);
     for (const Eintrag& e : eintraege) {
       const int mitte = legende_oben + koordinate(0.5 * l.text_hoehe(e.name));
       l.stift_setzen(Stift{e.farbe, v.kurvenbreite, e.art});
       l.bewege_zu(x, mitte);
       l.linie_zu(x + muster, mitte);
       schriftfarbe(e.farbe);
-      text_aus(x + muster + luecke, legende_oben, e.name);
-      x += muster + luecke + l.text_breite(e.name) + abstand;
+      setzen(kasten(x + muster + luecke_muster, legende_oben, e.name), e.name);
+      x += muster + luecke_muster + l.text_breite(e.name) + abstand;
     }
   }
+  // No room beside the legend: the title goes below it.
+  if (!achse_gesetzt) {
+    schriftfarbe(farbe::grau);
+    setzen(kasten(achse_ort.links, legende_oben + zh + luecke, achse), achse);
+  }
 
-  // Warnings from the middle of the height downwards, one and a half lines apart.
-  int warnung_y = ziel.oben + koordinate(0.5 * ziel.hoehe);
-  for (const std::string_view w : diagrammwarnungen(z, v.zweiter, v.sprache)) {
+  // Warnings in the plot where neither a text, a curve nor a mark line is:
+  // the first free place from the top, right-aligned, centred or beside the
+  // zero axis; where there is none, below the legend.
+  int unten = legende_oben + zh + luecke;
+  if (!achse_gesetzt) unten += zh + luecke;
+  for (const std::string_view wtext : diagrammwarnungen(z, v.zweiter, v.sprache)) {
     schriftfarbe(farbe::rot);
-    text_aus(ziel.links + koordinate(0.3 * ziel.breite), warnung_y, w);
-    warnung_y += koordinate(1.5 * l.text_hoehe(w));
+    const int b = l.text_breite(wtext);
+    const int links_frei = s.x(0.0) + 2 * luecke;
+    const int rechts_frei = rechts - luecke - b;
+    std::optional<Rechteck> ort;
+    const int schritt = std::max(1, zh / 2);
+    for (int y = ziel.oben + luecke; !ort && y + zh < s.y(0.0) - luecke; y += schritt) {
+      for (const int x : {rechts_frei, (links_frei + rechts_frei) / 2, links_frei}) {
+        const Rechteck r = kasten(x, y, wtext);
+        if (x >= links_frei && frei(r) && !trifft(r, kurvenstrecken, luecke) && !trifft(r, markenlinien, luecke)) {
+          ort = r;
+          break;
+        }
+      }
+    }
+    if (!ort) {
+      ort = kasten(std::max(ziel.links, rechts - b), unten, wtext);
+      unten += zh + luecke;
+    }
+    setzen(*ort, wtext);
   }
   return s;
 }

@@ -122,21 +122,46 @@ std::optional<Diagrammskala> dichtediagramm_zeichnen(Leinwand& l, const Berechnu
   if (!mit_kurve) return s;
 
   // The curve as one polyline: red from 0.1 * s1 up to s1, green across the
-  // measured range, red beyond sn up to 1.5 * sn (the canvas clips what lies
-  // right of xmax = 1.2 * sn).
+  // measured range, red beyond sn up to 1.5 * sn. Only what lies inside the
+  // axes' frame (SIGMA xmin..xmax, RHOB 0..ymax) is drawn: no canvas clips,
+  // and on a page the extrapolated piece would run on into the margin.
   const Dichtekurve kurve = Dichtekurve::aus_kopie(z.arbeitskopie);
-  auto punkt = [&](double sigma) { return std::pair{s.x(sigma), s.y(kurve(sigma))}; };
+  const double unten = 0.1 * s1;
+  double alt_s = unten + (s1 - unten) / kurvenpunkte;
+  double alt_r = kurve(alt_s);
+  bool im_zug = false;  // the last segment ended inside the frame
+  auto strecke = [&](double sb, double rb) {
+    // Liang-Barsky: the part t0..t1 of the segment that lies in the frame.
+    const double ds = sb - alt_s, dr = rb - alt_r;
+    double t0 = 0.0, t1 = 1.0;
+    bool drin = std::isfinite(alt_r) && std::isfinite(rb);
+    for (const auto& [pk, qk] : {std::pair{-ds, alt_s - xmin}, std::pair{ds, xmax - alt_s}, std::pair{-dr, alt_r},
+                                 std::pair{dr, ymax - alt_r}}) {
+      if (pk == 0.0) {
+        drin = drin && qk >= 0.0;
+      } else if (pk < 0.0) {
+        t0 = std::max(t0, qk / pk);
+      } else {
+        t1 = std::min(t1, qk / pk);
+      }
+    }
+    drin = drin && t0 < t1;
+    if (drin) {
+      if (!im_zug || t0 > 0.0) l.bewege_zu(s.x(alt_s + t0 * ds), s.y(alt_r + t0 * dr));
+      l.linie_zu(s.x(alt_s + t1 * ds), s.y(alt_r + t1 * dr));
+    }
+    im_zug = drin && t1 >= 1.0;
+    alt_s = sb;
+    alt_r = rb;
+  };
   // Points ab..kurvenpunkte of the piece from `von` to `bis`.
   auto stueck = [&](Farbe f, double von, double bis, int ab) {
     l.stift_setzen(Stift{f});
     for (int i = ab; i <= kurvenpunkte; ++i) {
-      const auto [x, y] = punkt(von + (bis - von) * i / kurvenpunkte);
-      l.linie_zu(x, y);
+      const double sigma = von + (bis - von) * i / kurvenpunkte;
+      strecke(sigma, kurve(sigma));
     }
   };
-  const double unten = 0.1 * s1;
-  const auto [x1, y1] = punkt(unten + (s1 - unten) / kurvenpunkte);
-  l.bewege_zu(x1, y1);
   stueck(farbe::rot, unten, s1, 2);
   stueck(farbe::gruen, s1, sn, 1);
   stueck(farbe::rot, sn, 1.5 * sn, 1);

@@ -76,6 +76,12 @@ struct Rechteck {
   friend bool operator==(const Rechteck&, const Rechteck&) = default;
 };
 
+// Whether two rectangles share area; rectangles that only touch do not.
+inline bool ueberlappt(const Rechteck& a, const Rechteck& b) {
+  return a.links < b.links + b.breite && b.links < a.links + a.breite && a.oben < b.oben + b.hoehe &&
+         b.oben < a.oben + a.hoehe;
+}
+
 enum class Texthintergrund : std::uint8_t {
   deckend,       // the text's box is filled with the brush colour first
   durchsichtig,  // only the glyphs are drawn

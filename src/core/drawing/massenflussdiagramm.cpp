@@ -194,11 +194,6 @@ void bereich_schattieren(Leinwand& l, const Massenflussskala& s, Querschnitt art
 // that the axis gets about 3 to 9 lines.
 double phix_schritt(double phix_max) { return phix_max > 30.0 ? 10.0 : phix_max > 6.0 ? 5.0 : 1.0; }
 
-bool ueberlappt(const Rechteck& a, const Rechteck& b) {
-  return a.links < b.links + b.breite && b.links < a.links + a.breite && a.oben < b.oben + b.hoehe &&
-         b.oben < a.oben + a.hoehe;
-}
-
 enum class Muster : std::uint8_t { linie, flaeche };
 
 struct Legendeneintrag {
@@ -373,12 +368,18 @@ Massenflussbild massenflussdiagramm_zeichnen(Leinwand& l, const Berechnungszusta
       if (!ende) continue;
       // Right of the curve's end, above it, or below it where the curve
       // leaves through the top edge; moved on to the right of an earlier
-      // label rather than over it.
+      // label rather than over it, until it covers none (curves that leave
+      // through the top lie close together, and a move may land on a label
+      // checked before).
       const std::string t = verbinden({winkel(e, tr), "°"});
       Rechteck r{ende->x + rand / 2, ende->y - zh, l.text_breite(t), zh};
       if (r.oben < s.feld.oben) r.oben = ende->y + rand / 2;
-      for (const Rechteck& b : beschriftet) {
-        if (ueberlappt(r, b)) r.links = b.links + b.breite + rand;
+      for (std::size_t n = 0; n <= beschriftet.size(); ++n) {
+        const Rechteck weit{r.links - rand / 2, r.oben, r.breite + rand, r.hoehe};
+        const auto b = std::find_if(beschriftet.begin(), beschriftet.end(),
+                                    [&](const Rechteck& o) { return ueberlappt(weit, o); });
+        if (b == beschriftet.end()) break;
+        r.links = b->links + b->breite + rand;
       }
       beschriftet.push_back(r);
       l.text_aus(r.links, r.oben, t, Texthintergrund::durchsichtig);

@@ -80,6 +80,19 @@ void ergebniszeilen_durchlaufen(const Berechnungszustand& z, const std::function
   zeile({hoehe, at(z.schichten.rhob, ende), at(z.schichten.sigmav, ende), at(z.schichten.sigmaw, ende)});
 }
 
+Wandspannungsspitze groesste_wandspannung(const Berechnungszustand& z) {
+  Wandspannungsspitze spitze;
+  bool erste = true;
+  ergebniszeilen_durchlaufen(z, [&](const Ergebniszeile& r) {
+    const auto sigmaw = static_cast<double>(r[3]);
+    if (erste || sigmaw > spitze.sigmaw) {
+      spitze = {sigmaw, static_cast<double>(r[0])};
+      erste = false;
+    }
+  });
+  return spitze;
+}
+
 std::vector<Ergebniszeile> ergebniszeilen(const Berechnungszustand& z) {
   std::vector<Ergebniszeile> zeilen;
   zeilen.reserve(static_cast<std::size_t>(im_feld(z.schichten.n_gesamt) + 1));

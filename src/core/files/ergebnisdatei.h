@@ -29,6 +29,14 @@ std::vector<Ergebniszeile> ergebniszeilen(const Berechnungszustand& z);
 // that look at every row of many results.
 void ergebniszeilen_durchlaufen(const Berechnungszustand& z, const std::function<void(const Ergebniszeile&)>& zeile);
 
+// The largest SIGMAW among the result rows, the first from the top on a tie,
+// with its height: the peak a reader finds in the result file.
+struct Wandspannungsspitze {
+  double sigmaw = 0.0;  // [Pa]
+  double z = 0.0;       // height above the outlet [m]
+};
+Wandspannungsspitze groesste_wandspannung(const Berechnungszustand& z);
+
 // Writes the result file through a temporary file (an existing file keeps its
 // bytes when the save fails). A value that is not finite is refused (art
 // nicht_endlich, naming the row and column) before anything is written.

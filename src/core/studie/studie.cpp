@@ -50,21 +50,6 @@ double wie_in_datei(long double x) {
   return v;
 }
 
-// The largest SIGMAW among the result rows, the first from the top on a tie,
-// with its height. The rows are what the result file shows: the slices at
-// the section edges appear once.
-void groesste_wandspannung(const Berechnungszustand& z, Studienpunkt& p) {
-  bool erste = true;
-  ergebniszeilen_durchlaufen(z, [&](const Ergebniszeile& r) {
-    const auto sigmaw = static_cast<double>(r[3]);
-    if (erste || sigmaw > p.sigmaw_max) {
-      p.sigmaw_max = sigmaw;
-      p.z_sigmaw_max = static_cast<double>(r[0]);
-      erste = false;
-    }
-  });
-}
-
 }  // namespace
 
 std::span<const Studieneingabe> studieneingaben() { return eingaben; }
@@ -185,7 +170,9 @@ Studienpunkt punkt_rechnen(const Parameter& basis, const Studieneingabe& e, doub
 
   p.masse = z.ergebnis.masse;
   p.sigmav_auslauf = sigmav_auslauf(z);
-  groesste_wandspannung(z, p);
+  const Wandspannungsspitze spitze = groesste_wandspannung(z);
+  p.sigmaw_max = spitze.sigmaw;
+  p.z_sigmaw_max = spitze.z;
   p.massenfluss = z.koeffizienten.massenfluss;
   p.kernfluss = kernfluss_gemeldet(z);
   p.sigma_zu_gross = z.ergebnis.sigma_zu_gross;

@@ -207,6 +207,8 @@ inline constexpr Textpaar diagramm_kernfluss_entleeren{"Kernfluss! Entleerungsku
                                                        "Funnel flow! Discharge curves not valid!"};
 // The other state's calculation failed (a reason other than funnel flow).
 inline constexpr Textpaar diagramm_gestrichelt_ungueltig{"Gestrichelte Kurven ungültig!", "Dashed curves not valid!"};
+// Title of the stress axis of the stress diagram.
+inline constexpr Textpaar diagramm_achse_spannung{"SIGMAV, SIGMAW [Pa]", "SIGMAV, SIGMAW [Pa]"};
 
 // --- Printouts: header labels ---------------------------------------------
 inline constexpr Textpaar ausdruck_parameterdatei{"Parameterdatei", "Parameter file"};  // both printouts
@@ -447,6 +449,11 @@ inline constexpr Textpaar bericht_massenfluss{"Massenfluss", "Mass flow"};
 inline constexpr Textpaar bericht_kernfluss{"Kernfluss", "Funnel flow"};
 inline constexpr Textpaar bericht_nicht_definiert{"nicht bestimmt (PHIE zu klein)", "undefined (PHIE too small)"};
 inline constexpr Textpaar bericht_ergebnis{"Ergebnis", "Result"};
+inline constexpr Textpaar bericht_fuellhoehe_ohne_kegel{"Füllhöhe ohne Schüttkegel", "Filling height without heap"};
+inline constexpr Textpaar bericht_groesste_sigmaw{"Größte Wandnormalspannung SIGMAW",
+                                                  "Largest wall normal stress SIGMAW"};
+inline constexpr Textpaar bericht_hoehe_sigmaw{"in der Höhe z", "at the height z"};
+inline constexpr Textpaar bericht_tabelle{"Ergebnistabelle", "Result table"};
 inline constexpr Textpaar bericht_silo_und_spannungen{"Silo und Spannungsverlauf", "Silo and stress profile"};
 inline constexpr Textpaar bericht_dichtemodell{"Dichtemodell", "Density model"};
 inline constexpr Textpaar bericht_wertepaare{"Wertepaare SIGMA, RHOB", "Value pairs SIGMA, RHOB"};
@@ -654,7 +661,7 @@ inline constexpr const Textpaar* alle[] = {
     &position_uk_schaft, &position_uk_trichter, &position_auslauf, &diagramm_ok_trichter, &diagramm_uk_trichter,
     &diagramm_ok_silo, &diagramm_ok_fuellung, &diagramm_uk_schuettkegel, &diagramm_sigmav_fuellen,
     &diagramm_sigmaw_fuellen, &diagramm_sigmav_entleeren, &diagramm_sigmaw_entleeren, &diagramm_kernfluss_entleeren,
-    &diagramm_gestrichelt_ungueltig, &ausdruck_parameterdatei, &ausdruck_zustand,
+    &diagramm_gestrichelt_ungueltig, &diagramm_achse_spannung, &ausdruck_parameterdatei, &ausdruck_zustand,
     &ausdruck_fuellmenge, &ausdruck_vertikalspannung_auslauf, &ausdruck_pdf_speichern,
     &ausdruck_fehler_titel, &ausdruck_fehler_beginn, &ausdruck_fehler_abbruch,
     &ausdruck_gespeichert, &frage_aenderungen_speichern, &meldung_abgelehnt,
@@ -707,6 +714,7 @@ inline constexpr const Textpaar* alle[] = {
     &bericht_nein, &bericht_hoehe, &bericht_wandneigung, &bericht_auslauf, &bericht_phix_stirnwaende,
     &bericht_abgeleitet, &bericht_trichter_n, &bericht_stirnwand_k, &bericht_trichter_koeff, &bericht_theta_grenz,
     &bericht_fliessart, &bericht_massenfluss, &bericht_kernfluss, &bericht_nicht_definiert, &bericht_ergebnis,
+    &bericht_fuellhoehe_ohne_kegel, &bericht_groesste_sigmaw, &bericht_hoehe_sigmaw, &bericht_tabelle,
     &bericht_silo_und_spannungen, &bericht_dichtemodell, &bericht_wertepaare, &bericht_warnungen,
     &bericht_keine_warnung, &bericht_gueltig, &bericht_ungueltig, &bericht_fehler,
     &dateifehler_anpassart, &dateifehler_keine_datei, &dateifehler_zu_gross, &dateifehler_leer, &dateifehler_endet_frueh,

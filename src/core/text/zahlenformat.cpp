@@ -99,6 +99,19 @@ std::string kurzzahl(double wert) {
   return std::string(puffer.data(), ende);
 }
 
+std::string zahl_stellen(double wert, int stellen, char dezimaltrenner) {
+  if (!std::isfinite(wert)) return "-";
+  // Rounded through its decimal text, so that 10.33 comes back as the double
+  // nearest 10.33 and zahl_allgemein writes no stray digits.
+  std::array<char, 40> puffer{};
+  const int nach = std::clamp(stellen, 1, 8) - 1;
+  const auto geschrieben =
+      std::to_chars(puffer.data(), puffer.data() + puffer.size(), wert, std::chars_format::scientific, nach);
+  double gerundet = wert;
+  std::from_chars(puffer.data(), geschrieben.ptr, gerundet, std::chars_format::scientific);
+  return zahl_allgemein(gerundet, dezimaltrenner);
+}
+
 std::string zahl_allgemein(double wert, char dezimaltrenner) {
   if (!std::isfinite(wert)) return "-";
   const Gerundet g = runden(wert);

@@ -30,6 +30,11 @@ std::string zahl_fest(double wert, int nachkommastellen, char dezimaltrenner = '
 // trailing zeros and a bare decimal point are dropped: 0.4 -> "0.4", 2400 -> "2400",
 // 1.5e-7 -> "1.5E-7", 123456789 -> "1.2345679E+8".
 std::string zahl_allgemein(double wert, char dezimaltrenner = '.');
+// A derived value to `stellen` significant digits (1 to 8; others are held
+// there), written as zahl_allgemein writes it, trailing zeros dropped:
+// (10.3301270, 5) -> "10.33", (123456.7, 5) -> "123460", (0.4, 5) -> "0.4",
+// (1.23456e-7, 5) -> "1.2346E-7".
+std::string zahl_stellen(double wert, int stellen, char dezimaltrenner = '.');
 // For files other programs read (CSV, JSON): the shortest text that reads
 // back to exactly `wert`, as std::to_chars writes it ("2400.4", "0.025",
 // "1e-07"), but in exponent form from 1e15 in magnitude, where the plain

@@ -1,0 +1,71 @@
+// The painter canvas: slanted lines smoothed, lines along the pixel grid as
+// sharp as without smoothing, on the screen and at twice its resolution.
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QImage>
+#include <QPainter>
+
+#include "qt_leinwand.h"
+
+namespace quarvel {
+namespace {
+
+// Pixels that are neither the background nor the pen's colour: the smoothed
+// edge of a line.
+int zwischentoene(const QImage& bild) {
+  int n = 0;
+  for (int y = 0; y < bild.height(); ++y) {
+    for (int x = 0; x < bild.width(); ++x) {
+      const QColor c = bild.pixelColor(x, y);
+      n += c != Qt::white && c != Qt::black ? 1 : 0;
+    }
+  }
+  return n;
+}
+
+struct Linienfall {
+  const char* name;
+  int breite;
+  qreal aufloesung;  // device pixels per unit
+};
+
+class Linien : public testing::TestWithParam<Linienfall> {};
+
+TEST_P(Linien, SchraegGeglaettetAchsenparallelScharf) {
+  const Linienfall f = GetParam();
+  auto bild = [&](int x1, int y1, int x2, int y2) {
+    QImage b(qRound(60 * f.aufloesung), qRound(60 * f.aufloesung), QImage::Format_RGB32);
+    b.setDevicePixelRatio(f.aufloesung);
+    b.fill(Qt::white);
+    QPainter painter(&b);
+    QtLeinwand l(painter);
+    l.stift_setzen(Stift{farbe::schwarz, f.breite});
+    l.bewege_zu(x1, y1);
+    l.linie_zu(x2, y2);
+    return b;
+  };
+  EXPECT_GT(zwischentoene(bild(5, 5, 55, 40)), 20);
+  // Across a line along the grid: whole pixels of black, as many as the
+  // line is wide in device pixels, and no grey beside them.
+  for (const QImage& b : {bild(5, 30, 55, 30), bild(30, 5, 30, 55)}) {
+    int schwarz = 0, grau = 0;
+    for (int i = 0; i < b.height(); ++i) {
+      for (const QColor c : {b.pixelColor(qRound(20 * f.aufloesung), i), b.pixelColor(i, qRound(20 * f.aufloesung))}) {
+        schwarz += c == Qt::black ? 1 : 0;
+        grau += c != Qt::black && c != Qt::white ? 1 : 0;
+      }
+    }
+    EXPECT_EQ(schwarz, qRound(f.breite * f.aufloesung));
+    EXPECT_EQ(grau, 0);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Stifte, Linien,
+                         testing::Values(Linienfall{"Duenn", 1, 1.0}, Linienfall{"Kurve", 3, 1.0},
+                                         Linienfall{"Gerade", 2, 1.0}, Linienfall{"DuennDoppelt", 1, 2.0},
+                                         Linienfall{"KurveDoppelt", 3, 2.0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace quarvel
