@@ -73,7 +73,8 @@ Buchfenster::~Buchfenster() = default;
 void Buchfenster::texte_setzen() {
   const int sprache = programm_.sitzung.sprache;
   setWindowTitle(qtext(tkonst::info_buch_titel, sprache));
-  for (Verweis* v : {flyer_links_, flyer_rechts_}) v->setText(qtext(tkonst::info_buch_flyer, sprache));
+  flyer_links_->setText(qtext(tkonst::info_buch_flyer_deutsch, sprache));
+  flyer_rechts_->setText(qtext(tkonst::info_buch_flyer_englisch, sprache));
   weitere_->setText(qtext(tkonst::info_buch_weitere_informationen, sprache));
   schliessen_->setText(qtext(tkonst::buch_schliessen, sprache));
   const QString adresse = dokumentationsadresse(programm_.ordner.programmordner);
@@ -121,13 +122,15 @@ void Buchfenster::bilder_zeichnen() {
 }
 
 void Buchfenster::flyer_oeffnen(const char* datei) {
-  // Whether the file is there is the desktop's business: no message here.
-  adresse_oeffnen()(QUrl::fromLocalFile(pfad_text(programm_.ordner.flyerordner) + QString::fromLatin1(datei)));
+  // A missing file is the viewer's to report; only where no viewer opens it
+  // at all does the program say so.
+  verweis_oeffnen(this, QUrl::fromLocalFile(pfad_text(programm_.ordner.flyerordner) + QString::fromLatin1(datei)),
+                  programm_.sitzung.sprache);
 }
 
 void Buchfenster::literatur_oeffnen() {
   const QString seite = programm_.sitzung.sprache == 0 ? QStringLiteral("/buch.html") : QStringLiteral("/buche.html");
-  adresse_oeffnen()(QUrl(adresse_->text() + seite));
+  verweis_oeffnen(this, QUrl(adresse_->text() + seite), programm_.sitzung.sprache);
 }
 
 }  // namespace quarvel

@@ -3,17 +3,25 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QMessageBox>
 
 #include "buchfenster.h"
 #include "hilfetextfenster.h"
 #include "pfad.h"
+#include "qtext.h"
 #include "ueberfenster.h"
 
 namespace quarvel {
 
-std::function<void(const QUrl&)>& adresse_oeffnen() {
-  static std::function<void(const QUrl&)> oeffnen = [](const QUrl& url) { QDesktopServices::openUrl(url); };
+std::function<bool(const QUrl&)>& adresse_oeffnen() {
+  static std::function<bool(const QUrl&)> oeffnen = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
   return oeffnen;
+}
+
+void verweis_oeffnen(QWidget* eltern, const QUrl& url, int sprache) {
+  if (adresse_oeffnen()(url)) return;
+  const QString was = url.isLocalFile() ? QDir::toNativeSeparators(url.toLocalFile()) : url.toString();
+  QMessageBox::warning(eltern, QStringLiteral("QUARVEL"), qtext(tkonst::verweis_nicht_geoeffnet, sprache).arg(was));
 }
 
 QString dokumentationsadresse(const std::string& programmordner) {

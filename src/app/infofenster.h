@@ -31,8 +31,12 @@ enum class Infoseite {
 bool infofenster_zeigen(Infoseite seite, Programmzustand& programm, QWidget* eltern);
 
 // How the windows open a document or an address: the desktop's handler by
-// default. Whether that succeeds is not examined. Tests put a recorder here.
-std::function<void(const QUrl&)>& adresse_oeffnen();
+// default; false when no program took it. Tests put a recorder here.
+std::function<bool(const QUrl&)>& adresse_oeffnen();
+
+// Opens url through adresse_oeffnen; when no program can, a message over
+// eltern says so, naming the file (or the address).
+void verweis_oeffnen(QWidget* eltern, const QUrl& url, int sprache);
 
 // The address of the documentation pages, without a trailing "/": the build's
 // QUARVEL_WEBADRESSE when one was given, otherwise the file URL of the folder

@@ -25,7 +25,8 @@ Ueberfenster::Ueberfenster(Programmzustand& programm, QWidget* parent)
   // The texts are the same in both languages but the notice.
   ui_->Version->setText(QStringLiteral("Version ") + programmversion());
   ui_->Copyright->setText(qtext(tkonst::copyright_hinweis, programm_.sitzung.sprache));
-  adresse_->setText(dokumentationsadresse(programm_.ordner.programmordner));
+  // The start page, not the folder: a browser shows a folder as a bare list.
+  adresse_->setText(dokumentationsadresse(programm_.ordner.programmordner) + QStringLiteral("/index.html"));
   ui_->Label2->setText(qtext(tkonst::ueber_anklicken, programm_.sitzung.sprache));
 
   connect(adresse_, &Verweis::angeklickt, this, &Ueberfenster::adresse_oeffnen_geklickt);
@@ -36,6 +37,8 @@ Ueberfenster::Ueberfenster(Programmzustand& programm, QWidget* parent)
 
 Ueberfenster::~Ueberfenster() = default;
 
-void Ueberfenster::adresse_oeffnen_geklickt() { adresse_oeffnen()(QUrl(adresse_->text())); }
+void Ueberfenster::adresse_oeffnen_geklickt() {
+  verweis_oeffnen(this, QUrl(adresse_->text()), programm_.sitzung.sprache);
+}
 
 }  // namespace quarvel

@@ -33,7 +33,10 @@ class MitAufgezeichnetenAdressen : public testing::Test {
  protected:
   void SetUp() override {
     bisher_ = adresse_oeffnen();
-    adresse_oeffnen() = [this](const QUrl& url) { geoeffnet.push_back(url); };
+    adresse_oeffnen() = [this](const QUrl& url) {
+      geoeffnet.push_back(url);
+      return oeffnet;
+    };
   }
   void TearDown() override { adresse_oeffnen() = bisher_; }
 
@@ -70,10 +73,11 @@ class MitAufgezeichnetenAdressen : public testing::Test {
 
   Programmzustand programm;
   std::vector<QUrl> geoeffnet;
+  bool oeffnet = true;  // what the recorded desktop answers
   QString titel;
 
  private:
-  std::function<void(const QUrl&)> bisher_;
+  std::function<bool(const QUrl&)> bisher_;
 };
 
 struct Hilfeseite {
@@ -164,7 +168,7 @@ TEST_F(MitAufgezeichnetenAdressen, UeberfensterMeldetNieOk) {
     EXPECT_EQ(titel, QStringLiteral("Info"));
     EXPECT_EQ(version, QStringLiteral("Version " QUARVEL_VERSION));
     EXPECT_EQ(hinweis, sprache == 0 ? QStringLiteral("(zum Öffnen anklicken)") : QStringLiteral("(click to visit)"));
-    EXPECT_EQ(adresse, dokumentationsadresse(programm.ordner.programmordner));
+    EXPECT_EQ(adresse, dokumentationsadresse(programm.ordner.programmordner) + "/index.html");
     EXPECT_EQ(geoeffnet, std::vector<QUrl>(2, QUrl(adresse)));
     geoeffnet.clear();
 
@@ -208,7 +212,7 @@ TEST_F(MitAufgezeichnetenAdressen, BuchfensterVerweise) {
     EXPECT_TRUE(zeigen_und(Infoseite::buch, [&](QDialog& d) {
       adresse = d.findChild<QLabel*>("Label2")->text();
       flyertext = d.findChild<QLabel*>("Label3")->text();
-      EXPECT_EQ(d.findChild<QLabel*>("Label4")->text(), flyertext);
+      EXPECT_EQ(d.findChild<QLabel*>("Label4")->text(), qtext(tkonst::info_buch_flyer_englisch, sprache));
       weitere = d.findChild<QLabel*>("Label1")->text();
       bilder = !d.findChild<Zeichenflaeche*>("Image1")->bild().isNull() &&
                !d.findChild<Zeichenflaeche*>("Image2")->bild().isNull();
@@ -221,7 +225,7 @@ TEST_F(MitAufgezeichnetenAdressen, BuchfensterVerweise) {
       taste(d, Qt::Key_Return);
     }));
     EXPECT_EQ(titel, qtext(tkonst::info_buch_titel, sprache));
-    EXPECT_EQ(flyertext, qtext(tkonst::info_buch_flyer, sprache));
+    EXPECT_EQ(flyertext, qtext(tkonst::info_buch_flyer_deutsch, sprache));
     EXPECT_EQ(weitere, qtext(tkonst::info_buch_weitere_informationen, sprache));
     EXPECT_TRUE(bilder);
     EXPECT_FALSE(meldung);
@@ -233,6 +237,24 @@ TEST_F(MitAufgezeichnetenAdressen, BuchfensterVerweise) {
     EXPECT_EQ(geoeffnet, erwartet);
   }
   EXPECT_FALSE(zeigen_und(Infoseite::buch, [&](QDialog& d) { taste(d, Qt::Key_Escape); }));
+
+  // No program opens the flyer: the program says so, naming the file.
+  oeffnet = false;
+  programm.sitzung.sprache = 1;
+  QString meldungstext;
+  zeigen_und(Infoseite::buch, [&](QDialog& d) {
+    QTimer::singleShot(0, [&] {
+      for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* m = qobject_cast<QMessageBox*>(w); m != nullptr && m->isVisible()) {
+          meldungstext = m->text();
+          m->accept();
+        }
+      }
+    });
+    QTest::mouseClick(d.findChild<Verweis*>("Label3"), Qt::LeftButton);
+    taste(d, Qt::Key_Return);
+  });
+  EXPECT_EQ(meldungstext, QStringLiteral("No program could open /nirgends/Quarvel/Flyer/FlyerQuarvelPulver.pdf."));
 }
 
 // From the main window's menu: a page closed with OK runs the cycle, one

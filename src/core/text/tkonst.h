@@ -400,7 +400,12 @@ inline constexpr Textpaar info_vorgabewerte_schuettgut_titel{"Vorgabewerte Schü
 inline constexpr Textpaar info_vorgabewerte_silo_titel{"Vorgabewerte Silo", "Silo parameters"};
 inline constexpr Textpaar info_daten_titel{"Dateneingabe und -ausgabe", "Data input and output"};
 inline constexpr Textpaar info_buch_titel{"Buch", "Book"};
-inline constexpr Textpaar info_buch_flyer{"Flyer als pdf öffnen: Hier klicken.", "Click to open flyer (pdf)."};
+inline constexpr Textpaar info_buch_flyer_deutsch{"Deutschen Flyer als PDF öffnen: Hier klicken.",
+                                                  "Click to open the German flyer (PDF)."};
+inline constexpr Textpaar info_buch_flyer_englisch{"Englischen Flyer als PDF öffnen: Hier klicken.",
+                                                   "Click to open the English flyer (PDF)."};
+// %1: the file or address no program could open.
+inline constexpr Textpaar verweis_nicht_geoeffnet{"Kein Programm konnte %1 öffnen.", "No program could open %1."};
 inline constexpr Textpaar info_buch_weitere_informationen{"Weitere Informationen: ", "More information:"};
 
 // --- The calculation report -------------------------------------------------
@@ -693,7 +698,8 @@ inline constexpr const Textpaar* alle[] = {
     &start_nutzungsbedingungen, &start_zustimmen,
     &info_schuettgutkennwerte_titel, &info_schuettgutkennwerte_kopf, &info_was_berechnet_titel, &info_methoden_titel,
     &info_vorgabewerte_schuettgut_titel, &info_vorgabewerte_silo_titel, &info_daten_titel, &info_buch_titel,
-    &info_buch_flyer, &info_buch_weitere_informationen,
+    &info_buch_flyer_deutsch, &info_buch_flyer_englisch, &verweis_nicht_geoeffnet,
+    &info_buch_weitere_informationen,
     &massenfluss_titel, &massenfluss_kegeltrichter, &massenfluss_keiltrichter, &massenfluss_massenfluss,
     &massenfluss_kernfluss, &massenfluss_achse_theta, &massenfluss_achse_phix, &massenfluss_bei, &massenfluss_bis,
     &massenfluss_bei_jedem, &massenfluss_trichter, &massenfluss_keine_grenze, &massenfluss_fuellzustand,
