@@ -283,6 +283,9 @@ void Hauptfenster::an_bildschirm_anpassen() {
   const double c = width() > 0 ? static_cast<double>(frei.width()) / width() : 1.0;
   skalierung_ = hauptfenster_skalierung(width(), height(), c, tw, th);
   programm_.bildfaktor = bildfaktor_berechnen(ganz.width(), ganz.height());
+  // However small the window is made, the diagram keeps room for its labels
+  // and curves: the layout gives the window its minimum size from this.
+  diagramm_flaeche_->setMinimumSize(skalierung_.skaliert(320), skalierung_.skaliert(260));
   parameterform();
 
   QFont schrift(QStringLiteral("Arial"));

@@ -296,6 +296,19 @@ TEST_F(ImHauptfenster, NiedrigesFensterZeigtDenAuslauf) {
   EXPECT_EQ(spalte(*fenster, "Memo7").last(), feld(*fenster, "Vertspausl"));
 }
 
+// A small window keeps a legible diagram: the window stops at a minimum
+// size rather than squeezing the diagram to a strip.
+TEST_F(ImHauptfenster, KleinesFensterBehaeltEinLesbaresDiagramm) {
+  zeigen();
+  fenster->resize(640, 480);
+  QTest::qWait(80);
+  const QWidget* diagramm = fenster->findChild<QWidget*>("Image2");
+  EXPECT_GE(diagramm->width(), diagramm->minimumWidth());
+  EXPECT_GE(diagramm->minimumWidth(), 320);
+  EXPECT_GE(diagramm->height(), 260);
+  EXPECT_GE(fenster->width(), fenster->minimumSizeHint().width());
+}
+
 TEST_F(ImHauptfenster, Fenstertitel) {
   zeigen();
   const QString grund = QStringLiteral("QUARVEL    © 2026 Quarvel-Entwickler");
