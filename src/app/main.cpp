@@ -195,8 +195,8 @@ int main(int argc, char* argv[]) {
     }
   }
 
-  // Qt's buttons and dialogs in the program's language from the start; the
-  // start-up dialog and the Language menu switch them with it.
+  // Qt's buttons in the start language for a message before the settings
+  // are read.
   qt_sprache_setzen(programm.sitzung.sprache);
 
   // The working folders are settled before any window shows; a FOLDER.DAT
@@ -221,6 +221,10 @@ int main(int argc, char* argv[]) {
   // What the last run left; the main window reads its part when it is made.
   programm.einstellungen = Einstellungen(Einstellungen::benutzerdatei());
   if (const auto s = programm.einstellungen.sprache()) programm.sitzung.sprache = *s;
+  // Qt's buttons and dialogs in the program's language from the start (the
+  // last run's, preselected); the start-up dialog and the Language menu
+  // switch them with it.
+  qt_sprache_setzen(programm.sitzung.sprache);
 
   Hauptfenster hauptfenster(programm);
   hauptfenster.an_bildschirm_anpassen();
