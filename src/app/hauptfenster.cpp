@@ -285,7 +285,7 @@ void Hauptfenster::an_bildschirm_anpassen() {
   programm_.bildfaktor = bildfaktor_berechnen(ganz.width(), ganz.height());
   // However small the window is made, the diagram keeps room for its labels
   // and curves: the layout gives the window its minimum size from this.
-  diagramm_flaeche_->setMinimumSize(skalierung_.skaliert(320), skalierung_.skaliert(260));
+  diagramm_flaeche_->setMinimumSize(skalierung_.skaliert(180), skalierung_.skaliert(160));
   parameterform();
 
   QFont schrift(QStringLiteral("Arial"));

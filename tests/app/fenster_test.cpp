@@ -304,8 +304,8 @@ TEST_F(ImHauptfenster, KleinesFensterBehaeltEinLesbaresDiagramm) {
   QTest::qWait(80);
   const QWidget* diagramm = fenster->findChild<QWidget*>("Image2");
   EXPECT_GE(diagramm->width(), diagramm->minimumWidth());
-  EXPECT_GE(diagramm->minimumWidth(), 320);
-  EXPECT_GE(diagramm->height(), 260);
+  EXPECT_GE(diagramm->minimumWidth(), 180);
+  EXPECT_GE(diagramm->height(), 160);
   EXPECT_GE(fenster->width(), fenster->minimumSizeHint().width());
 }
 
