@@ -144,7 +144,7 @@ Wertepaareditor::Wertepaareditor(Programmzustand& programm, QWidget* parent)
   connect(einfuegen, &QShortcut::activated, this, [this] { einfuegen_aus_text(QGuiApplication::clipboard()->text()); });
   connect(ok_knopf_, &QPushButton::clicked, this, &Wertepaareditor::ok_geklickt);
   // Typing asks for a new test before OK, also where the key is refused.
-  connect(zahlenfilter_, &Zahlenfilter::getippt, this, [this] { ok_knopf_->setEnabled(false); });
+  connect(zahlenfilter_, &Zahlenfilter::getippt, this, [this] { ok_freigeben(false); });
   connect(abbrechen_knopf_, &QPushButton::clicked, this, &Wertepaareditor::reject);
   texte_setzen();
   fenster_merken(*this, programm_.einstellungen, QStringLiteral("wertepaare"));
@@ -257,7 +257,7 @@ void Wertepaareditor::arbeitskopie_zeigen() {
     diagramm_zeichnen();
   }
   // Typing asks for a new test (button or diagram) before OK.
-  ok_knopf_->setEnabled(false);
+  ok_freigeben(false);
 }
 
 Anpassung Wertepaareditor::kurve_anpassen() {
@@ -363,8 +363,16 @@ void Wertepaareditor::testen() {
   kurve_anpassen();
   if (programm_.z().arbeitskopie.anzahl_wertepaare_kopie >= 2) {
     diagramm_zeichnen();
-    ok_knopf_->setEnabled(true);
+    ok_freigeben(true);
   }
+}
+
+void Wertepaareditor::ok_freigeben(bool frei) {
+  ok_knopf_->setEnabled(frei);
+  // Return outside the grid (whose editor takes it to close the cell) does
+  // the next step: Test while the pairs are untested, then OK.
+  (frei ? ok_knopf_ : testen_knopf_)->setDefault(true);
+  (frei ? testen_knopf_ : ok_knopf_)->setDefault(false);
 }
 
 void Wertepaareditor::ok_geklickt() {

@@ -121,6 +121,9 @@ class Wertepaareditor : public QDialog {
   // Test, or a click on the diagram: fits, and with two pairs or more draws
   // and enables OK.
   void testen();
+  // Enables OK (after a test) or disables it (after typing); the default
+  // button, which Return presses, follows: OK when enabled, else Test.
+  void ok_freigeben(bool frei);
   // OK closes only with a valid curve; else the message says why not.
   void ok_geklickt();
   void meldung_zeigen(Anpassung a);

@@ -139,6 +139,25 @@ TEST_F(Wertepaare, EinfuegenAusTabellenkalkulation) {
   EXPECT_EQ(zelle(50, 1), QString());
 }
 
+// Return outside the grid does the next step: it tests the pairs first (OK
+// needs a test), then confirms.
+TEST_F(Wertepaare, ReturnTestetUndBestaetigt) {
+  kopie({{1000, 500}, {2000, 600}}, 0);
+  zeigen();
+  auto* art = fenster->findChild<QRadioButton*>(QStringLiteral("anpassart0"));
+  art->setFocus();
+  EXPECT_FALSE(knopf("OKButton1")->isEnabled());
+  EXPECT_TRUE(knopf("TestButton")->isDefault());
+  QTest::keyClick(art, Qt::Key_Return);
+  EXPECT_TRUE(knopf("OKButton1")->isEnabled());
+  EXPECT_TRUE(knopf("OKButton1")->isDefault());
+  EXPECT_TRUE(fenster->isVisible());
+  QTest::keyClick(art, Qt::Key_Return);
+  EXPECT_EQ(fenster->result(), QDialog::Accepted);
+  EXPECT_FALSE(fenster->isVisible());
+  EXPECT_TRUE(meldungen.empty());
+}
+
 TEST_F(Wertepaare, TabulatorVonSigmaZuRhobZurNaechstenZeile) {
   zeigen();
   ASSERT_TRUE(QTest::qWaitForWindowActive(fenster.get()));
