@@ -840,7 +840,7 @@ bool Hauptfenster::aenderungen_sichern() {
 void Hauptfenster::ergebnisse_speichern_nach(const QString& pfad) {
   // The results are written as they are, valid or not: the file format has
   // no room for the reason, which the window shows.
-  if (!ergebnis_vorhanden() || !ziel_erlaubt(pfad)) return;
+  if (!ziel_erlaubt(pfad)) return;
   const Dateifehler f = ergebnisse_schreiben(programm_.z(), pfad_bytes(pfad));
   if (!f.ok()) {
     dateifehler_melden(f);

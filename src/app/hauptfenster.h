@@ -202,6 +202,8 @@ class Hauptfenster : public QMainWindow {
   // Writes the parameters to pfad; on success the file becomes the
   // session's parameter file, on failure nothing of the session changes.
   bool parameter_speichern_nach(const QString& pfad);
+  // Writes the result file to pfad; the callers have made sure that there
+  // is a result (ergebnis_vorhanden) before they asked for the file.
   void ergebnisse_speichern_nach(const QString& pfad);
   // A refused set: the reason in the message line and the empty diagram.
   void ablehnung_anzeigen(bool mit_signalton = true);

@@ -1,5 +1,6 @@
 #include "infofenster.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -33,6 +34,15 @@ QString dokumentationsadresse(const std::string& programmordner) {
 }
 
 QString programmversion() { return QStringLiteral(QUARVEL_VERSION); }
+
+void hilfetaste_setzen(QWidget& fenster, Infoseite seite, Programmzustand& programm) {
+  auto* hilfe = new QAction(&fenster);
+  hilfe->setObjectName(QStringLiteral("Hilfe"));
+  hilfe->setShortcut(QKeySequence(Qt::Key_F1));
+  fenster.addAction(hilfe);
+  QObject::connect(hilfe, &QAction::triggered, &fenster,
+                   [seite, &programm, &fenster] { infofenster_zeigen(seite, programm, &fenster); });
+}
 
 bool infofenster_zeigen(Infoseite seite, Programmzustand& programm, QWidget* eltern) {
   switch (seite) {

@@ -30,6 +30,9 @@ enum class Infoseite {
 // calculation cycle. The about box never returns true.
 bool infofenster_zeigen(Infoseite seite, Programmzustand& programm, QWidget* eltern);
 
+// F1 in the window `fenster` (wherever the focus is in it) shows `seite`.
+void hilfetaste_setzen(QWidget& fenster, Infoseite seite, Programmzustand& programm);
+
 // How the windows open a document or an address: the desktop's handler by
 // default; false when no program took it. Tests put a recorder here.
 std::function<bool(const QUrl&)>& adresse_oeffnen();

@@ -1,6 +1,5 @@
 #include "parameterformular.h"
 
-#include <QAction>
 #include <QCheckBox>
 #include <QEvent>
 #include <QFrame>
@@ -182,12 +181,7 @@ Parameterformular::Parameterformular(Programmzustand& programm, QWidget* parent)
   fenster_merken(*this, programm_.einstellungen, QStringLiteral("parameterformular"));
   // F1: the help page on the bulk solid's properties, the first part of the
   // form and the entries most asked about.
-  auto* hilfe = new QAction(this);
-  hilfe->setObjectName(QStringLiteral("Hilfe"));
-  hilfe->setShortcut(QKeySequence(Qt::Key_F1));
-  addAction(hilfe);
-  connect(hilfe, &QAction::triggered, this,
-          [this] { infofenster_zeigen(Infoseite::vorgabewerte_schuettgut, programm_, this); });
+  hilfetaste_setzen(*this, Infoseite::vorgabewerte_schuettgut, programm_);
 }
 
 Parameterformular::~Parameterformular() = default;

@@ -1,6 +1,5 @@
 #include "wertepaareditor.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -150,12 +149,7 @@ Wertepaareditor::Wertepaareditor(Programmzustand& programm, QWidget* parent)
   fenster_merken(*this, programm_.einstellungen, QStringLiteral("wertepaare"));
   // F1: the page on where flow properties, the measured pairs among them,
   // come from.
-  auto* hilfe = new QAction(this);
-  hilfe->setObjectName(QStringLiteral("Hilfe"));
-  hilfe->setShortcut(QKeySequence(Qt::Key_F1));
-  addAction(hilfe);
-  connect(hilfe, &QAction::triggered, this,
-          [this] { infofenster_zeigen(Infoseite::schuettgutkennwerte, programm_, this); });
+  hilfetaste_setzen(*this, Infoseite::schuettgutkennwerte, programm_);
 }
 
 Wertepaareditor::~Wertepaareditor() = default;
