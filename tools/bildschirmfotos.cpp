@@ -278,6 +278,18 @@ void studien_fotos(const QString& ziel) {
 // Both printouts as PDF files: the default set; a heap on the default wedge
 // hopper in the discharge state (funnel flow, with the warning) and a
 // parameter file; a circular silo with a section below the hopper.
+// Printouts go into the PDF file `datei` names at the time of printing,
+// without a dialog or message box waiting for a hand.
+void in_pdf_drucken(Druckausgabe& druck, const QString& datei) {
+  druck.drucker_vorhanden_setzen([] { return false; });
+  druck.dateiwahl_setzen([&datei](QWidget*, const QString&, const QString&) { return datei; });
+  druck.meldungsfenster_setzen(
+      [](QMessageBox::Icon, const QString&, const QString& text, QMessageBox::StandardButtons) {
+        qInfo("%s", qPrintable(text));
+        return QMessageBox::Ok;
+      });
+}
+
 void ausdrucke(const QString& ziel) {
   const Fall faelle[] = {
       {"vorgabe", [](Programmzustand&) {}},
@@ -297,12 +309,13 @@ void ausdrucke(const QString& ziel) {
   };
   im_hauptfenster(faelle, false, [&](Hauptfenster& fenster, Programmzustand& programm, const QString& kennung) {
     auto feld = [&](const char* name) { return fenster.findChild<QLineEdit*>(name)->text(); };
+    QString datei;
     Druckausgabe druck;
+    in_pdf_drucken(druck, datei);
     const QString name = ziel + QStringLiteral("/ausdruck_") + kennung;
-    druck.drucker().setOutputFormat(QPrinter::PdfFormat);
-    druck.drucker().setOutputFileName(name + QStringLiteral("_tabelle.pdf"));
+    datei = name + QStringLiteral("_tabelle.pdf");
     druck.tabelle_drucken(&fenster, programm, {feld("Edit11"), feld("Edit3"), feld("Vertspausl")});
-    druck.drucker().setOutputFileName(name + QStringLiteral("_diagramm.pdf"));
+    datei = name + QStringLiteral("_diagramm.pdf");
     druck.diagramm_drucken(&fenster, programm);
   });
 }
@@ -322,9 +335,9 @@ void beide_zustaende_fotos(const QString& ziel) {
   im_hauptfenster(faelle, true, [&](Hauptfenster& fenster, Programmzustand& programm, const QString& kennung) {
     const QString name = ziel + QStringLiteral("/beide_zustaende_") + kennung;
     speichern(fenster, name + QStringLiteral(".png"));
+    QString datei = name + QStringLiteral("_diagramm.pdf");
     Druckausgabe druck;
-    druck.drucker().setOutputFormat(QPrinter::PdfFormat);
-    druck.drucker().setOutputFileName(name + QStringLiteral("_diagramm.pdf"));
+    in_pdf_drucken(druck, datei);
     druck.diagramm_drucken(&fenster, programm);
   });
 }

@@ -158,7 +158,7 @@ TEST_F(Studienfensterprobe, CsvUeberDenDateidialog) {
   antwort = pfad;
   fenster->csv_speichern();
   const std::string csv = lesen(pfad.toStdString());
-  EXPECT_EQ(csv.rfind("lambda,masse,", 0), 0U) << csv;
+  EXPECT_EQ(csv.rfind("K,Masse [kg],", 0), 0U) << csv;  // German, as the window
   EXPECT_NE(csv.find("\n0.4,"), std::string::npos) << csv;
 
   // Never over the open parameter file, also not through a link to it: the

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <span>
@@ -134,8 +135,32 @@ TEST(Studie, AbgelehnterPunktIstTeilDerAntwort) {
 
   const std::string csv = studie_csv(*plan.eingabe, p, 1);
   EXPECT_EQ(csv.substr(0, csv.find('\n')),
-            "fuellhoehe,masse,sigmav_outlet,sigmaw_max,z_sigmaw_max,massenfluss,sigma_zu_gross,gueltig,code,grund");
+            "Filling height [m],Mass [kg],SIGMAV at the outlet [Pa],largest SIGMAW [Pa],Height of the largest SIGMAW "
+            "[m],Mass flow,beyond RHOB data range,valid,Code,Reason");
   EXPECT_NE(csv.find("\n12,,,,,,,false,3,\"Filling height > silo height. (3)\"\n"), std::string::npos) << csv;
+}
+
+// The CSV header names every column with its unit in the chosen language;
+// an input without a unit (K) has none.
+TEST(Studie, CsvKopfInDerSpracheMitEinheiten) {
+  struct Fall {
+    const char* eingabe;
+    int sprache;
+    const char* kopf;
+  };
+  for (const Fall& f : {
+           Fall{"theta", 0,
+                "Trichterneigung [deg],Masse [kg],SIGMAV am Auslauf [Pa],größte SIGMAW [Pa],Höhe der größten SIGMAW "
+                "[m],Massenfluss,außerhalb Messbereich RHOB,gültig,Code,Grund"},
+           Fall{"lambda", 1, "K,Mass [kg],"},
+           Fall{"rhomin", 0, "RHOMIN [kg/m3],Masse [kg],"},
+       }) {
+    SCOPED_TRACE(f.eingabe);
+    const std::string csv = studie_csv(*studieneingabe_finden(f.eingabe), {}, f.sprache);
+    EXPECT_TRUE(csv.starts_with(f.kopf)) << csv;
+    EXPECT_EQ(std::ranges::count(csv, ','), 9);
+    EXPECT_TRUE(csv.ends_with("\n"));
+  }
 }
 
 // The proposed filling-height range lies inside the silo: a study as the

@@ -70,7 +70,7 @@ TEST(Studiendiagramm, LueckenBaenderUndAktuellerWert) {
   EXPECT_GE(s.m_max, 15.0);     // tonnes
 
   // SIGMAV breaks off at the refused point: 0-1, then 3-4-5.
-  EXPECT_EQ(sigmav_strecken(l, s.flaeche.oben),
+  EXPECT_EQ(sigmav_strecken(l, s.flaeche_auslauf.oben),
             (std::vector<Strecke>{{s.x(0), s.x(1)}, {s.x(3), s.x(4)}, {s.x(4), s.x(5)}}));
 
   // The refused point is a grey column, half-way to each neighbour.
@@ -78,7 +78,7 @@ TEST(Studiendiagramm, LueckenBaenderUndAktuellerWert) {
   ASSERT_FALSE(grau.empty());
   EXPECT_EQ(grau.front().x1, s.x(1.5));
   EXPECT_EQ(grau.front().x2, s.x(2.5));
-  EXPECT_EQ(grau.front().y1, s.flaeche.oben);
+  EXPECT_EQ(grau.front().y1, s.flaeche_auslauf.oben);
 
   // Funnel flow and the density range as bands at the foot.
   const auto rot = flaechen(l, studienfarbe::kernfluss);
@@ -97,6 +97,45 @@ TEST(Studiendiagramm, LueckenBaenderUndAktuellerWert) {
   EXPECT_TRUE(markiert);
   for (const char* t : {"SIGMAV at the outlet [Pa]", "Funnel flow", "current value", "Filling height [m]"}) {
     EXPECT_TRUE(l.text(t).has_value()) << t;
+  }
+}
+
+// SIGMAV at the outlet has a panel and an axis of its own above the SIGMAW
+// panel, so a small outlet stress is not a flat line at the foot; at any size
+// the tick labels thin out instead of overlapping, and stay inside the target.
+TEST(Studiendiagramm, AuslaufspannungMitEigenerAchseUndLesbareBeschriftung) {
+  auto p = punkte();
+  for (Studienpunkt& q : p) q.sigmav_auslauf /= 100.0;  // 10 .. 60 Pa against SIGMAW up to 12 kPa
+  for (const Rechteck ziel : {Rechteck{10, 20, 600, 400}, Rechteck{0, 0, 300, 180}, Rechteck{0, 0, 1800, 1200}}) {
+    SCOPED_TRACE(ziel.breite);
+    Studiendiagrammvorgaben v = vorgaben();
+    v.ziel = ziel;
+    AufzeichnendeLeinwand l;
+    const Studienskala s = studiendiagramm_zeichnen(l, *studieneingabe_finden("fuellhoehe"), p, 2.5, v);
+    const Rechteck& fa = s.flaeche_auslauf;
+    EXPECT_LT(fa.oben + fa.hoehe, s.flaeche.oben);
+    EXPECT_NEAR(s.v_max, 66.0, 1e-9);
+    int hoechster = fa.oben + fa.hoehe;
+    for (const Zeichnung& z : l.linien(studienfarbe::sigmav)) {
+      if (z.stift.breite != 2 || z.y1 < fa.oben) continue;  // the legend's sample
+      EXPECT_LE(std::max(z.y1, z.y2), fa.oben + fa.hoehe);
+      hoechster = std::min({hoechster, z.y1, z.y2});
+    }
+    EXPECT_LE(hoechster, fa.oben + fa.hoehe / 5);  // 60 of 66 Pa: near the top
+
+    const auto texte = l.nur(Zeichenart::text);
+    for (std::size_t i = 0; i < texte.size(); ++i) {
+      const Zeichnung& a = texte[i];
+      EXPECT_GE(a.x1, ziel.links) << a.text;
+      EXPECT_LE(a.x2, ziel.links + ziel.breite) << a.text;
+      EXPECT_LE(a.y2, ziel.oben + ziel.hoehe) << a.text;
+      for (std::size_t j = i + 1; j < texte.size(); ++j) {
+        const Zeichnung& b = texte[j];
+        EXPECT_FALSE(
+            ueberlappt(Rechteck{a.x1, a.y1, a.x2 - a.x1, a.y2 - a.y1}, Rechteck{b.x1, b.y1, b.x2 - b.x1, b.y2 - b.y1}))
+            << '"' << a.text << "\" and \"" << b.text << '"';
+      }
+    }
   }
 }
 

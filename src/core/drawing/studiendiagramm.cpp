@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "diagramm.h"
 #include "text/tkonst.h"
@@ -23,12 +24,20 @@ double obergrenze(double groesste) {
   return groesste > 0.0 && std::isfinite(groesste) && groesste < 1e300 ? 1.1 * groesste : 1.0;
 }
 
-// The grid values from `von` to `bis` with teilung's step for the range.
+// The grid values from `von` to `bis` with teilung's step for the range,
+// widened (times 2, 5, 10, ...) until neighbouring lines lie at least
+// `abstand` pixels apart when `pixel` pixels span the range, so a short panel
+// or a narrow window gets fewer labels instead of labels on top of each other.
 template <typename F>
-void gitter(double von, double bis, F&& linie) {
+void gitter(double von, double bis, int pixel, int abstand, F&& linie) {
   const Teilung t = teilung(bis - von);
   if (!t.gueltig()) return;
-  const double schritt = t.schritt();
+  double schritt = t.schritt();
+  const double pro_pixel = (bis - von) / std::max(1, pixel);
+  for (const double faktor : {2.0, 2.5, 2.0, 2.0, 2.5, 2.0}) {
+    if (schritt >= abstand * pro_pixel) break;
+    schritt *= faktor;  // 2, 5, 10, 20, 50, 100 times the step
+  }
   const double erste = std::ceil(von / schritt - 1e-9);
   for (int k = 0; k < max_gitterlinien; ++k) {
     const double w = (erste + k) * schritt;
@@ -65,6 +74,45 @@ void baender(std::span<const Studienpunkt> p, F&& gilt, G&& band) {
   }
 }
 
+// One legend entry, placed: a line sample (stift) or a filled box (farbe).
+struct Legendeneintrag {
+  std::optional<Stift> stift;
+  Farbe farbe;
+  std::string_view text;
+  int x = 0, y = 0;
+};
+
+// The legend's entries placed from (links, oben) in rows no wider than up to
+// `rechts`: the curves first, the marks from a new row. An entry too wide for
+// a row of its own still gets one.
+std::vector<Legendeneintrag> legende_setzen(Leinwand& l, int sprache, int links, int rechts, int oben) {
+  using namespace tkonst;
+  const auto tx = [&](const Textpaar& t) { return text(t, sprache); };
+  std::vector<Legendeneintrag> e{
+      {Stift{studienfarbe::sigmav, 2}, {}, tx(studie_legende_sigmav)},
+      {Stift{studienfarbe::sigmaw, 2}, {}, tx(studie_legende_sigmaw)},
+      {Stift{studienfarbe::masse, 2, Linienart::gestrichelt}, {}, tx(studie_legende_masse)},
+      {std::nullopt, studienfarbe::kernfluss, tx(studie_legende_kernfluss)},
+      {std::nullopt, studienfarbe::messbereich, tx(studie_legende_messbereich)},
+      {std::nullopt, studienfarbe::luecke, tx(studie_legende_abgelehnt)},
+      {Stift{studienfarbe::aktuell, 1, Linienart::gestrichelt}, {}, tx(studie_legende_aktuell)},
+  };
+  constexpr std::size_t erste_marke = 3;
+  const int h = l.text_hoehe("0");
+  int x = links, y = oben;
+  for (std::size_t i = 0; i < e.size(); ++i) {
+    const int breite = 24 + l.text_breite(e[i].text);
+    if (x > links && (i == erste_marke || x + breite > rechts)) {
+      x = links;
+      y += h + 2;
+    }
+    e[i].x = x;
+    e[i].y = y;
+    x += breite + h;
+  }
+  return e;
+}
+
 }  // namespace
 
 int Studienskala::x(double wert) const {
@@ -72,6 +120,9 @@ int Studienskala::x(double wert) const {
 }
 int Studienskala::y_spannung(double pa) const {
   return flaeche.oben + flaeche.hoehe - koordinate(pa / s_max * flaeche.hoehe);
+}
+int Studienskala::y_auslauf(double pa) const {
+  return flaeche_auslauf.oben + flaeche_auslauf.hoehe - koordinate(pa / v_max * flaeche_auslauf.hoehe);
 }
 int Studienskala::y_masse(double tonnen) const {
   return flaeche.oben + flaeche.hoehe - koordinate(tonnen / m_max * flaeche.hoehe);
@@ -83,11 +134,10 @@ Studienskala studiendiagramm_zeichnen(Leinwand& l, const Studieneingabe& eingabe
   l.rechteck_fuellen(ziel, farbe::weiss);
   l.pinsel_setzen(farbe::weiss);
   l.schrift_setzen(v.schrift);
-  const auto tx = [&](const Textpaar& t) { return text(t, v.sprache); };
 
   // Ranges: the input over the points, stresses and mass from 0.
   Studienskala s;
-  double s_gross = 0.0, m_gross = 0.0;
+  double s_gross = 0.0, v_gross = 0.0, m_gross = 0.0;
   if (!punkte.empty()) {
     const auto [lo, hi] = std::ranges::minmax(punkte, {}, &Studienpunkt::wert);
     s.x_min = lo.wert;
@@ -99,23 +149,35 @@ Studienskala studiendiagramm_zeichnen(Leinwand& l, const Studieneingabe& eingabe
   }
   for (const Studienpunkt& p : punkte) {
     if (!p.zeichenbar()) continue;
-    s_gross = std::max({s_gross, p.sigmav_auslauf, p.sigmaw_max});
+    s_gross = std::max(s_gross, p.sigmaw_max);
+    v_gross = std::max(v_gross, p.sigmav_auslauf);
     m_gross = std::max(m_gross, p.masse / tonne);
   }
   s.s_max = obergrenze(s_gross);
+  s.v_max = obergrenze(v_gross);
   s.m_max = obergrenze(m_gross);
 
   // Room for the labels: stress labels left, mass labels right, two legend
-  // rows above, tick labels and the axis title below.
+  // rows above, tick labels and the axis title below. SIGMAV at the outlet is
+  // often two orders of magnitude below the largest SIGMAW, so it gets a
+  // panel of its own above the other two, on the same input axis.
   const int h = l.text_hoehe("0");
-  const int rand_links = l.text_breite(zahl_allgemein(s.s_max)) + h;
+  const int rand_links = std::max(l.text_breite(zahl_allgemein(s.s_max)), l.text_breite(zahl_allgemein(s.v_max))) + h;
   const int rand_rechts = l.text_breite(zahl_allgemein(s.m_max)) + h;
-  const int rand_oben = 3 * h;
+  const int legende_links = ziel.links + rand_links;
+  const std::vector<Legendeneintrag> legende =
+      legende_setzen(l, v.sprache, legende_links, ziel.links + ziel.breite, ziel.oben + 2);
+  const int rand_oben = (legende.empty() ? 0 : legende.back().y - ziel.oben) + 2 * h + 2;
   const int rand_unten = 2 * h + 6;
-  s.flaeche =
-      Rechteck{ziel.links + rand_links, ziel.oben + rand_oben, std::max(1, ziel.breite - rand_links - rand_rechts),
-               std::max(1, ziel.hoehe - rand_oben - rand_unten)};
+  const int luecke = h;  // between the panels
+  const int breite = std::max(1, ziel.breite - rand_links - rand_rechts);
+  const int gesamt = std::max(2, ziel.hoehe - rand_oben - rand_unten - luecke);
+  const int hoehe_auslauf = std::max(1, gesamt * 3 / 10);
+  s.flaeche_auslauf = Rechteck{ziel.links + rand_links, ziel.oben + rand_oben, breite, hoehe_auslauf};
+  s.flaeche = Rechteck{ziel.links + rand_links, ziel.oben + rand_oben + hoehe_auslauf + luecke, breite,
+                       std::max(1, gesamt - hoehe_auslauf)};
   const Rechteck& f = s.flaeche;
+  const Rechteck& fa = s.flaeche_auslauf;
   const int unten = f.oben + f.hoehe;
   const int rechts = f.links + f.breite;
 
@@ -129,36 +191,48 @@ Studienskala studiendiagramm_zeichnen(Leinwand& l, const Studieneingabe& eingabe
     l.rechteck_fuellen(Rechteck{xa, oben, std::max(1, xb - xa), hoehe}, c);
   };
 
-  // Refused and invalid points: grey columns behind everything.
+  // Refused and invalid points: grey columns behind everything, in both panels.
   baender(
       punkte, [](const Studienpunkt& p) { return !p.zeichenbar(); },
-      [&](double a, double b) { band(a, b, f.oben, f.hoehe, studienfarbe::luecke); });
+      [&](double a, double b) {
+        band(a, b, fa.oben, fa.hoehe, studienfarbe::luecke);
+        band(a, b, f.oben, f.hoehe, studienfarbe::luecke);
+      });
 
-  // Grid and tick labels.
+  // Grid and tick labels: the input's lines run through both panels, its
+  // labels stand under the lower one.
   Schrift grau = v.schrift;
   grau.farbe = farbe::grau;
   l.schrift_setzen(grau);
   l.stift_setzen(Stift{farbe::silber});
-  gitter(s.x_min, s.x_max, [&](double w) {
+  const int x_abstand = std::max(l.text_breite(zahl_allgemein(s.x_min)), l.text_breite(zahl_allgemein(s.x_max))) + h;
+  gitter(s.x_min, s.x_max, f.breite, x_abstand, [&](double w) {
+    linie(s.x(w), fa.oben, s.x(w), fa.oben + fa.hoehe);
     linie(s.x(w), f.oben, s.x(w), unten);
     const std::string t = zahl_allgemein(w);
     l.text_aus(s.x(w) - l.text_breite(t) / 2, unten + 2, t, Texthintergrund::durchsichtig);
   });
-  gitter(0.0, s.s_max, [&](double w) {
+  gitter(0.0, s.s_max, f.hoehe, 2 * h, [&](double w) {
     linie(f.links, s.y_spannung(w), rechts, s.y_spannung(w));
     const std::string t = zahl_allgemein(w);
     l.text_aus(f.links - l.text_breite(t) - 3, s.y_spannung(w) - h / 2, t, Texthintergrund::durchsichtig);
+  });
+  gitter(0.0, s.v_max, fa.hoehe, 2 * h, [&](double w) {
+    linie(fa.links, s.y_auslauf(w), rechts, s.y_auslauf(w));
+    const std::string t = zahl_allgemein(w);
+    l.text_aus(fa.links - l.text_breite(t) - 3, s.y_auslauf(w) - h / 2, t, Texthintergrund::durchsichtig);
   });
   // The mass axis in the colour of its curve, so it reads as the mass's.
   Schrift gruen = v.schrift;
   gruen.farbe = studienfarbe::masse;
   l.schrift_setzen(gruen);
   l.stift_setzen(Stift{studienfarbe::masse});
-  gitter(0.0, s.m_max, [&](double w) {
+  gitter(0.0, s.m_max, f.hoehe, 2 * h, [&](double w) {
     linie(rechts, s.y_masse(w), rechts + 4, s.y_masse(w));
     l.text_aus(rechts + 6, s.y_masse(w) - h / 2, zahl_allgemein(w), Texthintergrund::durchsichtig);
   });
   l.stift_setzen(Stift{farbe::schwarz});
+  l.rechteck(fa, std::nullopt);
   l.rechteck(f, std::nullopt);
   std::string titel(text(*eingabe.beschriftung, v.sprache));
   if (!eingabe.einheit.empty()) titel += " [" + std::string(eingabe.einheit == "deg" ? "°" : eingabe.einheit) + "]";
@@ -203,38 +277,28 @@ Studienskala studiendiagramm_zeichnen(Leinwand& l, const Studieneingabe& eingabe
   kurve(
       Stift{studienfarbe::sigmaw, 2}, [](const Studienpunkt& p) { return p.sigmaw_max; }, ys);
   kurve(
-      Stift{studienfarbe::sigmav, 2}, [](const Studienpunkt& p) { return p.sigmav_auslauf; }, ys);
+      Stift{studienfarbe::sigmav, 2}, [](const Studienpunkt& p) { return p.sigmav_auslauf; },
+      [&](double pa) { return s.y_auslauf(pa); });
 
   // The current value.
   if (aktuell && *aktuell >= s.x_min && *aktuell <= s.x_max) {
     l.stift_setzen(Stift{studienfarbe::aktuell, 1, Linienart::gestrichelt});
+    linie(s.x(*aktuell), fa.oben, s.x(*aktuell), fa.oben + fa.hoehe);
     linie(s.x(*aktuell), f.oben, s.x(*aktuell), unten);
   }
 
-  // Legend: the curves in the first row, the marks in the second.
+  // Legend: the curves, then the marks on a row of their own, each row
+  // wrapped where the target ends.
   l.schrift_setzen(v.schrift);
-  int x = f.links;
-  const auto eintrag_linie = [&](int y, Stift st, std::string_view t) {
-    l.stift_setzen(st);
-    linie(x, y + h / 2, x + 20, y + h / 2);
-    l.text_aus(x + 24, y, t, Texthintergrund::durchsichtig);
-    x += 24 + l.text_breite(t) + h;
-  };
-  const auto eintrag_feld = [&](int y, Farbe c, std::string_view t) {
-    l.rechteck_fuellen(Rechteck{x, y + h / 4, 20, h / 2}, c);
-    l.text_aus(x + 24, y, t, Texthintergrund::durchsichtig);
-    x += 24 + l.text_breite(t) + h;
-  };
-  const int y1 = ziel.oben + 2;
-  eintrag_linie(y1, Stift{studienfarbe::sigmav, 2}, tx(tkonst::studie_legende_sigmav));
-  eintrag_linie(y1, Stift{studienfarbe::sigmaw, 2}, tx(tkonst::studie_legende_sigmaw));
-  eintrag_linie(y1, Stift{studienfarbe::masse, 2, Linienart::gestrichelt}, tx(tkonst::studie_legende_masse));
-  x = f.links;
-  const int y2 = y1 + h + 2;
-  eintrag_feld(y2, studienfarbe::kernfluss, tx(tkonst::studie_legende_kernfluss));
-  eintrag_feld(y2, studienfarbe::messbereich, tx(tkonst::studie_legende_messbereich));
-  eintrag_feld(y2, studienfarbe::luecke, tx(tkonst::studie_legende_abgelehnt));
-  eintrag_linie(y2, Stift{studienfarbe::aktuell, 1, Linienart::gestrichelt}, tx(tkonst::studie_legende_aktuell));
+  for (const Legendeneintrag& e : legende) {
+    if (e.stift) {
+      l.stift_setzen(*e.stift);
+      linie(e.x, e.y + h / 2, e.x + 20, e.y + h / 2);
+    } else {
+      l.rechteck_fuellen(Rechteck{e.x, e.y + h / 4, 20, h / 2}, e.farbe);
+    }
+    l.text_aus(e.x + 24, e.y, e.text, Texthintergrund::durchsichtig);
+  }
   return s;
 }
 

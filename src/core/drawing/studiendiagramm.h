@@ -1,6 +1,7 @@
-// The plot of a parameter study: SIGMAV at the outlet (black) and the largest
-// SIGMAW (blue) on the left axis [Pa], the mass (green, dashed) on the right
-// axis [t], all against the swept input. Under the curves, bands mark the
+// The plot of a parameter study, against the swept input: SIGMAV at the
+// outlet (black) in a narrow panel of its own on top, with its own axis [Pa];
+// below it the largest SIGMAW (blue) on the left axis [Pa] and the mass
+// (green, dashed) on the right axis [t]. Under the curves, bands mark the
 // points in funnel flow (red, at the foot of the plot) and those whose density
 // was taken beyond the measured range (orange, above the red band); refused
 // and invalid points are grey columns where the curves break off. A dashed
@@ -31,13 +32,16 @@ inline constexpr Farbe aktuell{128, 0, 128};
 
 // The mapping the plot used: the plot area and the value ranges of its axes.
 struct Studienskala {
-  Rechteck flaeche;             // inside the axes
+  Rechteck flaeche;             // the lower panel, inside its axes
+  Rechteck flaeche_auslauf;     // the upper panel (SIGMAV at the outlet)
   double x_min = 0, x_max = 1;  // the input
-  double s_max = 1;             // stresses from 0 [Pa]
+  double s_max = 1;             // largest SIGMAW from 0 [Pa]
+  double v_max = 1;             // SIGMAV at the outlet from 0 [Pa]
   double m_max = 1;             // mass from 0 [t]
 
   int x(double wert) const;
-  int y_spannung(double pa) const;
+  int y_spannung(double pa) const;  // lower panel
+  int y_auslauf(double pa) const;   // upper panel
   int y_masse(double tonnen) const;
 };
 

@@ -236,8 +236,32 @@ std::vector<Studienpunkt> studie_rechnen(const Parameter& basis, const Studienpl
 }
 
 std::string studie_csv(const Studieneingabe& e, std::span<const Studienpunkt> punkte, int sprache) {
-  std::string r(e.name);
-  r += ",masse,sigmav_outlet,sigmaw_max,z_sigmaw_max,massenfluss,sigma_zu_gross,gueltig,code,grund\n";
+  // A field is quoted only when it must be: a comma, a quote or a line end.
+  const auto feld = [](std::string& r, std::string_view s, bool immer) {
+    const bool quoten = immer || s.find_first_of(",\"\r\n") != std::string_view::npos;
+    if (quoten) r += '"';
+    for (const char c : s) {
+      if (c == '"') r += '"';  // doubled inside a quoted field
+      r += c;
+    }
+    if (quoten) r += '"';
+  };
+  std::string eingabe(text(*e.beschriftung, sprache));
+  if (!e.einheit.empty()) {
+    eingabe += " [";
+    eingabe += e.einheit;
+    eingabe += ']';
+  }
+  std::string r;
+  feld(r, eingabe, false);
+  for (const Textpaar* kopf :
+       {&t::studie_spalte_masse, &t::studie_legende_sigmav, &t::studie_legende_sigmaw, &t::studie_spalte_z_sigmaw,
+        &t::studie_spalte_massenfluss, &t::studie_legende_messbereich, &t::studie_spalte_gueltig,
+        &t::studie_spalte_code, &t::studie_spalte_grund}) {
+    r += ',';
+    feld(r, text(*kopf, sprache), false);
+  }
+  r += '\n';
   const auto flag = [](bool b) { return b ? "true" : "false"; };
   for (const Studienpunkt& p : punkte) {
     r += kurzzahl(p.wert);
@@ -257,12 +281,9 @@ std::string studie_csv(const Studieneingabe& e, std::span<const Studienpunkt> pu
     r += flag(p.gueltig());
     r += ',';
     r += std::to_string(static_cast<int>(p.meldung));
-    r += ",\"";
-    for (const char c : punkt_grund(p, sprache)) {
-      if (c == '"') r += '"';  // doubled inside a quoted field
-      r += c;
-    }
-    r += "\"\n";
+    r += ',';
+    feld(r, punkt_grund(p, sprache), true);
+    r += '\n';
   }
   return r;
 }

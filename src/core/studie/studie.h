@@ -149,12 +149,14 @@ class Studienlauf {
 // Runs the whole study and returns every point in plan order.
 std::vector<Studienpunkt> studie_rechnen(const Parameter& basis, const Studienplan& plan, unsigned threads = 0);
 
-// The points as CSV: a header line (the input's field name, then masse,
-// sigmav_outlet, sigmaw_max, z_sigmaw_max, massenfluss, sigma_zu_gross,
-// gueltig, code, grund), one line per point, "," between fields, "." as the
-// decimal point whatever the locale, numbers in their shortest exact form,
-// flags as true/false, LF line ends. A refused point leaves its numbers and
-// flags empty; grund is quoted.
+// The points as CSV for people and spreadsheets: a header line in the
+// language `sprache` naming each column with its unit (the swept input, mass,
+// SIGMAV at the outlet, the largest SIGMAW and its height, mass flow, beyond
+// the RHOB data range, valid, code, reason), one line per point, "," between
+// fields, "." as the decimal point whatever the locale, numbers in their
+// shortest exact form, flags as true/false, LF line ends. A refused point
+// leaves its numbers and flags empty; the reason is quoted. Scripts that want
+// names independent of the language read the JSON form, whose keys are fixed.
 std::string studie_csv(const Studieneingabe& e, std::span<const Studienpunkt> punkte, int sprache);
 
 }  // namespace quarvel

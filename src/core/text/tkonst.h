@@ -631,6 +631,13 @@ inline constexpr Textpaar studie_boeschwinkel{"Böschungswinkel", "Angle of repo
 inline constexpr Textpaar studie_rhomin{"RHOMIN", "RHOMIN"};
 inline constexpr Textpaar studie_rhomax{"RHOMAX", "RHOMAX"};
 inline constexpr Textpaar studie_sigma0{"SIGMA0", "SIGMA0"};
+// Column heads of the study's CSV file, after the swept input's name and unit.
+inline constexpr Textpaar studie_spalte_masse{"Masse [kg]", "Mass [kg]"};
+inline constexpr Textpaar studie_spalte_z_sigmaw{"Höhe der größten SIGMAW [m]", "Height of the largest SIGMAW [m]"};
+inline constexpr Textpaar studie_spalte_massenfluss{"Massenfluss", "Mass flow"};
+inline constexpr Textpaar studie_spalte_gueltig{"gültig", "valid"};
+inline constexpr Textpaar studie_spalte_code{"Code", "Code"};
+inline constexpr Textpaar studie_spalte_grund{"Grund", "Reason"};
 
 // --- Main window: recently used parameter files (File menu) ----------------
 inline constexpr Textpaar menue_zuletzt{"&Zuletzt geöffnet", "Recent &files"};
@@ -733,6 +740,8 @@ inline constexpr const Textpaar* alle[] = {
     &studie_durchmesser, &studie_laenge, &studie_h_schaft, &studie_theta, &studie_auslauf, &studie_h_unten,
     &studie_phie, &studie_phix_schaft, &studie_phix_trichter, &studie_phix_stirnwand, &studie_phix_unten,
     &studie_lambda, &studie_auflast, &studie_boeschwinkel, &studie_rhomin, &studie_rhomax, &studie_sigma0,
+    &studie_spalte_masse, &studie_spalte_z_sigmaw, &studie_spalte_massenfluss, &studie_spalte_gueltig,
+    &studie_spalte_code, &studie_spalte_grund,
     &menue_zuletzt, &menue_zuletzt_leeren, &meldung_zuletzt_fehlt};
 // clang-format on
 
