@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QLocale>
 #include <QPainter>
 #include <QPointer>
 #include <QScrollBar>
@@ -26,6 +27,7 @@
 #include "pfad.h"
 #include "qt_leinwand.h"
 #include "qtext.h"
+#include "text/anpassungstext.h"
 #include "text/tkonst.h"
 #include "text/zahlenformat.h"
 #include "ui_wertepaareditor.h"
@@ -102,6 +104,7 @@ Wertepaareditor::Wertepaareditor(Programmzustand& programm, QWidget* parent)
       delegat_(new Zahlendelegat(zahlenfilter_, paartabelle_)),
       diagramm_(ui_->RhoSigmaDiagramm),
       anpassungsmeldung_(ui_->AnpassungMeldung),
+      gleichung_(ui_->anpassungsgleichung),
       anpassart_gruppe_(ui_->anpassgroup),
       anpassarten_(new QButtonGroup(this)),
       anpassart_knoepfe_{ui_->anpassart0, ui_->anpassart1, ui_->anpassart2, ui_->anpassart3},
@@ -115,6 +118,10 @@ Wertepaareditor::Wertepaareditor(Programmzustand& programm, QWidget* parent)
   groessen_skalieren(s, {eingabehinweis_, diagramm_, testen_knopf_, ok_knopf_, abbrechen_knopf_});
   // Room for two lines, so that a message does not make the window jump.
   anpassungsmeldung_->setMinimumHeight(2 * QFontMetrics(font()).lineSpacing());
+  // The equation under the diagram, as wide as it; three lines leave room for
+  // a long exponential equation wrapped once, and R².
+  gleichung_->setFixedWidth(diagramm_->minimumWidth());
+  gleichung_->setMinimumHeight(3 * QFontMetrics(font()).lineSpacing());
   tabelle_anlegen();
 
   const int sp = sprache();
@@ -213,6 +220,7 @@ void Wertepaareditor::arbeitskopie_zeigen() {
   letzte_anpassung_ = Anpassung::zu_wenige_paare;
   texte_setzen();
   anpassungsmeldung_->clear();
+  gleichung_->clear();
 
   alt_ = Arbeitskopie{};
   alt_.anzahl = z.arbeitskopie.anzahl_wertepaare_kopie;
@@ -281,6 +289,10 @@ Anpassung Wertepaareditor::kurve_anpassen() {
   letzte_anpassung_ = n >= 2 ? anpassung_berechnen(z.arbeitskopie) : Anpassung::zu_wenige_paare;
   z.arbeitskopie.fit_gueltig = letzte_anpassung_ == Anpassung::ok && rhob_sigma_kopie(z.arbeitskopie, 0.1) > 0.0;
   anpassungsmeldung_->setText(anpassungstext(letzte_anpassung_));
+  // The equation of the curve the diagram draws; none where it draws none.
+  gleichung_->setText(kurve_gezeichnet() ? QString::fromStdString(anpassung_gleichung(
+                                               z.arbeitskopie, sprache(), QLocale().decimalPoint() == u',' ? ',' : '.'))
+                                         : QString());
   return letzte_anpassung_;
 }
 
@@ -302,9 +314,8 @@ void Wertepaareditor::diagramm_zeichnen() { diagramm_->neu_zeichnen(); }
 void Wertepaareditor::diagramm_malen(Leinwand& leinwand, const Rechteck& ziel) const {
   // The stored curve of a search that hit its bound still belongs to these
   // pairs and is worth a look; a failed fit left coefficients of others.
-  const bool mit_kurve = letzte_anpassung_ == Anpassung::ok || letzte_anpassung_ == Anpassung::keine_saettigung;
   dichtediagramm_zeichnen(leinwand, programm_.z(), ziel, Schrift{"Arial", skalierung_.skaliert(11), farbe::grau, false},
-                          mit_kurve);
+                          kurve_gezeichnet());
 }
 
 std::optional<int> Wertepaareditor::halbe_zeile() const {

@@ -116,6 +116,11 @@ class Wertepaareditor : public QDialog {
   // Draws the diagram of the working copy; the curve only when its
   // coefficients belong to the pairs.
   void diagramm_zeichnen();
+  // Whether the last fit gave a curve to draw: coefficients of these pairs,
+  // also where the exponential fit found no levelling off.
+  bool kurve_gezeichnet() const {
+    return letzte_anpassung_ == Anpassung::ok || letzte_anpassung_ == Anpassung::keine_saettigung;
+  }
   // The diagram of the pairs and, after a fit, the curve into ziel.
   void diagramm_malen(Leinwand& leinwand, const Rechteck& ziel) const;
   // Test, or a click on the diagram: fits, and with two pairs or more draws
@@ -148,6 +153,7 @@ class Wertepaareditor : public QDialog {
   Zahlendelegat* const delegat_;
   Dichtebild* const diagramm_;
   QLabel* const anpassungsmeldung_;
+  QLabel* const gleichung_;  // the fitted curve's equation and R²
   QGroupBox* const anpassart_gruppe_;
   QButtonGroup* const anpassarten_;
   const std::array<QRadioButton*, 4> anpassart_knoepfe_;

@@ -151,6 +151,10 @@ TEST_F(Wertepaare, ReturnTestetUndBestaetigt) {
   QTest::keyClick(art, Qt::Key_Return);
   EXPECT_TRUE(knopf("OKButton1")->isEnabled());
   EXPECT_TRUE(knopf("OKButton1")->isDefault());
+  // The tested curve stands under the diagram as its equation, with R².
+  const QString gleichung = fenster->findChild<QLabel*>("anpassungsgleichung")->text();
+  EXPECT_TRUE(gleichung.startsWith(QStringLiteral("RHOB = 0"))) << gleichung.toStdString();
+  EXPECT_TRUE(gleichung.contains(QStringLiteral("*SIGMA + 400\nR² = 1"))) << gleichung.toStdString();
   EXPECT_TRUE(fenster->isVisible());
   QTest::keyClick(art, Qt::Key_Return);
   EXPECT_EQ(fenster->result(), QDialog::Accepted);
@@ -357,6 +361,10 @@ TEST_P(KeineKurve, OKMeldetDenGrundUndBleibtOffen) {
   EXPECT_TRUE(fenster->isVisible());
   EXPECT_FALSE(programm.z().arbeitskopie.fit_gueltig);
   EXPECT_EQ(fenster->findChild<QLabel*>("AnpassungMeldung")->text(), f.meldung_en);
+  // The equation of the curve the diagram draws: only a search that hit its
+  // bound draws one.
+  const bool kurve = std::string_view(f.name) == "KeineSaettigung";
+  EXPECT_EQ(fenster->findChild<QLabel*>("anpassungsgleichung")->text().isEmpty(), !kurve);
 }
 
 INSTANTIATE_TEST_SUITE_P(

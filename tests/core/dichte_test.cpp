@@ -10,6 +10,7 @@
 
 #include "engine/dichte.h"
 #include "engine/zustand.h"
+#include "text/anpassungstext.h"
 
 namespace quarvel {
 namespace {
@@ -204,6 +205,48 @@ TEST(Anpassung, UndefinierterLogarithmusWirdAbgewiesen) {
   EXPECT_EQ(anpassung_berechnen(gleich->arbeitskopie), Anpassung::nicht_bestimmt);
   EXPECT_TRUE(std::isfinite(gleich->arbeitskopie.fit_m_kopie) && std::isfinite(gleich->arbeitskopie.fit_b_kopie));
   EXPECT_EQ(anpassung_berechnen(paare({{100, 1000}}, 0)->arbeitskopie), Anpassung::zu_wenige_paare);
+}
+
+// The editor shows the fitted curve as its equation with the coefficients put
+// in, and R² over the pairs: 1 for pairs on the curve, below 1 for scatter,
+// no line where the pairs have no spread.
+TEST(Anpassung, GleichungUndBestimmtheitsmass) {
+  struct Fall {
+    std::initializer_list<std::pair<double, double>> werte;
+    int art, sprache;
+    char trenner;
+    const char* text;
+  };
+  for (const Fall& f : {
+           Fall{{{1000, 1100}, {2000, 1200}, {4000, 1400}}, 0, 1, '.', "RHOB = 0.1*SIGMA + 1000\nR² = 1.0000"},
+           // A negative constant is subtracted; the German separator.
+           Fall{{{100, 50}, {200, 151}, {300, 249}}, 0, 0, ',', "RHOB = 0,995*SIGMA - 49\nR² = 0,9999"},
+           Fall{{{10, 1000 + 50 * std::log(10.0)}, {1000, 1000 + 50 * std::log(1000.0)}},
+                1,
+                1,
+                '.',
+                "RHOB = 50*LN(SIGMA/Pa) + 1000\nR² = 1.0000"},
+           Fall{{{1000, 1500}, {2000, 1500}}, 0, 1, '.', "RHOB = 0*SIGMA + 1500"},
+           Fall{
+               {{1000, 1100}, {2000, 1300}}, 3, 1, '.', "Straight pieces through the measured pairs, no coefficients."},
+       }) {
+    auto z = paare(f.werte, f.art);
+    anpassung_berechnen(z->arbeitskopie);
+    EXPECT_EQ(anpassung_gleichung(z->arbeitskopie, f.sprache, f.trenner), f.text);
+  }
+
+  // Scatter about the exponential curve: R² high, but below 1; the equation
+  // names the fitted coefficients.
+  auto z = paare({{2000, 1330}, {5000, 1300}, {10000, 1420}, {20000, 1380}, {40000, 1480}, {80000, 1495}}, 2);
+  ASSERT_EQ(anpassung_berechnen(z->arbeitskopie), Anpassung::ok);
+  const auto r2 = bestimmtheitsmass(z->arbeitskopie);
+  ASSERT_TRUE(r2.has_value());
+  EXPECT_GT(*r2, 0.5);
+  EXPECT_LT(*r2, 1.0);
+  const std::string g = anpassung_gleichung(z->arbeitskopie, 1);
+  EXPECT_TRUE(g.starts_with("RHOB = ")) << g;
+  EXPECT_NE(g.find("*(1-EXP(-SIGMA/"), std::string::npos) << g;
+  EXPECT_FALSE(bestimmtheitsmass(paare({{1000, 1100}}, 0)->arbeitskopie).has_value());
 }
 
 }  // namespace

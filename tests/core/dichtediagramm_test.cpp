@@ -80,6 +80,7 @@ struct Gitterfall {
   std::vector<double> sigma, rhob;  // expected grid lines [Pa], [kg/m3]
   const char* text_sigma;
   const char* text_rhob;
+  std::vector<std::string> texte;  // every text, in drawing order
 };
 
 class Dichtegitter : public testing::TestWithParam<Gitterfall> {};
@@ -118,16 +119,43 @@ TEST_P(Dichtegitter, LinienUndBeschriftung) {
   ASSERT_TRUE(tr);
   EXPECT_EQ(tr->x1, 0);                                 // the left edge: SIGMA = xmin
   EXPECT_EQ(tr->y1, s->y(std::stod(f.text_rhob)) - 6);  // half of 11, ties to even -> 6 (5.5)
+
+  // Every grid line is labelled where the label has room; no two texts meet.
+  std::vector<std::string> texte;
+  const auto alle = l.nur(Zeichenart::text);
+  for (std::size_t i = 0; i < alle.size(); ++i) {
+    texte.push_back(alle[i].text);
+    for (std::size_t j = 0; j < i; ++j) {
+      EXPECT_FALSE(ueberlappt(Rechteck{alle[i].x1, alle[i].y1, alle[i].x2 - alle[i].x1, alle[i].y2 - alle[i].y1},
+                              Rechteck{alle[j].x1, alle[j].y1, alle[j].x2 - alle[j].x1, alle[j].y2 - alle[j].y1}))
+          << alle[i].text << " / " << alle[j].text;
+    }
+  }
+  EXPECT_EQ(texte, f.texte);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Beispiele, Dichtegitter,
-    testing::Values(
-        // xmax 6000, ymax 1050: six SIGMA lines 0..5000, RHOB lines at 500 and 1000.
-        Gitterfall{"Rhob700", 700.0, {0, 1000, 2000, 3000, 4000, 5000}, {500, 1000}, "1000", "500"},
-        // ymax 900: the RHOB step is 200.
-        Gitterfall{"Rhob600", 600.0, {0, 1000, 2000, 3000, 4000, 5000}, {200, 400, 600, 800}, "1000", "200"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Beispiele, Dichtegitter,
+                         testing::Values(
+                             // xmax 6000, ymax 1050: six SIGMA lines 0..5000, RHOB lines at 500 and
+                             // 1000; the SIGMA title leaves room for 1000 and 2000, the RHOB title
+                             // takes the place of 1000.
+                             Gitterfall{"Rhob700",
+                                        700.0,
+                                        {0, 1000, 2000, 3000, 4000, 5000},
+                                        {500, 1000},
+                                        "1000",
+                                        "500",
+                                        {"0", "SIGMA [Pa]", "0", "RHOB [kg/m3]", "1000", "2000", "500"}},
+                             // ymax 900: the RHOB step is 200.
+                             Gitterfall{
+                                 "Rhob600",
+                                 600.0,
+                                 {0, 1000, 2000, 3000, 4000, 5000},
+                                 {200, 400, 600, 800},
+                                 "1000",
+                                 "200",
+                                 {"0", "SIGMA [Pa]", "0", "RHOB [kg/m3]", "1000", "2000", "200", "400", "600", "800"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Dichtediagramm, AbbildungUndFesteTexte) {
   auto z = kopie({{1000, 500}, {5000, 700}}, 0);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/dichte.h"
 #include "text/zahlenformat.h"
@@ -88,28 +89,35 @@ std::optional<Diagrammskala> dichtediagramm_zeichnen(Leinwand& l, const Berechnu
   linie(xmax, 0.0, xmin, 0.0);
   linie(0.0, 0.0, 0.0, ymax);
 
-  // Labels: one step of each axis, the origin and the axis titles. A step
-  // that does not fit into its axis (an axis shorter than 1) has no label.
+  // Labels: the origin and the axis titles first, then every grid line from
+  // the origin outwards while its label stays clear of all placed before; on
+  // a small diagram the titles win over the labels next to them.
   Schrift grau = schrift;
   grau.farbe = farbe::grau;
   l.schrift_setzen(grau);
-  auto text_aus = [&](int x, int y, std::string_view t) { l.text_aus(x, y, t, Texthintergrund::deckend); };
+  std::vector<Rechteck> belegt;
+  auto text_aus = [&](int x, int y, std::string_view t) {
+    const Rechteck r{x, y, l.text_breite(t), l.text_hoehe(t)};
+    if (std::ranges::any_of(belegt, [&](const Rechteck& b) { return ueberlappt(r, b); })) return;
+    belegt.push_back(r);
+    l.text_aus(x, y, t, Texthintergrund::deckend);
+  };
   const int null_breite = l.text_breite("0");
   const int null_hoehe = l.text_hoehe("0");
-  if (schritt_x < xmax) {
-    const std::string t = zahl_fest(schritt_x, 0);
-    text_aus(s.x(schritt_x) - halb(l.text_breite(t)), s.y(0.0) + 1, t);
-  }
   text_aus(s.x(0.0) - halb(null_breite), s.y(0.0) + 1, "0");
   constexpr std::string_view titel_x = "SIGMA [Pa]";
   text_aus(ziel.links + static_cast<int>(std::nearbyint(0.9 * ziel.breite)) - l.text_breite(titel_x), s.y(0.0) + 1,
            titel_x);
-  if (schritt_y < ymax) {
-    const std::string t = zahl_fest(schritt_y, 0);
-    text_aus(s.x(xmin), s.y(schritt_y) - halb(l.text_hoehe(t)), t);
-  }
   text_aus(s.x(0.0) - static_cast<int>(std::nearbyint(2.5 * null_breite)), s.y(0.0) - halb(null_hoehe), "0");
   text_aus(s.x(xmin), s.y(ymax), "RHOB [kg/m3]");
+  for (int k = 1; k <= max_gitterlinien && k * schritt_x < xmax; ++k) {
+    const std::string t = zahl_fest(k * schritt_x, 0);
+    text_aus(s.x(k * schritt_x) - halb(l.text_breite(t)), s.y(0.0) + 1, t);
+  }
+  for (int k = 1; k <= max_gitterlinien && k * schritt_y < ymax; ++k) {
+    const std::string t = zahl_fest(k * schritt_y, 0);
+    text_aus(s.x(xmin), s.y(k * schritt_y) - halb(l.text_hoehe(t)), t);
+  }
 
   // The measured pairs.
   l.stift_setzen(Stift{farbe::schwarz});

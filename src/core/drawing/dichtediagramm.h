@@ -30,7 +30,8 @@ double dichte_gitterschritt(double v);
 // Draws the diagram anew into `ziel` (first filled white) from the working
 // copy: pairs 1..anzahl_wertepaare_kopie, sorted by ascending SIGMA as the
 // editor leaves them, and the curve through rhob_sigma_kopie. Tick labels and
-// axis titles use `schrift` in grey. `mit_kurve` false leaves the curve out
+// axis titles use `schrift` in grey; every grid line is labelled where its
+// label does not run into a title or another label. `mit_kurve` false leaves the curve out
 // (the editor does so when the fit failed and its coefficients do not belong
 // to these pairs).
 //

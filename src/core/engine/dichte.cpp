@@ -150,6 +150,24 @@ bool regression(Arbeitskopie& a, int spalte_a, int spalte_b) {
   return bestimmt;
 }
 
+std::optional<double> bestimmtheitsmass(const Arbeitskopie& a) {
+  const int n = paare_kopie(a);
+  if (n < 2) return std::nullopt;
+  double mittel = 0.0;
+  for (int k = 1; k <= n; ++k) mittel += a.werte_rhob_kopie[k];
+  mittel /= n;
+  const Dichtekurve kurve = Dichtekurve::aus_kopie(a);
+  double rest = 0.0, gesamt = 0.0;
+  for (int k = 1; k <= n; ++k) {
+    const double y = a.werte_rhob_kopie[k];
+    const double r = y - kurve(a.werte_sigma_kopie[k]);
+    rest += r * r;
+    gesamt += (y - mittel) * (y - mittel);
+  }
+  if (!(gesamt > 0.0) || !std::isfinite(rest)) return std::nullopt;
+  return 1.0 - rest / gesamt;
+}
+
 Anpassung anpassung_berechnen(Arbeitskopie& a) {
   const int n = paare_kopie(a);
   if (n < 2) return Anpassung::zu_wenige_paare;

@@ -2,6 +2,8 @@
 // fitted to measured (SIGMA, RHOB) pairs.
 #pragma once
 
+#include <optional>
+
 #include "zustand.h"
 
 namespace quarvel {
@@ -56,6 +58,13 @@ enum class Anpassung {
 // Nothing but the work columns is changed unless the result is ok or
 // keine_saettigung (see the definition for what is stored then).
 Anpassung anpassung_berechnen(Arbeitskopie& a);
+
+// Coefficient of determination of the working copy's curve over its pairs
+// 1..anzahl_wertepaare_kopie: R² = 1 - SS_res / SS_tot, with the residuals
+// RHOB - curve(SIGMA) and SS_tot the spread of RHOB about its mean. Empty
+// with fewer than two pairs, and where every RHOB is the same (nothing to
+// explain). It may be negative: a curve worse than the mean.
+std::optional<double> bestimmtheitsmass(const Arbeitskopie& a);
 
 // Upper bound of the passes of the exponential fit's RHOMAX search: R grows by
 // 0.1 % a pass, so this lets RHOMAX reach about 1000 times the largest

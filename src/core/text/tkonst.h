@@ -383,6 +383,8 @@ inline constexpr Textpaar dichte_anpassung_exponentiell{"RHOB = RHOMIN + (RHOMAX
 inline constexpr Textpaar dichte_anpassung_interpolation{"Linear Interpolieren/Extrapolieren",
                                                          "Interpolate/Extrapolate (linear)"};
 inline constexpr Textpaar dichte_art_der_anpassung{"Art der Anpassung", "Mode of approximation"};
+inline constexpr Textpaar dichte_gleichung_interpolation{"Gerade Stücke durch die Messpaare, ohne Koeffizienten.",
+                                                         "Straight pieces through the measured pairs, no coefficients."};
 
 // --- Start-up dialog ----------------------------------------------------------
 // Caption: "QUARVEL  -  " and this text.
@@ -702,6 +704,7 @@ inline constexpr const Textpaar* alle[] = {
     &parameter_hinweis_ok, &parameter_hinweis_abbruch,
     &dichte_titel, &dichte_eingabe, &dichte_testen, &dichte_anpassung_linear, &dichte_anpassung_logarithmisch,
     &dichte_anpassung_exponentiell, &dichte_anpassung_interpolation, &dichte_art_der_anpassung,
+    &dichte_gleichung_interpolation,
     &start_nutzungsbedingungen, &start_zustimmen,
     &info_schuettgutkennwerte_titel, &info_schuettgutkennwerte_kopf, &info_was_berechnet_titel, &info_methoden_titel,
     &info_vorgabewerte_schuettgut_titel, &info_vorgabewerte_silo_titel, &info_daten_titel, &info_buch_titel,
