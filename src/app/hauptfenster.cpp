@@ -430,10 +430,14 @@ void Hauptfenster::statusmeldung(const Textpaar& text, const QString& pfad) {
 }
 
 QString Hauptfenster::ablehnungstext() const {
+  // The rule the set breaks, naming the field, rather than the code's
+  // general message: the user sees what to change.
   const Meldung code = programm_.sitzung.abgelehnt;
+  const Befund b =
+      befund(code, programm_.sitzung.abgelehnt_feld, eintraege_aus_zustand(programm_.z()), sprache(), dezimaltrenner());
   return qtext(tkonst::meldung_abgelehnt, sprache()) + QLatin1Char(' ') +
-         qtext(meldungstext(code, programm_.sitzung.abgelehnt_feld, sprache())) + QStringLiteral(" (") +
-         QString::number(static_cast<int>(code)) + QLatin1Char(')');
+         qtext(b.regel.empty() ? meldungstext(code, programm_.sitzung.abgelehnt_feld, sprache()) : b.regel) +
+         QStringLiteral(" (") + QString::number(static_cast<int>(code)) + QLatin1Char(')');
 }
 
 void Hauptfenster::ablehnung_anzeigen(bool mit_signalton) {

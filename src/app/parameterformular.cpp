@@ -153,7 +153,8 @@ Parameterformular::Parameterformular(Programmzustand& programm, QWidget* parent)
       knopfflaeche(*ui_->Panel1),
       ok_knopf(*ui_->Button1),
       abbrechen_knopf(*ui_->Button2),
-      skizze(*ui_->Image1) {
+      skizze(*ui_->Image1),
+      pruefhinweis(*ui_->pruefhinweis) {
   setModal(true);
   masse_setzen();
   // The fields show the design defaults before anything listens to them.
@@ -257,6 +258,9 @@ void Parameterformular::masse_setzen() {
   }
   fliessart_anzeige.setMinimumWidth(metrik.horizontalAdvance(QStringLiteral("MMM")));
   als_anzeige(fliessart_anzeige);
+  QPalette rot = pruefhinweis.palette();
+  rot.setColor(QPalette::WindowText, Qt::red);
+  pruefhinweis.setPalette(rot);
 }
 
 void Parameterformular::groesse_anpassen() {
@@ -572,6 +576,10 @@ void Parameterformular::skizze_zeichnen() {
   const Liveergebnis& r = ergebnis.pruefung;
   programm_.sitzung.meldung = r.meldung;
   meldungsfeld_ = r.feld;
+  // The sketch marks bad data; the line under it says what is wrong. The
+  // numbers as the fields hold them, with a point.
+  pruefhinweis.setText(r.meldung == Meldung::keine ? QString()
+                                                   : qtext(befund(r.meldung, r.feld, eintraege(), sprache()).regel));
   if (r.berechnet) {
     trichterhoehe_anzeige.setText(qzahl(r.berechnet->trichterhoehe));
     silohoehe_anzeige.setText(qzahl(r.berechnet->silohoehe));
@@ -670,9 +678,23 @@ bool Parameterformular::schliessen(Schliessweg weg) {
   return true;
 }
 
+QLineEdit* Parameterformular::feld_widget(Formularfeld feld) const {
+  // felder() lists the fields in the order of Formularfeld, after keines.
+  const auto i = static_cast<std::size_t>(feld);
+  return i >= 1 && i <= felder().size() ? felder()[i - 1].first : nullptr;
+}
+
 QMessageBox::StandardButton Parameterformular::problem_melden(Meldung meldung, Formularfeld feld) {
-  return meldung_(QMessageBox::Question, QStringLiteral("PROBLEM"), qtext(meldungstext(meldung, feld, sprache())),
-                  QMessageBox::Ok | QMessageBox::Cancel);
+  const Befund b = befund(meldung, feld, eintraege(), sprache());
+  QString text = qtext(meldungstext(meldung, feld, sprache()));
+  if (!b.regel.empty() && qtext(b.regel) != text) text += QStringLiteral("\n\n") + qtext(b.regel);
+  const QMessageBox::StandardButton antwort =
+      meldung_(QMessageBox::Question, QStringLiteral("PROBLEM"), text, QMessageBox::Ok | QMessageBox::Cancel);
+  if (QLineEdit* f = feld_widget(b.feld); f != nullptr && f->isEnabled()) {
+    f->setFocus(Qt::OtherFocusReason);
+    f->selectAll();
+  }
+  return antwort;
 }
 
 }  // namespace quarvel

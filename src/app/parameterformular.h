@@ -129,7 +129,11 @@ class Parameterformular : public QDialog {
   bool schliessen(Schliessweg weg);
   // The box of a pending code: title "PROBLEM", the code's text naming the
   // field it is about (if it names one), OK and Cancel.
+  // The box of a refused OK: the code's message and the rule with what it
+  // allows; afterwards the field to correct has the focus.
   QMessageBox::StandardButton problem_melden(Meldung meldung, Formularfeld feld);
+  // The edit field of a form field; nullptr for keines.
+  QLineEdit* feld_widget(Formularfeld feld) const;
 
   int sprache() const { return programm_.sitzung.sprache; }
 
@@ -232,6 +236,7 @@ class Parameterformular : public QDialog {
   QPushButton& ok_knopf;
   QPushButton& abbrechen_knopf;
   Zeichenflaeche& skizze;
+  QLabel& pruefhinweis;  // under the sketch: the rule the entries break, if any
 };
 
 }  // namespace quarvel

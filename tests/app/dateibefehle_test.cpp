@@ -519,6 +519,8 @@ TEST_F(Dateibefehle, AbgelehnteDateiZeigtUndSchreibtNichts) {
   EXPECT_EQ(programm.sitzung.abgelehnt, Meldung::winkel);
   EXPECT_TRUE(feld("Meldung2").startsWith(QStringLiteral("Parameter abgelehnt, keine Ergebnisse:")));
   EXPECT_TRUE(feld("Meldung2").endsWith(QStringLiteral("(10)")));
+  EXPECT_TRUE(feld("Meldung2").contains(QStringLiteral("PHIE muss über 0° und höchstens 89° sein.")))
+      << feld("Meldung2").toStdString();
   EXPECT_TRUE(feld("Edit3").isEmpty());
   EXPECT_TRUE(fenster->findChild<QPlainTextEdit*>("Memo3")->toPlainText().isEmpty());
 

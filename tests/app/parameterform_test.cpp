@@ -273,6 +273,7 @@ TEST_F(Parameterform, OkMitOffenemCodeZeigtEineMeldungUndBleibtOffen) {
   knopf(*form, "Button1")->click();
   ASSERT_EQ(meldungen.size(), 1U);
   EXPECT_EQ(meldungen[0], QStringLiteral("K muss größer Null sein."));
+  EXPECT_EQ(form->focusWidget(), feld(*form, "Edit31"));  // the field to correct
   EXPECT_TRUE(form->isVisible());
   EXPECT_TRUE(programm.sitzung.vorgaben_laden);  // answered Cancel
   EXPECT_DOUBLE_EQ(z().parameter.lambda, 0.4);
@@ -291,6 +292,33 @@ TEST_F(Parameterform, OkMitOffenemCodeZeigtEineMeldungUndBleibtOffen) {
   EXPECT_FALSE(form->isVisible());
   EXPECT_FALSE(programm.sitzung.geaendert);
   EXPECT_EQ(meldungen.size(), 2U);
+}
+
+// A refused OK names the rule with what it allows and puts the focus on the
+// field to correct; the line under the sketch says the same while typing,
+// in the program's language, and is empty once the entries pass.
+TEST_F(Parameterform, AbgelehntesOkNenntRegelUndFeld) {
+  programm.sitzung.sprache = 1;
+  zeigen();
+  auto* hinweis = form->findChild<QLabel*>(QStringLiteral("pruefhinweis"));
+  ASSERT_NE(hinweis, nullptr);
+  EXPECT_TRUE(hinweis->text().isEmpty());
+  tippen(feld(*form, "Edit5"), QStringLiteral("12"));
+  const QString regel = QStringLiteral("Filling height above the silo height: 0.01 m to 10.330127 m are allowed.");
+  EXPECT_EQ(hinweis->text(), regel);
+  feld(*form, "Edit15")->setFocus();
+  antwort = QMessageBox::Cancel;
+  knopf(*form, "Button1")->click();
+  ASSERT_EQ(meldungen.size(), 1U);
+  EXPECT_EQ(meldungen[0], QStringLiteral("Filling height > silo height.\n\n") + regel);
+  EXPECT_EQ(form->focusWidget(), feld(*form, "Edit5"));
+  EXPECT_TRUE(form->isVisible());
+
+  tippen(feld(*form, "Edit6"), QStringLiteral("95"));  // the hopper angle
+  EXPECT_EQ(hinweis->text(), QStringLiteral("Hopper angle must lie between 0° and 90°."));
+  tippen(feld(*form, "Edit6"), QStringLiteral("30"));
+  tippen(feld(*form, "Edit5"), QStringLiteral("9"));
+  EXPECT_TRUE(hinweis->text().isEmpty());
 }
 
 // A curve fit leaves the density function's fields unused: RHOMAX below

@@ -29,25 +29,25 @@ testing::AssertionResult parameter_gleich(const Berechnungszustand& a, const Ber
 #define QV_FELD(teil, name) \
   if (!(a.teil.name == b.teil.name)) abweichend += " " #name;
   QV_FELD(parameter, rhokonst)
-  QV_FELD(parameter, rhofunkt) QV_FELD(parameter, rhomin) QV_FELD(parameter, rhomax) QV_FELD(parameter, rho_lin)
-      QV_FELD(parameter, sigma0) QV_FELD(parameter, anpassart) QV_FELD(parameter, anzahl_wertepaare) QV_FELD(
-          parameter, werte_sigma) QV_FELD(parameter, werte_rhob) QV_FELD(parameter, fit_b) QV_FELD(parameter, fit_m)
-          QV_FELD(parameter, fit_rhomin) QV_FELD(parameter, fit_rhomax) QV_FELD(parameter, fit_sigma0)
-              QV_FELD(parameter, phie) QV_FELD(parameter, phix_schaft) QV_FELD(parameter, phix_trichter) QV_FELD(
-                  parameter, phix_stirnwand) QV_FELD(parameter, phix_unten) QV_FELD(parameter, lambda_wahl)
-                  QV_FELD(parameter, lambda) QV_FELD(parameter, querschnitt) QV_FELD(parameter, durchmesser)
-                      QV_FELD(parameter, laenge) QV_FELD(parameter, schaftja) QV_FELD(parameter, h_schaft) QV_FELD(
-                          parameter, trichterja) QV_FELD(parameter, theta) QV_FELD(parameter, auslauf)
-                          QV_FELD(parameter, vertunten) QV_FELD(parameter, h_unten) QV_FELD(parameter, kegelja) QV_FELD(
-                              parameter, boeschwinkel) QV_FELD(parameter, auflast) QV_FELD(parameter, fuellhoehe)
-                              QV_FELD(parameter, fuellen) QV_FELD(parameter, entleeren) QV_FELD(geometrie, flaeche)
-                                  QV_FELD(geometrie, umfang) QV_FELD(geometrie, tan_theta)
-                                      QV_FELD(geometrie, h_spitze_auslauf) QV_FELD(geometrie, h_spitze_oben)
-                                          QV_FELD(geometrie, flaeche_unten) QV_FELD(geometrie, umfang_unten) QV_FELD(
-                                              geometrie, h_kegel) QV_FELD(geometrie, d_oberflaeche)
-                                              QV_FELD(geometrie, fuellhoehe_uk) QV_FELD(geometrie, hf_schaft)
-                                                  QV_FELD(geometrie, hf_trichter) QV_FELD(geometrie, hf_unten)
-                                                      QV_FELD(parameter, n_schicht)
+  QV_FELD(parameter, rhofunkt)
+  QV_FELD(parameter, rhomin) QV_FELD(parameter, rhomax) QV_FELD(parameter, rho_lin) QV_FELD(parameter, sigma0)
+      QV_FELD(parameter, anpassart) QV_FELD(parameter, anzahl_wertepaare) QV_FELD(parameter, werte_sigma) QV_FELD(
+          parameter, werte_rhob) QV_FELD(parameter, fit_b) QV_FELD(parameter, fit_m) QV_FELD(parameter, fit_rhomin)
+          QV_FELD(parameter, fit_rhomax) QV_FELD(parameter, fit_sigma0) QV_FELD(parameter, phie)
+              QV_FELD(parameter, phix_schaft) QV_FELD(parameter, phix_trichter) QV_FELD(parameter, phix_stirnwand)
+                  QV_FELD(parameter, phix_unten) QV_FELD(parameter, lambda_wahl) QV_FELD(parameter, lambda) QV_FELD(
+                      parameter, querschnitt) QV_FELD(parameter, durchmesser) QV_FELD(parameter, laenge)
+                      QV_FELD(parameter, schaftja) QV_FELD(parameter, h_schaft) QV_FELD(parameter, trichterja)
+                          QV_FELD(parameter, theta) QV_FELD(parameter, auslauf) QV_FELD(parameter, vertunten) QV_FELD(
+                              parameter, h_unten) QV_FELD(parameter, kegelja) QV_FELD(parameter, boeschwinkel)
+                              QV_FELD(parameter, auflast) QV_FELD(parameter, fuellhoehe) QV_FELD(parameter, fuellen)
+                                  QV_FELD(parameter, entleeren) QV_FELD(geometrie, flaeche) QV_FELD(geometrie, umfang)
+                                      QV_FELD(geometrie, tan_theta) QV_FELD(geometrie, h_spitze_auslauf)
+                                          QV_FELD(geometrie, h_spitze_oben) QV_FELD(geometrie, flaeche_unten)
+                                              QV_FELD(geometrie, umfang_unten) QV_FELD(geometrie, h_kegel) QV_FELD(
+                                                  geometrie, d_oberflaeche) QV_FELD(geometrie, fuellhoehe_uk)
+                                                  QV_FELD(geometrie, hf_schaft) QV_FELD(geometrie, hf_trichter)
+                                                      QV_FELD(geometrie, hf_unten) QV_FELD(parameter, n_schicht)
 #undef QV_FELD
                                                           if (abweichend.empty()) return testing::AssertionSuccess();
   return testing::AssertionFailure() << "differ:" << abweichend;
@@ -588,6 +588,73 @@ TEST(Formular, Meldungstexte) {
     EXPECT_FALSE(feldname(static_cast<Formularfeld>(f), 1).empty()) << f;
   }
   EXPECT_TRUE(feldname(Formularfeld::keines, 0).empty());
+}
+
+// A refusal names the field to correct and the rule with what it allows: the
+// rule that refused, also where an earlier rule of the same code holds.
+TEST(Formular, BefundNenntFeldUndRegel) {
+  struct Fall {
+    const char* name;
+    void (*aendern)(Formulareintraege&);
+    int sprache;
+    char trenner;
+    Formularfeld feld;
+    const char* regel;
+  };
+  const Fall faelle[] = {
+      {"Trichterneigung", [](Formulareintraege& e) { e.theta = "95"; }, 1, '.', Formularfeld::theta,
+       "Hopper angle must lie between 0° and 90°."},
+      {"UeberDemSilo", [](Formulareintraege& e) { e.fuellhoehe = "99"; }, 1, '.', Formularfeld::fuellhoehe,
+       "Filling height above the silo height: 0.01 m to 10.330127 m are allowed."},
+      {"UeberDemSiloDeutsch", [](Formulareintraege& e) { e.fuellhoehe = "99"; }, 0, ',', Formularfeld::fuellhoehe,
+       "Füllhöhe über der Silohöhe: erlaubt sind 0,01 m bis 10,330127 m."},
+      {"AuslaufZuWeit", [](Formulareintraege& e) { e.auslauf = "6"; }, 1, '.', Formularfeld::auslauf,
+       "Outlet must be less than diameter or width (6 m)."},
+      {"NegativeLaenge", [](Formulareintraege& e) { e.laenge = "-1"; }, 0, ',', Formularfeld::laenge,
+       "Länge darf nicht negativ sein."},
+      {"KeinAbschnitt",
+       [](Formulareintraege& e) {
+         e.trichterja = false;
+         e.schaftja = false;
+       },
+       1, '.', Formularfeld::keines, "Choose the vertical section, the hopper or both."},
+      {"KegelUeberFuellhoehe",
+       [](Formulareintraege& e) {
+         heap(e, "89");
+         e.fuellhoehe = "9";
+       },
+       1, '.', Formularfeld::fuellhoehe,
+       "The heap (28.644981 m) is higher than the filling height: raise the filling height or lower the angle of "
+       "repose."},
+      {"Boeschwinkel", [](Formulareintraege& e) { heap(e, "95"); }, 1, '.', Formularfeld::boeschwinkel,
+       "Angle of repose must lie between 0° and 89°."},
+      {"PhieNull", [](Formulareintraege& e) { e.phie = "0"; }, 1, '.', Formularfeld::phie,
+       "PHIE must be above 0° and at most 89°."},
+      {"RauerAlsDasSchuettgut", [](Formulareintraege& e) { e.phix_trichter = "45"; }, 1, '.',
+       Formularfeld::phix_trichter, "PHIX hopper (45°) must not exceed PHIE (40°)."},
+      {"Rhomax", [](Formulareintraege& e) { e.rhomax = "100"; }, 1, '.', Formularfeld::rhomax,
+       "RHOMAX must not be less than RHOMIN (2400 kg/m³)."},
+      {"KNull",
+       [](Formulareintraege& e) {
+         e.k_wahl = k_wert;
+         e.lambda = "0";
+       },
+       1, '.', Formularfeld::lambda, "K must be greater than zero."},
+      {"KeineZahl", [](Formulareintraege& e) { e.fuellhoehe = "1.2.3"; }, 1, '.', Formularfeld::fuellhoehe,
+       "Filling height: not a valid number."},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    auto z = vorgabezustand();
+    Formulareintraege e = vorgabe_eintraege();
+    f.aendern(e);
+    const Uebernahme u = bestaetigen(e, *z);
+    ASSERT_NE(u.meldung, Meldung::keine);
+    const Befund b = befund(u.meldung, u.feld, e, f.sprache, f.trenner);
+    EXPECT_EQ(b.feld, f.feld);
+    EXPECT_EQ(b.regel, f.regel);
+  }
+  EXPECT_TRUE(befund(Meldung::keine, Formularfeld::keines, vorgabe_eintraege(), 1).regel.empty());
 }
 
 }  // namespace

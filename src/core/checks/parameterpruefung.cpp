@@ -1,8 +1,11 @@
 #include "parameterpruefung.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <charconv>
 #include <cmath>
+#include <initializer_list>
 #include <memory>
 #include <numbers>
 #include <system_error>
@@ -11,6 +14,7 @@
 #include "engine/kegel.h"
 #include "engine/trichter.h"
 #include "text/tkonst.h"
+#include "text/vorlage.h"
 #include "text/zahlenformat.h"
 
 namespace quarvel {
@@ -548,6 +552,115 @@ std::string meldungstext(Meldung code, Formularfeld feld, int sprache) {
   std::string t(text(tkonst::meldung_22_feld, sprache));
   t.replace(t.find("%1"), 2, feldname(feld, sprache));
   return t;
+}
+
+}  // namespace quarvel
+
+namespace quarvel {
+
+Befund befund(Meldung code, Formularfeld feld, const Formulareintraege& e, int sprache, char dezimaltrenner) {
+  const auto name = [&](Formularfeld f) { return feldname(f, sprache); };
+  const auto regel = [&](Formularfeld f, const Textpaar& t, std::initializer_list<std::string_view> werte) {
+    return Befund{f, einsetzen(text(t, sprache), werte)};
+  };
+  const auto zahl = [&](double v, std::string_view einheit) {
+    std::string s = zahl_allgemein(v, dezimaltrenner);
+    if (!einheit.empty() && einheit != "°") s += ' ';
+    s += einheit;
+    return s;
+  };
+  const std::string m0 = zahl(0.0, "m"), m001 = zahl(0.01, "m");
+  const auto groesser_null = [&](Formularfeld f) { return regel(f, tkonst::regel_groesser, {name(f), m0}); };
+
+  switch (code) {
+    case Meldung::keine: return {};
+    case Meldung::zahl: return {feld, meldungstext(code, feld, sprache)};
+    case Meldung::wertepaare: return {Formularfeld::keines, std::string(meldungstext(code, sprache))};
+    case Meldung::k: return {Formularfeld::lambda, std::string(meldungstext(code, sprache))};  // names K already
+    case Meldung::boeschwinkel:
+      return regel(Formularfeld::boeschwinkel, tkonst::regel_zwischen,
+                   {name(Formularfeld::boeschwinkel), zahl(0.0, "°"), zahl(89.0, "°")});
+    case Meldung::winkel: {
+      // In the order the angle check reads them.
+      for (const Formularfeld f :
+           {Formularfeld::phix_schaft, Formularfeld::phix_trichter, Formularfeld::phix_unten, Formularfeld::phie}) {
+        const auto a = std::ranges::find(feldangaben, f, &Feldangabe::feld);
+        const double w = feld_lesen(e.*(a->text));
+        if (!(w > 0.0 && w <= 89.0)) {
+          return regel(f, tkonst::regel_ueber_hoechstens, {name(f), zahl(0.0, "°"), zahl(89.0, "°")});
+        }
+      }
+      const double stirn = feld_lesen(e.phix_stirnwand);
+      if (e.querschnitt == querschnitt_rechteck && !(stirn >= 0.0 && stirn <= 89.0)) {
+        return regel(Formularfeld::phix_stirnwand, tkonst::regel_zwischen,
+                     {name(Formularfeld::phix_stirnwand), zahl(0.0, "°"), zahl(89.0, "°")});
+      }
+      return regel(
+          Formularfeld::phix_trichter, tkonst::regel_phix_phie,
+          {name(Formularfeld::phix_trichter), zahl(feld_lesen(e.phix_trichter), "°"), zahl(feld_lesen(e.phie), "°")});
+    }
+    case Meldung::dichte: {
+      const double rhomin = feld_lesen(e.rhomin);
+      if (!(rhomin > 0.0)) {
+        return regel(Formularfeld::rhomin, tkonst::regel_groesser, {name(Formularfeld::rhomin), zahl(0.0, "kg/m³")});
+      }
+      if (!sigma0_gueltig(feld_lesen(e.sigma0))) {
+        return regel(Formularfeld::sigma0, tkonst::regel_groesser, {name(Formularfeld::sigma0), zahl(0.0, "Pa")});
+      }
+      return regel(Formularfeld::rhomax, tkonst::regel_rhomax, {name(Formularfeld::rhomax), zahl(rhomin, "kg/m³")});
+    }
+    case Meldung::fuellhoehe:
+    case Meldung::geometrie: break;
+  }
+  if (code != Meldung::fuellhoehe && code != Meldung::geometrie) return {Formularfeld::keines, {}};
+
+  // The silo: the rules in the order the live check and the take-over test them.
+  const Silomasse m = masse_lesen(e);
+  const auto winkelbereich = [&] {
+    return regel(Formularfeld::theta, tkonst::regel_zwischen,
+                 {name(Formularfeld::theta), zahl(0.0, "°"), zahl(90.0, "°")});
+  };
+  if (code == Meldung::geometrie) {
+    if (m.trichter && !(m.theta_grad > 0.0 && m.theta_grad < 90.0)) return winkelbereich();
+    if (m.negativ) {
+      for (const auto& [f, wert] : {std::pair{Formularfeld::durchmesser, m.d}, std::pair{Formularfeld::laenge, m.l},
+                                    std::pair{Formularfeld::auslauf, m.a}, std::pair{Formularfeld::h_schaft, m.h_s},
+                                    std::pair{Formularfeld::h_unten, feld_lesen(e.h_unten)}}) {
+        if (wert < 0.0) return regel(f, tkonst::regel_nicht_negativ, {name(f)});
+      }
+    }
+    if (!m.trichter && !m.schaft)
+      return {Formularfeld::keines, std::string(text(tkonst::regel_kein_abschnitt, sprache))};
+    if (!(m.d > 0.0)) return groesser_null(Formularfeld::durchmesser);
+    if (m.trichter && !(m.t > 0.0)) return winkelbereich();
+    if (m.trichter && !(m.d - m.a > 0.0)) {
+      // Mid-sentence an English field name is a common noun ("diameter or
+      // width"); a German noun keeps its capital.
+      std::string zweiter(name(Formularfeld::durchmesser));
+      if (sprache == 1 && zweiter.size() > 1 && std::islower(static_cast<unsigned char>(zweiter[1]))) {
+        zweiter[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(zweiter[0])));
+      }
+      return regel(Formularfeld::auslauf, tkonst::regel_kleiner_als,
+                   {name(Formularfeld::auslauf), zweiter, zahl(m.d, "m")});
+    }
+    if (m.trichter && !(m.d / (2.0 * m.t) <= 1e6 * m.d)) {
+      // The hopper's apex lies a million diameters away: tan theta below 5e-7.
+      return regel(Formularfeld::theta, tkonst::regel_mindestens,
+                   {name(Formularfeld::theta), zahl(rad_zu_grad(std::atan(5e-7)), "°")});
+    }
+    if (!m.kreis && !(m.l > 0.0)) return groesser_null(Formularfeld::laenge);
+    if (!(m.f >= 0.01))
+      return regel(Formularfeld::fuellhoehe, tkonst::regel_mindestens, {name(Formularfeld::fuellhoehe), m001});
+    if (!(m.h >= 0.01)) {
+      return regel(m.schaft ? Formularfeld::h_schaft : Formularfeld::keines, tkonst::regel_mindestens,
+                   {text(tkonst::regel_silohoehe, sprache), m001});
+    }
+  }
+  const bool kegel = e.oberflaeche == oberflaeche_kegel;
+  const Kegel kg = kegel ? kegel_der_eintraege(m, feld_lesen(e.boeschwinkel)) : Kegel{0.0, m.d, 0.0};
+  if (m.f - kg.h_k < 0.0) return regel(Formularfeld::fuellhoehe, tkonst::regel_kegel, {zahl(kg.h_k, "m")});
+  if (m.f > m.h) return regel(Formularfeld::fuellhoehe, tkonst::regel_fuellhoehe, {m001, zahl(m.h, "m")});
+  return {Formularfeld::fuellhoehe, std::string(text(tkonst::regel_schaft_leer, sprache))};
 }
 
 }  // namespace quarvel

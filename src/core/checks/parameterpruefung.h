@@ -192,7 +192,7 @@ enum class Fliessanzeige { leer, massenfluss, kernfluss };
 struct Liveergebnis {
   Meldung meldung = Meldung::keine;
   Formularfeld feld = Formularfeld::keines;  // the field a code names (zahl)
-  bool bad_data = false;  // the geometry is impossible; the sketch shows "Bad Data"
+  bool bad_data = false;                     // the geometry is impossible; the sketch shows "Bad Data"
   // Filled once the height tests passed; empty fields otherwise (the form then
   // keeps the last Hohnekegel).
   std::optional<Formularwerte> berechnet;
@@ -241,5 +241,18 @@ std::string_view meldungstext(Meldung code, int sprache);
 // The message of a code naming the field it is about where it names one
 // ("Kein gültiger Zahlenwert im Feld RHOMIN."), otherwise meldungstext.
 std::string meldungstext(Meldung code, Formularfeld feld, int sprache);
+
+// What a refusal is about in the entries e: the field to correct (keines
+// where the fix is a choice or the value pairs) and the rule it breaks with
+// what is allowed, in the language sprache, numbers with `dezimaltrenner`:
+// "Hopper angle must lie between 0° and 90°.", "Filling height above the
+// silo height: 0.01 m to 10.3 m are allowed.". The rules are tested in the
+// order the checks test them, so the one named is the one that refused. For
+// zahl the field is the one the check named (`feld`). Empty for keine.
+struct Befund {
+  Formularfeld feld = Formularfeld::keines;
+  std::string regel;
+};
+Befund befund(Meldung code, Formularfeld feld, const Formulareintraege& e, int sprache, char dezimaltrenner = '.');
 
 }  // namespace quarvel

@@ -383,8 +383,9 @@ inline constexpr Textpaar dichte_anpassung_exponentiell{"RHOB = RHOMIN + (RHOMAX
 inline constexpr Textpaar dichte_anpassung_interpolation{"Linear Interpolieren/Extrapolieren",
                                                          "Interpolate/Extrapolate (linear)"};
 inline constexpr Textpaar dichte_art_der_anpassung{"Art der Anpassung", "Mode of approximation"};
-inline constexpr Textpaar dichte_gleichung_interpolation{"Gerade Stücke durch die Messpaare, ohne Koeffizienten.",
-                                                         "Straight pieces through the measured pairs, no coefficients."};
+inline constexpr Textpaar dichte_gleichung_interpolation{
+    "Gerade Stücke durch die Messpaare, ohne Koeffizienten.",
+    "Straight pieces through the measured pairs, no coefficients."};
 
 // --- Start-up dialog ----------------------------------------------------------
 // Caption: "QUARVEL  -  " and this text.
@@ -483,6 +484,34 @@ inline constexpr Textpaar meldung_21{"Fehlende Wertepaare für Dichte-Spannungs-
 inline constexpr Textpaar meldung_22{"Kein gültiger Zahlenwert.", "Not a valid number."};
 // The same naming the field; %1 is its name (the study's name of the entry).
 inline constexpr Textpaar meldung_22_feld{"Kein gültiger Zahlenwert im Feld %1.", "%1: not a valid number."};
+// The rule a refused entry breaks, naming the field (%1) and what it allows.
+inline constexpr Textpaar regel_zwischen{"%1 muss zwischen %2 und %3 liegen.", "%1 must lie between %2 and %3."};
+inline constexpr Textpaar regel_ueber_hoechstens{"%1 muss über %2 und höchstens %3 sein.",
+                                                 "%1 must be above %2 and at most %3."};
+inline constexpr Textpaar regel_groesser{"%1 muss größer als %2 sein.", "%1 must be greater than %2."};
+inline constexpr Textpaar regel_mindestens{"%1 muss mindestens %2 sein.", "%1 must be at least %2."};
+inline constexpr Textpaar regel_nicht_negativ{"%1 darf nicht negativ sein.", "%1 must not be negative."};
+// %1 outlet, %2 diameter or width, %3 its value.
+inline constexpr Textpaar regel_kleiner_als{"%1 muss kleiner als %2 (%3) sein.", "%1 must be less than %2 (%3)."};
+// %1 the least filling height, %2 the silo height.
+inline constexpr Textpaar regel_fuellhoehe{"Füllhöhe über der Silohöhe: erlaubt sind %1 bis %2.",
+                                           "Filling height above the silo height: %1 to %2 are allowed."};
+// %1 the height of the heap.
+inline constexpr Textpaar regel_kegel{
+    "Der Schüttkegel (%1) ist höher als die Füllhöhe: Füllhöhe erhöhen oder Böschungswinkel verringern.",
+    "The heap (%1) is higher than the filling height: raise the filling height or lower the angle of repose."};
+inline constexpr Textpaar regel_schaft_leer{
+    "Füllhöhe ohne Schüttkegel: Sie muss über dem Trichter liegen, wenn es einen Siloschaft gibt.",
+    "Filling height without the heap: with a vertical section it must lie above the hopper."};
+inline constexpr Textpaar regel_kein_abschnitt{"Wählen Sie den Siloschaft, den Trichter oder beide.",
+                                               "Choose the vertical section, the hopper or both."};
+inline constexpr Textpaar regel_silohoehe{"Silohöhe", "Silo height"};
+// %1 PHIX hopper, %2 its value, %3 PHIE.
+inline constexpr Textpaar regel_phix_phie{"%1 (%2) darf PHIE (%3) nicht übersteigen.",
+                                          "%1 (%2) must not exceed PHIE (%3)."};
+// %1 RHOMAX, %2 the value of RHOMIN.
+inline constexpr Textpaar regel_rhomax{"%1 darf nicht kleiner als RHOMIN (%2) sein.",
+                                       "%1 must not be less than RHOMIN (%2)."};
 
 // --- Mass-flow chart (menu Tools) -------------------------------------------
 // Caption of the window; the chart's title is this, ": ", the hopper kind,
@@ -716,7 +745,9 @@ inline constexpr const Textpaar* alle[] = {
     &massenfluss_ohne_trichter, &massenfluss_dieser_silo, &massenfluss_vergleich, &massenfluss_sicherheitsabstand,
     &massenfluss_bereich, &massenfluss_schliessen, &ueber_anklicken,
     &meldung_3, &meldung_6, &meldung_9, &meldung_10, &meldung_13, &meldung_20, &meldung_21,
-    &meldung_22, &meldung_22_feld,
+    &meldung_22, &meldung_22_feld, &regel_zwischen, &regel_ueber_hoechstens, &regel_groesser, &regel_mindestens,
+    &regel_nicht_negativ, &regel_kleiner_als, &regel_fuellhoehe, &regel_kegel, &regel_schaft_leer,
+    &regel_kein_abschnitt, &regel_silohoehe, &regel_phix_phie, &regel_rhomax,
     &start_bedingungen, &info_schuettgutkennwerte_text, &info_was_berechnet_text, &info_methoden_text,
     &info_vorgabewerte_schuettgut_text, &info_vorgabewerte_silo_text, &info_daten_text,
     &dichte_hinweis_tabelle, &dichte_hinweis_diagramm, &dichte_hinweis_anpassung, &dichte_hinweis_testen,
