@@ -247,7 +247,7 @@ Hauptfenster::Hauptfenster(Programmzustand& programm, QWidget* parent)
   }
   menuepunkte_.push_back({kopieren, &t::menue_ergebnisse_kopieren});
   menuepunkte_.push_back({bild_kopieren, &t::menue_diagramm_kopieren});
-  connect(kopieren, &QAction::triggered, this, &Hauptfenster::ergebnisse_kopieren);
+  connect(kopieren, &QAction::triggered, this, &Hauptfenster::tabelle_kopieren);
   connect(bild_kopieren, &QAction::triggered, this, &Hauptfenster::diagramm_kopieren);
 
   neu_zeichnen_.setSingleShot(true);
@@ -529,6 +529,7 @@ void Hauptfenster::texte_setzen() {
 
 void Hauptfenster::anzeige_loeschen() {
   for (QPlainTextEdit* m : tabellenspalten()) m->clear();
+  tabelle_.clear();
   fuellmenge_feld_->clear();
   zustand_feld_->clear();
   auslaufspannung_feld_->clear();
@@ -558,6 +559,7 @@ void Hauptfenster::ergebnisse_anzeigen(bool mit_signalton) {
   const char trenner = dezimaltrenner();
 
   for (QPlainTextEdit* m : tabellenspalten()) m->clear();
+  tabelle_.clear();
   meldung1_feld_->clear();
   meldung2_feld_->clear();
   // The warnings of a result that holds, in the order of the report and the
@@ -592,12 +594,12 @@ void Hauptfenster::ergebnisse_anzeigen(bool mit_signalton) {
   const double spaltenhoehe = position_spalte_->viewport()->height() - 2 * dokument->documentMargin();
   const double zeilenhoehe = QFontMetricsF(dokument->defaultFont()).lineSpacing();
   const int passen = zeilenhoehe > 0.0 ? static_cast<int>(std::floor(std::max(spaltenhoehe, 0.0) / zeilenhoehe)) : 0;
-  const auto tabelle = tabellenzeilen_fenster(z, passen, s, trenner);
-  position_spalte_->setPlainText(zeilen(tabelle, &Tabellenzeile::position));
-  z_spalte_->setPlainText(zeilen(tabelle, &Tabellenzeile::z));
-  rhob_spalte_->setPlainText(zeilen(tabelle, &Tabellenzeile::rhob));
-  sigmav_spalte_->setPlainText(zeilen(tabelle, &Tabellenzeile::sigmav));
-  sigmaw_spalte_->setPlainText(zeilen(tabelle, &Tabellenzeile::sigmaw));
+  tabelle_ = tabellenzeilen_fenster(z, passen, s, trenner);
+  position_spalte_->setPlainText(zeilen(tabelle_, &Tabellenzeile::position));
+  z_spalte_->setPlainText(zeilen(tabelle_, &Tabellenzeile::z));
+  rhob_spalte_->setPlainText(zeilen(tabelle_, &Tabellenzeile::rhob));
+  sigmav_spalte_->setPlainText(zeilen(tabelle_, &Tabellenzeile::sigmav));
+  sigmaw_spalte_->setPlainText(zeilen(tabelle_, &Tabellenzeile::sigmaw));
   // A stress beyond eight digits comes in exponent notation, wider than the
   // columns were made for: such a column grows, and the diagram gets its new
   // size before it is drawn.
@@ -631,6 +633,35 @@ void Hauptfenster::ergebnisse_kopieren() {
   const std::string text = ergebnisse_als_tabulatortext(programm_.z(), dezimaltrenner());
   QGuiApplication::clipboard()->setText(QString::fromStdString(text));
   statusmeldung(tkonst::status_tabelle_kopiert);
+}
+
+void Hauptfenster::tabelle_kopieren() {
+  // The columns take no focus, but the mouse selects lines in them.
+  const auto spalten = tabellenspalten();
+  const auto mit_auswahl =
+      std::ranges::find_if(spalten, [](const QPlainTextEdit* m) { return m->textCursor().hasSelection(); });
+  if (mit_auswahl == spalten.end()) {
+    ergebnisse_kopieren();
+    return;
+  }
+  if (!ergebnis_vorhanden()) return;
+  // The lines the selection touches; one that ends at the start of a line
+  // leaves that line out, as a selection made by dragging down to it does.
+  const QTextCursor c = (*mit_auswahl)->textCursor();
+  const QTextDocument& d = *(*mit_auswahl)->document();
+  const int erste = d.findBlock(c.selectionStart()).blockNumber();
+  const QTextBlock ende = d.findBlock(c.selectionEnd());
+  int letzte = ende.blockNumber();
+  if (c.selectionEnd() == ende.position() && letzte > erste) --letzte;
+  const auto n = static_cast<int>(tabelle_.size());
+  if (erste >= n) return;
+  letzte = std::min(letzte, n - 1);
+  const std::array<std::string, 5> koepfe{position_kopf_->text().toStdString(), z_kopf_->text().toStdString(),
+                                          rhob_kopf_->text().toStdString(), sigmav_kopf_->text().toStdString(),
+                                          sigmaw_kopf_->text().toStdString()};
+  const std::span<const Tabellenzeile> auswahl(tabelle_.begin() + erste, tabelle_.begin() + letzte + 1);
+  QGuiApplication::clipboard()->setText(QString::fromStdString(tabellenzeilen_als_tabulatortext(auswahl, koepfe)));
+  statusmeldung(tkonst::status_zeilen_kopiert);
 }
 
 void Hauptfenster::diagramm_kopieren() {

@@ -20,6 +20,7 @@
 
 #include "dateidialoge.h"
 #include "display/fenstermasse.h"
+#include "display/tabelle.h"
 #include "drucken.h"
 #include "files/dateifehler.h"
 #include "infofenster.h"
@@ -156,6 +157,10 @@ class Hauptfenster : public QMainWindow {
   // Ctrl+C: every row of the result file with its header, tab-separated, in
   // the user's decimal separator, as text on the clipboard.
   void ergebnisse_kopieren();
+  // Ctrl+C: the rows whose lines are selected in a table column, all five
+  // columns with their heads; without a selection every row of the result,
+  // as ergebnisse_kopieren.
+  void tabelle_kopieren();
   // Ctrl+Shift+C: the stress diagram as an image on the clipboard.
   void diagramm_kopieren();
 
@@ -237,6 +242,8 @@ class Hauptfenster : public QMainWindow {
   // Widths of the table columns as made for the usual entries; a column
   // grows beyond for a wider one.
   std::array<int, 5> spaltenbreiten_{};
+  // The rows the table columns show, line for line.
+  std::vector<Tabellenzeile> tabelle_;
 
   Parameterformular* parameterform_ = nullptr;
   Massenflussfenster* massenflussfenster_ = nullptr;

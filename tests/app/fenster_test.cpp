@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDialog>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -16,6 +17,7 @@
 
 #include <string_view>
 
+#include "files/ergebnisdatei.h"
 #include "hauptfenster.h"
 #include "programmzustand.h"
 #include "startdialog.h"
@@ -269,6 +271,33 @@ TEST_F(ImHauptfenster, TabellenzeilenNebenIhremZ) {
     auto* sigmav = fenster->findChild<QPlainTextEdit*>("Memo7");
     EXPECT_EQ(sigmav->document()->lastBlock().text(), feld(*fenster, "Vertspausl"));
   }
+}
+
+// Ctrl+C with lines selected in a table column: those rows, all five
+// columns with their heads, tab-separated; without a selection the whole
+// result, as before.
+TEST_F(ImHauptfenster, StrgCKopiertDieGewaehltenZeilen) {
+  zeigen();
+  auto* hoehe = fenster->findChild<QPlainTextEdit*>("Memo3");
+  QTextCursor c(hoehe->document()->findBlockByNumber(1));
+  c.setPosition(hoehe->document()->findBlockByNumber(3).position(), QTextCursor::KeepAnchor);  // lines 2 and 3
+  hoehe->setTextCursor(c);
+  QTest::keySequence(fenster.get(), QKeySequence::Copy);
+  const QStringList zeilen = QGuiApplication::clipboard()->text().split('\n');
+  ASSERT_EQ(zeilen.size(), 4);  // heads, two rows, the empty end
+  EXPECT_EQ(zeilen[0].split('\t').size(), 5);
+  EXPECT_TRUE(zeilen[0].contains(QStringLiteral("SIGMAW")));
+  for (int i = 1; i <= 2; ++i) {
+    const QStringList felder = zeilen[i].split('\t');
+    ASSERT_EQ(felder.size(), 5);
+    EXPECT_EQ(felder[1], spalte(*fenster, "Memo3")[i].trimmed());
+    EXPECT_EQ(felder[4], spalte(*fenster, "Memo8")[i].trimmed());
+  }
+  EXPECT_TRUE(zeilen[3].isEmpty());
+
+  hoehe->moveCursor(QTextCursor::Start);
+  QTest::keySequence(fenster.get(), QKeySequence::Copy);
+  EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), ergebnisse_als_tabulatortext(programm.z(), '.'));
 }
 
 // A low window: the rows chosen must fit the column. The labelled edge rows

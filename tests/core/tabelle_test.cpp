@@ -356,5 +356,14 @@ TEST(Tabelle, OhneBerechnungNurKegelUndAuslauf) {
   EXPECT_EQ(tabellenzeilen(*z, {}, 0, '.').back().z, "0.000");
 }
 
+// Rows for a spreadsheet: heads, then the fields without their aligning
+// blanks, tab-separated; an empty field stays a field.
+TEST(Tabelle, ZeilenAlsTabulatortext) {
+  const std::vector<Tabellenzeile> zeilen{{Zeilenart::kegelspitze, 0, "OK Füllg.", "  9.0000", "", "     0", "   12"},
+                                          {Zeilenart::auslauf, 0, "Auslauf", "0.0000", "", "1,5", "7"}};
+  EXPECT_EQ(tabellenzeilen_als_tabulatortext(zeilen, {"Position", "z [m]", "RHOB", "SIGMAV", "SIGMAW"}),
+            "Position\tz [m]\tRHOB\tSIGMAV\tSIGMAW\nOK Füllg.\t9.0000\t\t0\t12\nAuslauf\t0.0000\t\t1,5\t7\n");
+}
+
 }  // namespace
 }  // namespace quarvel

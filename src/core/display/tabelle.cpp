@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 #include <utility>
 
 #include "engine/dichte.h"
@@ -167,6 +168,25 @@ std::vector<Tabellenzeile> tabellenzeilen_fenster(const Berechnungszustand& z, i
     zeilen_gekuerzt.push_back(std::move(auslauf));
   }
   return zeilen_gekuerzt;
+}
+
+std::string tabellenzeilen_als_tabulatortext(std::span<const Tabellenzeile> zeilen,
+                                             const std::array<std::string, 5>& koepfe) {
+  const auto ohne_raender = [](std::string_view t) {
+    const std::size_t a = t.find_first_not_of(' ');
+    return a == std::string_view::npos ? std::string_view{} : t.substr(a, t.find_last_not_of(' ') - a + 1);
+  };
+  std::string r;
+  const auto zeile = [&](const std::array<std::string_view, 5>& felder) {
+    for (std::size_t i = 0; i < felder.size(); ++i) {
+      if (i > 0) r += '\t';
+      r += ohne_raender(felder[i]);
+    }
+    r += '\n';
+  };
+  zeile({koepfe[0], koepfe[1], koepfe[2], koepfe[3], koepfe[4]});
+  for (const Tabellenzeile& z : zeilen) zeile({z.position, z.z, z.rhob, z.sigmav, z.sigmaw});
+  return r;
 }
 
 }  // namespace quarvel

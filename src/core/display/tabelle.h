@@ -5,6 +5,8 @@
 // a section receives rows in proportion to its filled height.
 #pragma once
 
+#include <array>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -84,5 +86,11 @@ std::vector<Tabellenzeile> tabellenzeilen(const Berechnungszustand& z, const Zei
 // the other edge rows fill the lines left from the top down.
 std::vector<Tabellenzeile> tabellenzeilen_fenster(const Berechnungszustand& z, int zeilen, int sprache,
                                                   char dezimaltrenner);
+
+// Rows for a spreadsheet's paste: the five heads, then one line per row, the
+// fields separated by a tab, the blanks that align them on screen dropped,
+// lines ended by "\n". The numbers keep the separator they were made with.
+std::string tabellenzeilen_als_tabulatortext(std::span<const Tabellenzeile> zeilen,
+                                             const std::array<std::string, 5>& koepfe);
 
 }  // namespace quarvel

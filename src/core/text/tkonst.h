@@ -239,6 +239,8 @@ inline constexpr Textpaar status_tabelle_gedruckt{"Tabelle gedruckt", "Table pri
 inline constexpr Textpaar status_diagramm_gedruckt{"Diagramm gedruckt", "Diagram printed"};
 inline constexpr Textpaar status_tabelle_kopiert{"Ergebnistabelle in die Zwischenablage kopiert",
                                                  "Result table copied to the clipboard"};
+inline constexpr Textpaar status_zeilen_kopiert{"Ausgewählte Tabellenzeilen in die Zwischenablage kopiert",
+                                                "Selected table rows copied to the clipboard"};
 inline constexpr Textpaar status_diagramm_kopiert{"Diagramm in die Zwischenablage kopiert",
                                                   "Diagram copied to the clipboard"};
 
@@ -710,7 +712,7 @@ inline constexpr const Textpaar* alle[] = {
     &ausdruck_gespeichert, &frage_aenderungen_speichern, &meldung_abgelehnt,
     &status_parameter_gespeichert, &status_parameter_geoeffnet, &status_ergebnisse_gespeichert,
     &status_bericht_gespeichert, &status_diagramm_gespeichert, &status_tabelle_gedruckt, &status_diagramm_gedruckt,
-    &status_tabelle_kopiert, &status_diagramm_kopiert,
+    &status_tabelle_kopiert, &status_zeilen_kopiert, &status_diagramm_kopiert,
     &parameter_titel, &parameter_titel_datei,
     &abbruch,
     &parameter_rho_konstant, &parameter_rho_funktion, &parameter_rho_anpassung, &parameter_werte,
