@@ -30,6 +30,7 @@
 #include "drawing/diagramm.h"
 #include "einstellungen.h"
 #include "engine/spannungen.h"
+#include "exportordner.h"
 #include "files/datei_ersetzen.h"
 #include "files/dateifehler.h"
 #include "files/ergebnisdatei.h"
@@ -222,15 +223,12 @@ Hauptfenster::Hauptfenster(Programmzustand& programm, QWidget* parent)
   diagramm_flaeche_->zeichnung_setzen(
       [this](Leinwand& l, const Rechteck& ziel) { diagramm_malen(l, ziel); },
       Zeichnungsexport{
-          [this] { return sprache(); },
-          [this] {
-            return startordner(einstellungen(), Einstellungen::Ordnerart::export_, programm_.ordner.ausgabeordner);
-          },
-          &tkonst::zeichnung_name_diagramm, [this] { return programm_.sitzung.parameterdatei; },
+          [this] { return sprache(); }, [this] { return exportordner(programm_); }, &tkonst::zeichnung_name_diagramm,
+          [this] { return programm_.sitzung.parameterdatei; },
           [this] { return programm_.sitzung.abgelehnt != Meldung::keine ? ablehnungstext() : QString(); }});
   connect(ui_->DiagrammExportieren, &QAction::triggered, diagramm_flaeche_, &Zeichenflaeche::speichern_unter);
   connect(diagramm_flaeche_, &Zeichenflaeche::gespeichert, this, [this](const QString& pfad) {
-    einstellungen().ordner_merken(Einstellungen::Ordnerart::export_, pfad_bytes(pfad));
+    exportordner_merken(programm_, pfad);
     statusmeldung(tkonst::status_diagramm_gespeichert, pfad);
   });
   // Copying, in the Tools menu and by their keys wherever the focus is in

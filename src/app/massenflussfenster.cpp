@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include "exportordner.h"
 #include "formular.h"
 #include "hauptfenster.h"
 #include "pfad.h"
@@ -40,10 +41,12 @@ Massenflussfenster::Massenflussfenster(Programmzustand& programm, QWidget* paren
   // same function as on the screen.
   flaeche_->zeichnung_setzen([this](Leinwand& l, const Rechteck& ziel) { zeichnen(l, ziel); },
                              Zeichnungsexport{[this] { return programm_.sitzung.sprache; },
-                                              [this] { return pfad_text(programm_.ordner.ausgabeordner); },
+                                              [this] { return exportordner(programm_); },
                                               &tkonst::zeichnung_name_massenfluss,
                                               [this] { return programm_.sitzung.parameterdatei; },
                                               {}});
+  connect(flaeche_, &Zeichenflaeche::gespeichert, this,
+          [this](const QString& pfad) { exportordner_merken(programm_, pfad); });
   schliessen_->setFocus();
 }
 

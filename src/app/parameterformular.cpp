@@ -20,6 +20,7 @@
 
 #include "display/fenstermasse.h"
 #include "drawing/siloskizze.h"
+#include "exportordner.h"
 #include "infofenster.h"
 #include "pfad.h"
 #include "qt_leinwand.h"
@@ -175,10 +176,12 @@ Parameterformular::Parameterformular(Programmzustand& programm, QWidget* parent)
   // The sketch as a file draws the entries as they are, as the screen does.
   skizze.zeichnung_setzen([this](Leinwand& l, const Rechteck& ziel) { skizze_malen(l, ziel); },
                           Zeichnungsexport{[this] { return sprache(); },
-                                           [this] { return pfad_text(programm_.ordner.ausgabeordner); },
+                                           [this] { return exportordner(programm_); },
                                            &tkonst::zeichnung_name_siloskizze,
                                            [this] { return programm_.sitzung.parameterdatei; },
                                            {}});
+  connect(&skizze, &Zeichenflaeche::gespeichert, this,
+          [this](const QString& pfad) { exportordner_merken(programm_, pfad); });
   fenster_merken(*this, programm_.einstellungen, QStringLiteral("parameterformular"));
   // F1: the help page on the bulk solid's properties, the first part of the
   // form and the entries most asked about.

@@ -28,10 +28,10 @@ struct Sitzung {
   // written or printed until it is mended. Keine otherwise.
   Meldung abgelehnt = Meldung::keine;
   Formularfeld abgelehnt_feld = Formularfeld::keines;  // the field it names, if any
-  bool nur_ansehen = false;      // the parameter form is open for viewing only
-  bool zugestimmt = false;       // the conditions of use were accepted
-  int sprache = 0;               // 0 German, 1 English
-  bool beide_zustaende = false;  // the diagrams show the other stress state too
+  bool nur_ansehen = false;                            // the parameter form is open for viewing only
+  bool zugestimmt = false;                             // the conditions of use were accepted
+  int sprache = 0;                                     // 0 German, 1 English
+  bool beide_zustaende = false;                        // the diagrams show the other stress state too
 };
 
 struct Programmzustand {

@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "drawing/studiendiagramm.h"
+#include "exportordner.h"
 #include "files/datei_ersetzen.h"
 #include "files/dateifehler.h"
 #include "pfad.h"
@@ -95,10 +96,12 @@ Studienfenster::Studienfenster(Programmzustand& programm, Dateidialog dateidialo
   // same function as on the screen.
   diagramm_->zeichnung_setzen([this](Leinwand& l, const Rechteck& ziel) { plot_malen(l, ziel); },
                               Zeichnungsexport{[this] { return sprache(); },
-                                               [this] { return pfad_text(programm_.ordner.ausgabeordner); },
+                                               [this] { return exportordner(programm_); },
                                                &tkonst::zeichnung_name_studie,
                                                [this] { return programm_.sitzung.parameterdatei; },
                                                {}});
+  connect(diagramm_, &Zeichenflaeche::gespeichert, this,
+          [this](const QString& pfad) { exportordner_merken(programm_, pfad); });
 
   connect(eingabe_wahl_, &QComboBox::currentIndexChanged, this, &Studienfenster::eingabe_gewaehlt);
   connect(starten_knopf_, &QPushButton::clicked, this, &Studienfenster::starten);
@@ -250,7 +253,7 @@ void Studienfenster::csv_speichern() {
   if (punkte_.empty() || punkte_eingabe_ == nullptr) return;
   Dateiwahl w;
   w.art = Dateiwahl::Art::speichern;
-  w.ordner = pfad_text(programm_.ordner.ausgabeordner);
+  w.ordner = exportordner(programm_);
   w.vorschlag = dateiname_aus(qtext(*punkte_eingabe_->beschriftung, sprache())) + QStringLiteral(".csv");
   w.filter = {qtext(tkonst::filter_csv, sprache()), qtext(tkonst::filter_alle_dateien, sprache())};
   w.endung = QStringLiteral("csv");
@@ -259,7 +262,11 @@ void Studienfenster::csv_speichern() {
   // The study of a parameter file is never saved over that file.
   Dateifehler f = eingabe_schuetzen(pfad_bytes(*pfad), programm_.sitzung.parameterdatei);
   if (f.ok()) f = datei_ersetzen(pfad_bytes(*pfad), studie_csv(*punkte_eingabe_, punkte_, sprache()));
-  if (!f.ok()) status_->setText(QString::fromStdString(fehlertext(f, sprache())));
+  if (!f.ok()) {
+    status_->setText(QString::fromStdString(fehlertext(f, sprache())));
+    return;
+  }
+  exportordner_merken(programm_, *pfad);
 }
 
 void Studienfenster::reject() {

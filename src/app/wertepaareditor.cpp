@@ -22,6 +22,7 @@
 
 #include "checks/paareinfuegen.h"
 #include "drawing/dichtediagramm.h"
+#include "exportordner.h"
 #include "formular.h"
 #include "infofenster.h"
 #include "pfad.h"
@@ -136,10 +137,12 @@ Wertepaareditor::Wertepaareditor(Programmzustand& programm, QWidget* parent)
   connect(diagramm_, &Dichtebild::angeklickt, this, &Wertepaareditor::testen);
   diagramm_->zeichnung_setzen([this](Leinwand& l, const Rechteck& ziel) { diagramm_malen(l, ziel); },
                               Zeichnungsexport{[this] { return sprache(); },
-                                               [this] { return pfad_text(programm_.ordner.ausgabeordner); },
+                                               [this] { return exportordner(programm_); },
                                                &tkonst::zeichnung_name_dichtediagramm,
                                                [this] { return programm_.sitzung.parameterdatei; },
                                                {}});
+  connect(diagramm_, &Zeichenflaeche::gespeichert, this,
+          [this](const QString& pfad) { exportordner_merken(programm_, pfad); });
   // Another kind of curve is drawn at once.
   connect(anpassarten_, &QButtonGroup::idClicked, this, [this] {
     kurve_anpassen();

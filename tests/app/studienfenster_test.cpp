@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
@@ -155,11 +156,17 @@ TEST_F(Studienfensterprobe, CsvUeberDenDateidialog) {
   ASSERT_TRUE(gefragt.has_value());
   EXPECT_EQ(gefragt->vorschlag, QStringLiteral("k.csv"));  // the label "K"
   EXPECT_FALSE(QFile::exists(pfad));
+  QTemporaryDir einstellungen;
+  programm.einstellungen = Einstellungen(einstellungen.filePath(QStringLiteral("quarvel.ini")));
   antwort = pfad;
   fenster->csv_speichern();
   const std::string csv = lesen(pfad.toStdString());
   EXPECT_EQ(csv.rfind("K,Masse [kg],", 0), 0U) << csv;  // German, as the window
   EXPECT_NE(csv.find("\n0.4,"), std::string::npos) << csv;
+  // The next export starts where this one went.
+  antwort.reset();
+  fenster->csv_speichern();
+  EXPECT_EQ(QDir(gefragt->ordner), QDir(ordner.path()));
 
   // Never over the open parameter file, also not through a link to it: the
   // status line says why, and the file keeps its bytes.
