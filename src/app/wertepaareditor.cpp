@@ -293,9 +293,15 @@ Anpassung Wertepaareditor::kurve_anpassen() {
   z.arbeitskopie.fit_gueltig = letzte_anpassung_ == Anpassung::ok && rhob_sigma_kopie(z.arbeitskopie, 0.1) > 0.0;
   anpassungsmeldung_->setText(anpassungstext(letzte_anpassung_));
   // The equation of the curve the diagram draws; none where it draws none.
-  gleichung_->setText(kurve_gezeichnet() ? QString::fromStdString(anpassung_gleichung(
-                                               z.arbeitskopie, sprache(), QLocale().decimalPoint() == u',' ? ',' : '.'))
-                                         : QString());
+  QString gleichung;
+  if (kurve_gezeichnet()) {
+    gleichung = QString::fromStdString(
+        anpassung_gleichung(z.arbeitskopie, sprache(), QLocale().decimalPoint() == u',' ? ',' : '.'));
+    // A line may break after a hyphen; a minus sign must stay with its
+    // number, so the label wraps at the blanks around "+" only.
+    gleichung.replace(QLatin1Char('-'), QStringLiteral("-\u2060"));
+  }
+  gleichung_->setText(gleichung);
   return letzte_anpassung_;
 }
 

@@ -152,7 +152,7 @@ TEST_F(Wertepaare, ReturnTestetUndBestaetigt) {
   EXPECT_TRUE(knopf("OKButton1")->isEnabled());
   EXPECT_TRUE(knopf("OKButton1")->isDefault());
   // The tested curve stands under the diagram as its equation, with R².
-  const QString gleichung = fenster->findChild<QLabel*>("anpassungsgleichung")->text();
+  const QString gleichung = fenster->findChild<QLabel*>("anpassungsgleichung")->text().remove(QChar(0x2060));
   EXPECT_TRUE(gleichung.startsWith(QStringLiteral("RHOB = 0"))) << gleichung.toStdString();
   EXPECT_TRUE(gleichung.contains(QStringLiteral("*SIGMA + 400\nR² = 1"))) << gleichung.toStdString();
   EXPECT_TRUE(fenster->isVisible());
