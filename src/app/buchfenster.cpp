@@ -77,7 +77,10 @@ void Buchfenster::texte_setzen() {
   flyer_rechts_->setText(qtext(tkonst::info_buch_flyer_englisch, sprache));
   weitere_->setText(qtext(tkonst::info_buch_weitere_informationen, sprache));
   schliessen_->setText(qtext(tkonst::buch_schliessen, sprache));
-  const QString adresse = dokumentationsadresse(programm_.ordner.programmordner);
+  // The page itself, as the about box shows its own: the link says where it
+  // leads, not the folder around it.
+  const QString adresse = dokumentationsadresse(programm_.ordner.programmordner) +
+                          (sprache == 0 ? QStringLiteral("/buch.html") : QStringLiteral("/buche.html"));
   adresse_->setText(adresse);
   adresse_->setToolTip(adresse);
 }
@@ -128,9 +131,6 @@ void Buchfenster::flyer_oeffnen(const char* datei) {
                   programm_.sitzung.sprache);
 }
 
-void Buchfenster::literatur_oeffnen() {
-  const QString seite = programm_.sitzung.sprache == 0 ? QStringLiteral("/buch.html") : QStringLiteral("/buche.html");
-  verweis_oeffnen(this, QUrl(adresse_->text() + seite), programm_.sitzung.sprache);
-}
+void Buchfenster::literatur_oeffnen() { verweis_oeffnen(this, QUrl(adresse_->text()), programm_.sitzung.sprache); }
 
 }  // namespace quarvel

@@ -227,10 +227,11 @@ TEST_F(MitAufgezeichnetenAdressen, BuchfensterVerweise) {
     EXPECT_EQ(titel, qtext(tkonst::info_buch_titel, sprache));
     EXPECT_EQ(flyertext, qtext(tkonst::info_buch_flyer_deutsch, sprache));
     EXPECT_EQ(weitere, qtext(tkonst::info_buch_weitere_informationen, sprache));
+    EXPECT_TRUE(adresse.endsWith(sprache == 0 ? "/buch.html" : "/buche.html")) << adresse.toStdString();
     EXPECT_TRUE(bilder);
     EXPECT_FALSE(meldung);
     const std::vector<QUrl> erwartet = {
-        QUrl(adresse + (sprache == 0 ? "/buch.html" : "/buche.html")),
+        QUrl(adresse),
         QUrl::fromLocalFile("/nirgends/Quarvel/Flyer/FlyerQuarvelPulver.pdf"),
         QUrl::fromLocalFile("/nirgends/Quarvel/Flyer/FlyerQuarvelPowders.pdf"),
     };
