@@ -17,6 +17,7 @@
 // Refused and invalid points are part of the study's answer, so a study that
 // was written exits 0 whatever its points say.
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <memory>
@@ -27,6 +28,14 @@
 #include <vector>
 
 #include <CLI/CLI.hpp>
+
+#ifdef _WIN32
+#include <windows.h>
+// shellapi.h needs windows.h before it.
+#include <fcntl.h>
+#include <io.h>
+#include <shellapi.h>
+#endif
 
 #include "checks/parameterpruefung.h"
 #include "engine/spannungen.h"
@@ -134,6 +143,9 @@ void fehler_melden(std::string_view text) {
 std::optional<int> optionen_lesen(int argc, char** argv, Optionen& o) {
   CLI::App app;
   app.set_help_flag();
+  // On Windows the library would take "/x" for an option: a file named by
+  // an absolute path with '/' must stay a file.
+  app.allow_windows_style_options(false);
   // A repeated option overrides the earlier one, as for scripts that append
   // to a command line; a flag takes no value (--json=false is an error).
   app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast)->disable_flag_override();
@@ -310,8 +322,44 @@ int ergebnis_schreiben(const Optionen& o, const Berechnungszustand& z) {
 }  // namespace
 }  // namespace quarvel
 
+#ifdef _WIN32
+namespace {
+
+// Windows hands main() its arguments in the ANSI code page, which loses every
+// file name character outside it. The wide command line, turned into UTF-8
+// (what the core takes for paths), keeps them.
+std::vector<std::string> utf8_argumente() {
+  int n = 0;
+  LPWSTR* weit = ::CommandLineToArgvW(::GetCommandLineW(), &n);
+  std::vector<std::string> r;
+  for (int i = 0; weit != nullptr && i < n; ++i) {
+    const int laenge = ::WideCharToMultiByte(CP_UTF8, 0, weit[i], -1, nullptr, 0, nullptr, nullptr);
+    std::string a(static_cast<std::size_t>(std::max(laenge, 1)), '\0');
+    ::WideCharToMultiByte(CP_UTF8, 0, weit[i], -1, a.data(), laenge, nullptr, nullptr);
+    a.resize(a.size() - 1);  // the terminating 0
+    r.push_back(std::move(a));
+  }
+  ::LocalFree(weit);
+  return r;
+}
+
+}  // namespace
+#endif
+
 int main(int argc, char** argv) {
   using namespace quarvel;
+#ifdef _WIN32
+  std::vector<std::string> argumente = utf8_argumente();
+  std::vector<char*> zeiger;
+  for (std::string& a : argumente) zeiger.push_back(a.data());
+  zeiger.push_back(nullptr);
+  if (!argumente.empty()) {
+    argc = static_cast<int>(argumente.size());
+    argv = zeiger.data();
+  }
+  // A result file is bytes: text mode would put a CR before its CR LF.
+  ::_setmode(::_fileno(stdout), _O_BINARY);
+#endif
   // Whatever escapes (out of memory above all) ends with a message and the
   // status of a failed file operation rather than an abort.
   try {

@@ -1,11 +1,14 @@
 #include "files/datei_ersetzen.h"
 
 #include <gtest/gtest.h>
+
+#ifndef _WIN32
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <unistd.h>
+#endif
 
 #include <cerrno>
 #include <cstring>
@@ -14,6 +17,7 @@
 #include <string>
 
 #include "dateihilfe.h"
+#include "files/utf8pfad.h"
 
 namespace quarvel {
 namespace {
@@ -45,6 +49,14 @@ void PrintTo(const Ziel& z, std::ostream* os) { *os << z.name; }
 
 void ist_neu(const fs::path& p) { EXPECT_EQ(lesen(p), neu) << p; }
 
+// A symbolic link, where the system lets this process make one (Windows
+// needs a privilege or developer mode; wine has none).
+bool verweis(const fs::path& ziel, const fs::path& name) {
+  std::error_code ec;
+  fs::create_symlink(ziel, name, ec);
+  return !ec;
+}
+
 const Ziel ziele[] = {
     {"NeueDatei", [](const fs::path& o) { return o / "neu.par"; }, Dateifehlerart::keiner, Dateiart::ordner,
      [](const fs::path&, const fs::path& p) { ist_neu(p); }},
@@ -58,12 +70,19 @@ const Ziel ziele[] = {
     // named after it.
     {"Name255Zeichen", [](const fs::path& o) { return o / std::string(255, 'n'); }, Dateifehlerart::keiner,
      Dateiart::ordner, [](const fs::path&, const fs::path& p) { ist_neu(p); }},
+    // Outside every ANSI code page at once: Cyrillic and a German umlaut.
+    {"NameNichtAscii",
+     [](const fs::path& o) {
+       fs::create_directory(o / pfad_aus_utf8("Jürgen"));
+       schreiben(o / pfad_aus_utf8("Jürgen") / pfad_aus_utf8("Силос.par"), alt);
+       return o / pfad_aus_utf8("Jürgen") / pfad_aus_utf8("Силос.par");
+     },
+     Dateifehlerart::keiner, Dateiart::ordner, [](const fs::path&, const fs::path& p) { ist_neu(p); }},
     {"VerweisAufDateiInAnderemOrdner",
      [](const fs::path& o) {
        fs::create_directory(o / "echt");
        schreiben(o / "echt" / "satz.par", alt);
-       fs::create_symlink("echt/satz.par", o / "verweis.par");
-       return o / "verweis.par";
+       return verweis("echt/satz.par", o / "verweis.par") ? o / "verweis.par" : fs::path();
      },
      Dateifehlerart::keiner, Dateiart::ordner,
      [](const fs::path& o, const fs::path& p) {
@@ -73,9 +92,7 @@ const Ziel ziele[] = {
     {"VerweisKette",
      [](const fs::path& o) {
        schreiben(o / "satz.par", alt);
-       fs::create_symlink(o / "satz.par", o / "b");
-       fs::create_symlink("b", o / "a");
-       return o / "a";
+       return verweis(o / "satz.par", o / "b") && verweis("b", o / "a") ? o / "a" : fs::path();
      },
      Dateifehlerart::keiner, Dateiart::ordner,
      [](const fs::path& o, const fs::path& p) {
@@ -84,10 +101,7 @@ const Ziel ziele[] = {
        ist_neu(o / "satz.par");
      }},
     {"VerweisInsLeere",
-     [](const fs::path& o) {
-       fs::create_symlink("spaeter.par", o / "verweis.par");
-       return o / "verweis.par";
-     },
+     [](const fs::path& o) { return verweis("spaeter.par", o / "verweis.par") ? o / "verweis.par" : fs::path(); },
      Dateifehlerart::keiner, Dateiart::ordner,
      [](const fs::path& o, const fs::path& p) {
        EXPECT_TRUE(fs::is_symlink(p));
@@ -97,8 +111,9 @@ const Ziel ziele[] = {
     {"HarterLink",
      [](const fs::path& o) {
        schreiben(o / "satz.par", alt);
-       fs::create_hard_link(o / "satz.par", o / "zweiter.par");
-       return o / "satz.par";
+       std::error_code ec;
+       fs::create_hard_link(o / "satz.par", o / "zweiter.par", ec);
+       return ec ? fs::path() : o / "satz.par";
      },
      Dateifehlerart::keiner, Dateiart::ordner,
      [](const fs::path& o, const fs::path& p) {
@@ -112,6 +127,7 @@ const Ziel ziele[] = {
      },
      Dateifehlerart::ziel_keine_datei, Dateiart::ordner,
      [](const fs::path&, const fs::path& p) { EXPECT_TRUE(fs::is_directory(p)); }},
+#ifndef _WIN32
     // Opening a FIFO for writing would wait for a reader: the test would hang.
     {"Fifo",
      [](const fs::path& o) {
@@ -153,6 +169,7 @@ const Ziel ziele[] = {
      },
      Dateifehlerart::ziel_keine_datei, Dateiart::socket,
      [](const fs::path&, const fs::path& p) { EXPECT_TRUE(fs::is_socket(p)); }},
+#endif
 };
 
 class Ersetzen : public testing::TestWithParam<Ziel> {
@@ -170,9 +187,9 @@ TEST_P(Ersetzen, NurGewoehnlicheDateien) {
   const Ziel& c = GetParam();
   const fs::path pfad = c.anlegen(ordner);
   if (pfad.empty()) GTEST_SKIP() << "cannot make this kind of file here";
-  const Dateifehler f = datei_ersetzen(pfad.string(), neu);
+  const Dateifehler f = datei_ersetzen(utf8_aus_pfad(pfad), neu);
   EXPECT_EQ(f.art, c.art) << fehlertext(f, 1);
-  EXPECT_EQ(f.datei, f.ok() ? "" : pfad.string());
+  EXPECT_EQ(f.datei, f.ok() ? "" : utf8_aus_pfad(pfad));
   if (c.art == Dateifehlerart::ziel_keine_datei) {
     EXPECT_EQ(f.dateiart, c.dateiart);
   }
@@ -183,6 +200,8 @@ TEST_P(Ersetzen, NurGewoehnlicheDateien) {
 INSTANTIATE_TEST_SUITE_P(Ziele, Ersetzen, testing::ValuesIn(ziele),
                          [](const auto& info) { return std::string(info.param.name); });
 
+#ifndef _WIN32
+// Owner and mode bits: POSIX only.
 class Rechte : public testing::Test {
  protected:
   void SetUp() override {
@@ -244,6 +263,8 @@ TEST_F(Rechte, OrdnerOhneSchreibrecht) {
   EXPECT_EQ(lesen(pfad), alt);
 }
 
+#endif
+
 TEST(Ersetzen, Meldungen) {
   Dateifehler f;
   f.art = Dateifehlerart::ziel_keine_datei;
@@ -271,14 +292,16 @@ TEST(Ersetzen, Meldungen) {
 // An output is never written over the parameter file in use, whatever name
 // leads to it; names of other files, or of files not there yet, are free.
 TEST(Eingabe, DieselbeDateiUnterJedemNamen) {
-  const fs::path ordner = fs::temp_directory_path() / ("quarvel_eingabe_" + std::to_string(::getpid()));
+  const fs::path ordner = fs::temp_directory_path() / "quarvel_eingabe";
   fs::remove_all(ordner);
   fs::create_directories(ordner / "sub");
   const fs::path par = ordner / "X.par";
   schreiben(par, "parameters");
   schreiben(ordner / "anders.par", "parameters");
-  fs::create_symlink(par, ordner / "verweis.pdf");
-  fs::create_hard_link(par, ordner / "hart.txt");
+  const bool mit_verweis = verweis(par, ordner / "verweis.pdf");
+  std::error_code ec;
+  fs::create_hard_link(par, ordner / "hart.txt", ec);
+  const bool mit_hartem_link = !ec;
 
   struct Fall {
     fs::path ziel;
@@ -293,6 +316,8 @@ TEST(Eingabe, DieselbeDateiUnterJedemNamen) {
                          {ordner / "neu.pdf", false},
                          {ordner / "fehlt" / "neu.pdf", false}};
   for (const Fall& f : faelle) {
+    if ((f.ziel.filename() == "verweis.pdf" && !mit_verweis) || (f.ziel.filename() == "hart.txt" && !mit_hartem_link))
+      continue;
     EXPECT_EQ(dieselbe_datei(f.ziel.string(), par.string()), f.dieselbe) << f.ziel;
     const Dateifehler e = eingabe_schuetzen(f.ziel.string(), par.string());
     EXPECT_EQ(e.art, f.dieselbe ? Dateifehlerart::ziel_ist_eingabe : Dateifehlerart::keiner) << f.ziel;

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <memory>
+#include <numbers>
 
 #include "engine/zustand.h"
 
@@ -99,8 +100,8 @@ TEST(Geometrie, KreisUndRechteck) {
   z->parameter.querschnitt = Querschnitt::kreis;
   z->parameter.durchmesser = 2.0;
   geometrie_ableiten(*z);
-  EXPECT_DOUBLE_EQ(z->geometrie.flaeche, M_PI);
-  EXPECT_DOUBLE_EQ(z->geometrie.umfang, 2 * M_PI);
+  EXPECT_DOUBLE_EQ(z->geometrie.flaeche, std::numbers::pi);
+  EXPECT_DOUBLE_EQ(z->geometrie.umfang, 2 * std::numbers::pi);
   z->parameter.querschnitt = Querschnitt::rechteck;
   z->parameter.laenge = 3.0;
   geometrie_ableiten(*z);

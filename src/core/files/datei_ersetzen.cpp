@@ -1,13 +1,20 @@
 #include "datei_ersetzen.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <random>
 #include <system_error>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+#include "utf8pfad.h"
 
 namespace quarvel {
 namespace {
@@ -26,11 +33,140 @@ Dateifehler schreibfehler(const std::string& pfad, int code) {
   return fehler(Dateifehlerart::schreiben, pfad, code != 0 ? code : EIO);
 }
 
+// A temporary name ".q" plus six random characters: short however long the
+// target's name is, and never read as data.
+std::string temporaerer_name() {
+  static constexpr char zeichen[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  std::random_device zufall;
+  std::uniform_int_distribution<std::size_t> wahl(0, sizeof zeichen - 2);
+  std::string name = ".q";
+  for (int i = 0; i < 6; ++i) name += zeichen[wahl(zufall)];
+  return name;
+}
+
+#ifdef _WIN32
+
+// The error of the last Windows call as the errno the messages know.
+int letzter_fehler() {
+  switch (::GetLastError()) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND: return ENOENT;
+    case ERROR_ACCESS_DENIED:
+    case ERROR_WRITE_PROTECT: return EACCES;
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION: return EBUSY;
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL: return ENOSPC;
+    case ERROR_FILE_EXISTS:
+    case ERROR_ALREADY_EXISTS: return EEXIST;
+    case ERROR_FILENAME_EXCED_RANGE: return ENAMETOOLONG;
+    default: return EIO;
+  }
+}
+
+// Follows symbolic links (and junctions) to the file they finally name, as
+// on POSIX: the link stays and its target is replaced.
+int ziel_aufloesen(const std::string& pfad, fs::path& ziel, fs::file_status& st, bool& vorhanden) {
+  ziel = pfad_aus_utf8(pfad);
+  vorhanden = false;
+  for (int schritt = 0; schritt < 40; ++schritt) {
+    std::error_code ec;
+    st = fs::symlink_status(ziel, ec);
+    if (ec || !fs::exists(st)) return 0;
+    if (!fs::is_symlink(st)) {
+      vorhanden = true;
+      return 0;
+    }
+    const fs::path weiter = fs::read_symlink(ziel, ec);
+    if (ec) return ec.value();
+    ziel = weiter.is_absolute() ? weiter : ziel.parent_path() / weiter;
+  }
+  return ELOOP;
+}
+
+bool alles_schreiben(HANDLE h, std::string_view inhalt) {
+  while (!inhalt.empty()) {
+    const DWORD stueck = static_cast<DWORD>(std::min<std::size_t>(inhalt.size(), 1U << 30));
+    DWORD n = 0;
+    if (!::WriteFile(h, inhalt.data(), stueck, &n, nullptr)) return false;
+    inhalt.remove_prefix(n);
+  }
+  return true;
+}
+
+}  // namespace
+
+Dateifehler datei_ersetzen(const std::string& pfad, std::string_view inhalt) {
+  fs::path ziel;
+  fs::file_status st;
+  bool vorhanden = false;
+  if (const int code = ziel_aufloesen(pfad, ziel, st, vorhanden); code != 0) return schreibfehler(pfad, code);
+
+  if (vorhanden) {
+    // Only a regular file is replaced: a folder, or a device name, never.
+    if (!fs::is_regular_file(st)) {
+      Dateifehler f = fehler(Dateifehlerart::ziel_keine_datei, pfad, 0);
+      f.dateiart = fs::is_directory(st) ? Dateiart::ordner : Dateiart::geraet;
+      return f;
+    }
+    // A read-only or locked file is not replaced behind the user's back:
+    // opening it for writing (which changes nothing) tells whether we may.
+    const HANDLE probe =
+        ::CreateFileW(ziel.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (probe == INVALID_HANDLE_VALUE) return schreibfehler(pfad, letzter_fehler());
+    ::CloseHandle(probe);
+  }
+
+  const fs::path ordner = ziel.has_parent_path() ? ziel.parent_path() : fs::path(".");
+  fs::path temp;
+  HANDLE h = INVALID_HANDLE_VALUE;
+  int code = 0;
+  for (int versuch = 0; versuch < 100 && h == INVALID_HANDLE_VALUE; ++versuch) {
+    temp = ordner / temporaerer_name();
+    // CREATE_NEW: an existing name, also a planted link, makes it fail.
+    h = ::CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) {
+      code = letzter_fehler();
+      if (code != EEXIST) break;
+    }
+  }
+  if (h == INVALID_HANDLE_VALUE) {
+    if (code == EACCES) {
+      Dateifehler f = fehler(Dateifehlerart::ordner_gesperrt, pfad, code);
+      f.ordner = utf8_aus_pfad(ordner);
+      return f;
+    }
+    return schreibfehler(pfad, code);
+  }
+  bool ok = alles_schreiben(h, inhalt) && ::FlushFileBuffers(h);
+  code = ok ? 0 : letzter_fehler();
+  if (!::CloseHandle(h) && ok) {
+    ok = false;
+    code = letzter_fehler();
+  }
+  // One rename in place of the old file, written through before it returns.
+  // ReplaceFileW would carry the old file's security over, but it renames in
+  // several steps, and a failure half-way can leave the target under
+  // another name; the file gets its folder's permissions instead.
+  if (ok && !::MoveFileExW(temp.c_str(), ziel.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    ok = false;
+    code = letzter_fehler();
+  }
+  if (!ok) {
+    ::DeleteFileW(temp.c_str());
+    return schreibfehler(pfad, code);
+  }
+  return {};
+}
+
+#else
+
 // Follows symbolic links to the file they finally name, so that the link
 // stays and its target is replaced. A link into nothing names the file to
 // create. Returns 0 or the errno; st is that file's status when it exists.
 int ziel_aufloesen(const std::string& pfad, fs::path& ziel, struct stat& st, bool& vorhanden) {
-  ziel = fs::path(pfad);
+  ziel = pfad_aus_utf8(pfad);
   vorhanden = false;
   for (int schritt = 0; schritt < 40; ++schritt) {
     if (::lstat(ziel.c_str(), &st) != 0) return errno == ENOENT ? 0 : errno;
@@ -60,13 +196,8 @@ mode_t neuer_modus() {
 // target's name is. Nothing reads ".q*" files, so one left by a killed
 // process is never taken for data.
 int temporaer_anlegen(const fs::path& ordner, fs::path& temp, int& code) {
-  static constexpr char zeichen[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-  std::random_device zufall;
-  std::uniform_int_distribution<std::size_t> wahl(0, sizeof zeichen - 2);
   for (int versuch = 0; versuch < 100; ++versuch) {
-    std::string name = ".q";
-    for (int i = 0; i < 6; ++i) name += zeichen[wahl(zufall)];
-    temp = ordner / name;
+    temp = ordner / temporaerer_name();
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd >= 0) return fd;
     code = errno;
@@ -130,7 +261,7 @@ Dateifehler datei_ersetzen(const std::string& pfad, std::string_view inhalt) {
   if (fd < 0) {
     if (code == EACCES || code == EPERM) {
       Dateifehler f = fehler(Dateifehlerart::ordner_gesperrt, pfad, code);
-      f.ordner = ordner.string();
+      f.ordner = utf8_aus_pfad(ordner);
       return f;
     }
     return schreibfehler(pfad, code);
@@ -162,6 +293,8 @@ Dateifehler datei_ersetzen(const std::string& pfad, std::string_view inhalt) {
   return {};
 }
 
+#endif
+
 Dateifehler speichern(const Dateitext& t, const std::string& pfad) {
   if (!t.nicht_endlich.ok()) {
     Dateifehler f = t.nicht_endlich;
@@ -175,7 +308,7 @@ bool dieselbe_datei(const std::string& a, const std::string& b) {
   // By the file's identity (device and inode, or volume and file index), not
   // by its name; equivalent() follows links on both sides.
   std::error_code ursache;
-  const bool gleich = fs::equivalent(fs::path(a), fs::path(b), ursache);
+  const bool gleich = fs::equivalent(pfad_aus_utf8(a), pfad_aus_utf8(b), ursache);
   return !ursache && gleich;
 }
 

@@ -23,6 +23,11 @@ namespace quarvel {
 // not write (read-only, locked) is not replaced (art schreiben); a folder in
 // which no file may be created gives art ordner_gesperrt. Otherwise the error
 // has art schreiben and the errno of the failing step.
+//
+// On Windows the same promises hold with the system's calls: the temporary
+// is made with CREATE_NEW, flushed with FlushFileBuffers and moved over the
+// target with MoveFileExW (MOVEFILE_REPLACE_EXISTING | WRITE_THROUGH); the
+// new file takes its folder's permissions. pfad is UTF-8 on every platform.
 Dateifehler datei_ersetzen(const std::string& pfad, std::string_view inhalt);
 
 // Whether two names lead to the same existing file: another spelling of the

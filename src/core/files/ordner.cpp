@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "text/tkonst.h"
+#include "utf8pfad.h"
 
 namespace quarvel {
 
@@ -12,9 +13,19 @@ std::string ohne_backslash(std::string_view pfad, char trenner) {
   return std::string(pfad);
 }
 
+namespace {
+
+// The last separator of a path. Windows takes '/' as well as '\\', and its
+// programs hand over either (Qt gives '/').
+std::size_t letzter_trenner(std::string_view pfad, char trenner) {
+  return trenner == '/' ? pfad.rfind('/') : pfad.find_last_of("\\/");
+}
+
+}  // namespace
+
 std::optional<Arbeitsordner> ordner_festlegen(const Ordnerangaben& a) {
   Arbeitsordner o;
-  const std::size_t letzter = a.programmdatei.rfind(a.trenner);
+  const std::size_t letzter = letzter_trenner(a.programmdatei, a.trenner);
   o.programmordner = letzter == std::string::npos ? std::string() : a.programmdatei.substr(0, letzter + 1);
 
   o.datenordner = o.programmordner;
@@ -43,7 +54,9 @@ std::optional<Arbeitsordner> ordner_festlegen(const std::string& programmdatei, 
   Ordnerangaben a;
   a.dokumente_gueltig = dokumente_gueltig;
   a.programmdatei = programmdatei;
-  const std::string programmordner = programmdatei.substr(0, programmdatei.rfind(pfadtrenner) + 1);
+  const std::size_t letzter = letzter_trenner(programmdatei, pfadtrenner);
+  const std::string programmordner =
+      letzter == std::string::npos ? std::string() : programmdatei.substr(0, letzter + 1);
   a.folder_dat_vorhanden = datei_vorhanden(programmordner + std::string(folder_dat));
   a.folder_dat_erste_zeile = [&programmordner] { return folder_dat_lesen(programmordner); };
   a.gemeinsame_dokumente = gemeinsame_dokumente;
@@ -61,8 +74,8 @@ struct Bau {
   std::string endgueltig;  // its name once complete, with the separator
 
   std::string name_fuer(const fs::path& p) const {
-    const std::string v = vorlaeufig.string();
-    const std::string s = p.string();
+    const std::string v = utf8_aus_pfad(vorlaeufig);
+    const std::string s = utf8_aus_pfad(p);
     if (!s.starts_with(v)) return s;
     std::string rest = s.substr(v.size());
     while (!rest.empty() && (rest.front() == '/' || rest.front() == pfadtrenner)) rest.erase(0, 1);
@@ -89,7 +102,7 @@ bool kopieren(const fs::path& von, const fs::path& nach, const Bau& bau, Einrich
     if (!ec) fs::permissions(ziel, fs::perms::set_uid | fs::perms::set_gid, fs::perm_options::remove, ec);
     if (ec) return fehlschlag(e, bau.name_fuer(ziel), ec);
   }
-  if (ec) return fehlschlag(e, von.string(), ec);
+  if (ec) return fehlschlag(e, utf8_aus_pfad(von), ec);
   return true;
 }
 
@@ -99,7 +112,7 @@ Einrichtung datenordner_einrichten(const Arbeitsordner& o) {
   Einrichtung e;
   if (o.datenordner.empty() || o.datenordner == o.programmordner) return e;
   std::error_code ec;
-  const fs::path daten(ohne_backslash(o.datenordner));
+  const fs::path daten = pfad_aus_utf8(ohne_backslash(o.datenordner));
   if (fs::exists(daten, ec) || ec) {
     // There already, or not to be asked: the user's folder is left alone.
     if (ec) fehlschlag(e, o.datenordner, ec);
@@ -117,11 +130,11 @@ Einrichtung datenordner_einrichten(const Arbeitsordner& o) {
     return e;
   }
   std::string vorlaeufig = ".";
-  vorlaeufig += daten.filename().string();
+  vorlaeufig += utf8_aus_pfad(daten.filename());
   vorlaeufig += ".einrichtung";
-  const Bau bau{daten.parent_path() / vorlaeufig, o.datenordner};
+  const Bau bau{daten.parent_path() / pfad_aus_utf8(vorlaeufig), o.datenordner};
   fs::remove_all(bau.vorlaeufig, ec);
-  const fs::path programm(o.programmordner);
+  const fs::path programm = pfad_aus_utf8(o.programmordner);
   const auto bauen = [&]() -> bool {
     for (const char* teil : {"Par", "Output", "Flyer"}) {
       fs::create_directories(bau.vorlaeufig / teil, ec);
@@ -167,15 +180,15 @@ bool datei_vorhanden(const std::string& pfad) {
   if (pfad.empty()) return false;
   // Asked before opening: opening a FIFO would block the program's start.
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(pfad, ec)) return false;
-  std::ifstream f(pfad);
+  if (!std::filesystem::is_regular_file(pfad_aus_utf8(pfad), ec)) return false;
+  std::ifstream f(pfad_aus_utf8(pfad));
   return f.is_open();
 }
 
 std::string folder_dat_lesen(const std::string& programmordner) {
   const std::string pfad = programmordner + std::string(folder_dat);
   if (!datei_vorhanden(pfad)) return {};
-  std::ifstream f(pfad, std::ios::binary);
+  std::ifstream f(pfad_aus_utf8(pfad), std::ios::binary);
   if (!f) return {};
   // Only the first line matters and it must be "Quarvel"; a few hundred
   // characters decide that, however large the file is.

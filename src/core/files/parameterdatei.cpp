@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "datei_ersetzen.h"
+#include "utf8pfad.h"
 
 namespace quarvel {
 namespace {
@@ -563,7 +564,7 @@ Dateifehler parameter_lesen(Berechnungszustand& z, const std::string& pfad) {
   // Decided before opening: opening a FIFO blocks until a writer comes, and
   // a device such as /dev/zero never ends.
   std::error_code ec;
-  const fs::file_status st = fs::status(pfad, ec);
+  const fs::file_status st = fs::status(pfad_aus_utf8(pfad), ec);
   if (st.type() == fs::file_type::directory) {
     f.art = Dateifehlerart::lesen;
     f.code = EISDIR;
@@ -573,12 +574,12 @@ Dateifehler parameter_lesen(Berechnungszustand& z, const std::string& pfad) {
     f.art = Dateifehlerart::keine_datei;
     return f;
   }
-  if (fs::is_regular_file(st) && fs::file_size(pfad, ec) > parameterdatei_hoechstgroesse && !ec) {
+  if (fs::is_regular_file(st) && fs::file_size(pfad_aus_utf8(pfad), ec) > parameterdatei_hoechstgroesse && !ec) {
     f.art = Dateifehlerart::zu_gross;
     return f;
   }
   errno = 0;
-  std::FILE* ein = std::fopen(pfad.c_str(), "rb");
+  std::FILE* ein = zum_lesen_oeffnen(pfad);
   if (ein == nullptr) {
     f.art = Dateifehlerart::oeffnen;
     f.code = errno != 0 ? errno : ENOENT;

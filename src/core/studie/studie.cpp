@@ -72,7 +72,9 @@ std::pair<double, double> bereich_vorschlagen(const Studieneingabe& e, const Ber
       // the upper one never rounds above the silo in the form's 8 digits.
       const double stelle = std::pow(10.0, std::floor(std::log10(silohoehe)) - 3.0);
       const auto abrunden = [stelle](double x) { return std::floor(x / stelle) * stelle; };
-      return {abrunden(0.1 * silohoehe), abrunden(silohoehe)};
+      // Never below the least filling height the checks take (0.01 m): a
+      // silo just under 0.1 m high would otherwise start one step below it.
+      return {std::max(abrunden(0.1 * silohoehe), 0.01), abrunden(silohoehe)};
     }
   }
   const double wert = eingabewert(e, z.parameter);
