@@ -1,8 +1,11 @@
 #include "qt_leinwand.h"
 
+#include <QFontDatabase>
 #include <QString>
 
 #include <algorithm>
+#include <map>
+#include <utility>
 
 #include "qtext.h"
 
@@ -21,14 +24,24 @@ Qt::PenStyle linienart(Linienart a) {
   return Qt::SolidLine;
 }
 
-// The drawings ask for the usual Windows faces; the metric twins stand in
-// for them, so that texts take the widths the layouts were made with,
-// whatever the font configuration would otherwise substitute.
+// The drawings ask for the usual Windows faces. Where the system has the
+// face (Windows, macOS) it is taken; elsewhere its metric twin stands in, so
+// that texts take the widths the layouts were made with, whatever the font
+// configuration would otherwise substitute.
 QString schriftfamilie(const std::string& name) {
-  if (name == "Arial") return QStringLiteral("Liberation Sans");
-  if (name == "Courier New") return QStringLiteral("Liberation Mono");
-  if (name == "Times New Roman") return QStringLiteral("Liberation Serif");
-  return QString::fromStdString(name);
+  static const std::pair<const char*, QString> zwillinge[] = {{"Arial", QStringLiteral("Liberation Sans")},
+                                                              {"Courier New", QStringLiteral("Liberation Mono")},
+                                                              {"Times New Roman", QStringLiteral("Liberation Serif")}};
+  const QString gesucht = QString::fromStdString(name);
+  for (const auto& [windows, zwilling] : zwillinge) {
+    if (name != windows) continue;
+    // Asked once per face: the font database is not cheap to ask.
+    static std::map<QString, bool> vorhanden;
+    auto [it, neu] = vorhanden.try_emplace(gesucht, false);
+    if (neu) it->second = QFontDatabase::hasFamily(gesucht);
+    return it->second ? gesucht : zwilling;
+  }
+  return gesucht;
 }
 
 }  // namespace

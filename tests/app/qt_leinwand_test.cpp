@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <QFontDatabase>
 #include <QImage>
 #include <QPainter>
+
+#include <utility>
 
 #include "qt_leinwand.h"
 
@@ -66,6 +69,18 @@ INSTANTIATE_TEST_SUITE_P(Stifte, Linien,
                                          Linienfall{"Gerade", 2, 1.0}, Linienfall{"DuennDoppelt", 1, 2.0},
                                          Linienfall{"KurveDoppelt", 3, 2.0}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The Windows faces where the system has them, else their metric twins,
+// so that texts keep the widths the layouts were made with.
+TEST(Schriften, WindowsSchriftOderIhrZwilling) {
+  for (const auto& [name, zwilling] :
+       {std::pair{"Arial", "Liberation Sans"}, std::pair{"Courier New", "Liberation Mono"}}) {
+    const QString erwartet =
+        QFontDatabase::hasFamily(QString::fromLatin1(name)) ? QString::fromLatin1(name) : QString::fromLatin1(zwilling);
+    EXPECT_EQ(QtLeinwand::schrift(Schrift{name, 12}).family(), erwartet) << name;
+  }
+  EXPECT_EQ(QtLeinwand::schrift(Schrift{"DejaVu Sans", 12}).family(), QStringLiteral("DejaVu Sans"));
+}
 
 }  // namespace
 }  // namespace quarvel
