@@ -20,6 +20,7 @@ namespace fs = std::filesystem;
 TEST(Ordner, OhneFolderDatIstProgrammordnerDatenordner) {
   Ordnerangaben a;
   a.programmdatei = "/opt/quarvel/bin/quarvel";
+  a.trenner = '/';
   a.gemeinsame_dokumente = "/home/u/Documents";
   a.folder_dat_erste_zeile = [] {
     ADD_FAILURE() << "an absent FOLDER.DAT is not read";
@@ -50,8 +51,10 @@ TEST(Ordner, WindowsTrennerUndUnbekannterGemeinsamerOrdner) {
 // FOLDER.DAT on disk, through datei_vorhanden and folder_dat_lesen.
 struct FolderDat {
   const char* name;
-  std::optional<std::string> inhalt;       // nullopt: no file
-  std::optional<std::string> datenordner;  // nullopt: the program must stop
+  std::optional<std::string> inhalt;  // nullopt: no file
+  // Below the documents folder; empty: the program folder; nullopt: the
+  // program must stop.
+  std::optional<std::string> datenordner;
   friend void PrintTo(const FolderDat& f, std::ostream* os) { *os << f.name; }
 };
 
@@ -64,13 +67,16 @@ TEST_P(FolderDatAufPlatte, Datenordner) {
   fs::create_directories(prog);
   if (c.inhalt) std::ofstream(prog / "FOLDER.DAT", std::ios::binary) << *c.inhalt;
 
-  const std::optional<Arbeitsordner> o = ordner_festlegen((prog / "quarvel").string(), "/srv");
-  const std::string programmordner = prog.string() + "/";
+  // An absolute documents folder on this platform ("/srv", "C:\\srv").
+  const std::string srv = (fs::temp_directory_path().root_path() / "srv").string();
+  const std::string t(1, pfadtrenner);
+  const std::optional<Arbeitsordner> o = ordner_festlegen((prog / "quarvel").string(), srv);
+  const std::string programmordner = prog.string() + t;
   ASSERT_EQ(o.has_value(), c.datenordner.has_value());
   if (o) {
     EXPECT_EQ(o->programmordner, programmordner);
-    EXPECT_EQ(o->datenordner, c.datenordner->empty() ? programmordner : *c.datenordner);
-    EXPECT_EQ(o->ausgabeordner, o->datenordner + "Output/");
+    EXPECT_EQ(o->datenordner, c.datenordner->empty() ? programmordner : srv + t + *c.datenordner + t);
+    EXPECT_EQ(o->ausgabeordner, o->datenordner + "Output" + t);
   }
   fs::remove_all(prog);
 }
@@ -78,9 +84,9 @@ TEST_P(FolderDatAufPlatte, Datenordner) {
 INSTANTIATE_TEST_SUITE_P(
     Faelle, FolderDatAufPlatte,
     testing::Values(FolderDat{"Fehlt", std::nullopt, ""},
-                    FolderDat{"QuarvelMitWeiterenZeilen", "Quarvel\nanything\n", "/srv/Quarvel/"},
-                    FolderDat{"QuarvelCrLf", "Quarvel\r\nmore\r\n", "/srv/Quarvel/"},
-                    FolderDat{"QuarvelOhneZeilenende", "Quarvel", "/srv/Quarvel/"},
+                    FolderDat{"QuarvelMitWeiterenZeilen", "Quarvel\nanything\n", "Quarvel"},
+                    FolderDat{"QuarvelCrLf", "Quarvel\r\nmore\r\n", "Quarvel"},
+                    FolderDat{"QuarvelOhneZeilenende", "Quarvel", "Quarvel"},
                     FolderDat{"Kleinbuchstaben", "quarvel\n", std::nullopt},
                     FolderDat{"BlankDahinter", "Quarvel \n", std::nullopt},
                     FolderDat{"BlankDavor", " Quarvel\n", std::nullopt}, FolderDat{"Leer", "", std::nullopt},
@@ -106,7 +112,7 @@ TEST(Datenordner, ErsterStartLegtAnUndKopiert) {
   angaben.gemeinsame_dokumente = (wurzel / "home" / "Documents").string();
   const Arbeitsordner o = *ordner_festlegen(angaben);
   const fs::path daten = wurzel / "home" / "Documents" / "Quarvel";
-  ASSERT_EQ(o.datenordner, daten.string() + "/");
+  ASSERT_EQ(o.datenordner, daten.string() + pfadtrenner);
 
   Einrichtung e = datenordner_einrichten(o);
   EXPECT_TRUE(e.angelegt);
@@ -177,6 +183,7 @@ TEST(Ordner, Meldung) {
   EXPECT_EQ(folder_dat_meldung(1), "Data modified! (FOLDER.DAT)");
 }
 
+#ifndef _WIN32  // POSIX path lengths and set-id bits
 // The data folder appears whole or not at all: what a failed or killed
 // set-up leaves is cleared, so the next start tries again and warns again;
 // copies lose the set-user-ID and set-group-ID bits of the installed files.
@@ -233,6 +240,8 @@ TEST(Datenordner, EinrichtungGanzOderGarNicht) {
 // The documents folder of a user without HOME ("/Documents") or of a
 // relative XDG entry is no place for the data: no data folder, and the
 // caller says so.
+#endif
+
 TEST(Ordner, UnbrauchbarerDokumentenordner) {
   struct Fall {
     const char* dokumente;

@@ -615,7 +615,9 @@ TEST_F(MitOrdner, FehlgeschlagenesSpeichernLaesstDateiStehen) {
   for (const auto& c : faelle) {
     const Dateifehler f = parameter_schreiben(*z, c.pfad.string());
     EXPECT_EQ(f.art, c.art) << c.pfad;
-    EXPECT_EQ(f.code, c.code) << c.pfad;
+#ifndef _WIN32
+    EXPECT_EQ(f.code, c.code) << c.pfad;  // Windows has codes of its own
+#endif
   }
   EXPECT_TRUE(fs::is_directory(ordner));
 
@@ -636,8 +638,11 @@ TEST_F(MitOrdner, SpeichernErsetztVorhandeneDatei) {
   fs::permissions(pfad, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
   ASSERT_TRUE(parameter_schreiben(*vorgabezustand(), pfad.string()).ok());
   EXPECT_EQ(lesen(pfad), lesen(fs::path(QUARVEL_TESTDATA) / "vorgabe.par"));
+#ifndef _WIN32
+  // The mode carries over; Windows files take their folder's permissions.
   EXPECT_EQ(fs::status(pfad).permissions() & fs::perms::all,
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+#endif
   EXPECT_EQ(std::distance(fs::directory_iterator(ordner), fs::directory_iterator()), 1);
 }
 
