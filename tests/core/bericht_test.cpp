@@ -142,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
                          angepasst,
                          1,
                          {"Value pairs SIGMA, RHOB", "SIGMA [Pa]", "RHOB [kg/m3]", "20000", "2700",
-                          "RHOB = m*SIGMA + b (lin. Regression)"}}),
+                          "RHOB = m*SIGMA + b (lin. Regression)", "R²", "0.8950"}}),
     [](const testing::TestParamInfo<Fall>& i) { return std::string(i.param.name); });
 
 // Page 1 holds the result whole: the validity beside the numbers, the

@@ -14,6 +14,7 @@
 #include "diagramm.h"
 #include "dichtediagramm.h"
 #include "display/tabelle.h"
+#include "engine/dichte.h"
 #include "engine/trichter.h"
 #include "files/ergebnisdatei.h"
 #include "siloskizze.h"
@@ -443,6 +444,15 @@ void dichtemodell(Schreiber& s, const Berechnungszustand& z, const Berichtangabe
       break;
     case Anpassart::interpolation: s.absatz(s.tx(t::dichte_anpassung_interpolation)); break;
   }
+  // The curve and the diagram come from the editor's working copy: a copy of
+  // the state with the pairs in it.
+  auto kopie = std::make_unique<Berechnungszustand>(z);
+  arbeitskopie_fuellen(*kopie);
+  // How well the fitted curve follows the pairs; an interpolation passes
+  // through them.
+  if (p.anpassart != Anpassart::interpolation) {
+    if (const auto r2 = bestimmtheitsmass(kopie->arbeitskopie)) s.wert("R²", zahl_fest(*r2, 4, tr), "");
+  }
   s.untertitel(s.tx(t::bericht_wertepaare));
   // As a table with the units in its headings, like the result table.
   constexpr std::array<int, 3> rechts = {0, seite::rand_links + 750, seite::rand_links + 1100};
@@ -457,10 +467,6 @@ void dichtemodell(Schreiber& s, const Berechnungszustand& z, const Berichtangabe
     s.tabellenzeile(zeile, rechts);
   }
   if (n >= 2) {
-    // The density diagram draws from the editor's working copy: a copy of
-    // the state with the pairs in it.
-    auto kopie = std::make_unique<Berechnungszustand>(z);
-    arbeitskopie_fuellen(*kopie);
     const Rechteck r = s.bereich(seite::rand_links, textbreite, 1000);
     dichtediagramm_zeichnen(s.l(), *kopie, Rechteck{r.links, r.oben + 40, r.breite, r.hoehe - 40}, schrift(30));
   }
