@@ -286,8 +286,7 @@ void Hauptfenster::an_bildschirm_anpassen() {
   diagramm_flaeche_->setMinimumSize(skalierung_.skaliert(180), skalierung_.skaliert(160));
   parameterform();
 
-  QFont schrift(QStringLiteral("Arial"));
-  schrift.setPixelSize(skalierung_.skaliert(11));
+  const QFont schrift = arial_schrift(skalierung_.skaliert(11));
   setFont(schrift);
   menuBar()->setFont(schrift);
   // The pop-ups are windows of their own, to which no font propagates.

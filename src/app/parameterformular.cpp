@@ -21,6 +21,7 @@
 #include "display/fenstermasse.h"
 #include "drawing/siloskizze.h"
 #include "exportordner.h"
+#include "formular.h"
 #include "infofenster.h"
 #include "pfad.h"
 #include "qt_leinwand.h"
@@ -41,12 +42,6 @@ constexpr int skizze_breite = 247;
 constexpr int skizze_hoehe = 400;
 
 QString qzahl(double wert) { return QString::fromStdString(formularzahl(wert)); }
-
-std::unique_ptr<Ui::Parameterformular> oberflaeche_bauen(QDialog* form) {
-  auto ui = std::make_unique<Ui::Parameterformular>();
-  ui->setupUi(form);
-  return ui;
-}
 
 // The caption of a group box, button or label.
 void beschriften(QWidget* w, const QString& t) {
@@ -73,7 +68,7 @@ void als_anzeige(QLabel& l) {
 Parameterformular::Parameterformular(Programmzustand& programm, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       programm_(programm),
-      ui_(oberflaeche_bauen(this)),
+      ui_(formular_aufbauen<Ui::Parameterformular>(this)),
       meldung_(meldungsbox(this)),
       zahlenfilter_(new Zahlenfilter(this)),
       dichte_gruppe(*ui_->GroupBox8),
@@ -216,9 +211,7 @@ std::array<std::pair<QLineEdit*, std::string Formulareintraege::*>, 18> Paramete
 // widths; the spacings follow here.
 void Parameterformular::masse_setzen() {
   const Skalierung s = dialog_skalierung(programm_.bildfaktor);
-  QFont schrift(QStringLiteral("Arial"));
-  schrift.setPixelSize(s.skaliert(11));
-  setFont(schrift);
+  setFont(arial_schrift(s.skaliert(11)));
   const QFontMetrics metrik(font());
 
   // A group's margins are multiples of its spacing, taken after the spacing

@@ -11,23 +11,12 @@
 
 namespace quarvel {
 
-namespace {
-
-QFont arial(int pixel, bool fett) {
-  QFont f(QStringLiteral("Arial"));
-  f.setPixelSize(pixel);
-  f.setBold(fett);
-  return f;
-}
-
-}  // namespace
-
 Startdialog::Startdialog(Programmzustand& programm, QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       programm_(programm),
       skalierung_(dialog_skalierung(programm.bildfaktor)),
       // The fonts in pixels, which a form cannot give.
-      ui_(formular_aufbauen<Ui::Startdialog>(this, arial(skalierung_.skaliert(11), false))),
+      ui_(formular_aufbauen<Ui::Startdialog>(this, arial_schrift(skalierung_.skaliert(11)))),
       seiten_(ui_->seiten),
       sprachfrage_(ui_->Label1),
       englisch_(ui_->Englisch),
@@ -36,8 +25,8 @@ Startdialog::Startdialog(Programmzustand& programm, QWidget* parent)
       zustimmen_(ui_->AcceptButton),
       ablehnen_(ui_->CancelButton) {
   const Skalierung& s = skalierung_;
-  sprachfrage_->setFont(arial(s.skaliert(19), true));
-  for (QPushButton* b : {englisch_, deutsch_}) b->setFont(arial(s.skaliert(21), true));
+  sprachfrage_->setFont(arial_schrift(s.skaliert(19), true));
+  for (QPushButton* b : {englisch_, deutsch_}) b->setFont(arial_schrift(s.skaliert(21), true));
   raender_skalieren(s, {ui_->aussen, ui_->sprachwahl_layout});
   abstaende_skalieren(s, {ui_->sprachwahl_layout});
   groessen_skalieren(s, {englisch_, deutsch_, bedingungen_, zustimmen_, ablehnen_});

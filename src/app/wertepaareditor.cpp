@@ -42,12 +42,6 @@ constexpr int zeilen = max_wertepaare;  // grid rows 1..50 are table rows 0..49
 constexpr int spalte_sigma = 1;
 constexpr int spalte_rhob = 2;
 
-QFont arial(int pixel) {
-  QFont f(QStringLiteral("Arial"));
-  f.setPixelSize(pixel);
-  return f;
-}
-
 // A cell as a number: the whole text (blanks around it aside) must be one
 // finite number of at least 0 with "." as the decimal point, whatever the
 // locale. Anything else, e.g. "1.2.3" or a pasted "-5", is no number.
@@ -98,7 +92,7 @@ Wertepaareditor::Wertepaareditor(Programmzustand& programm, QWidget* parent)
       skalierung_(dialog_skalierung(programm.bildfaktor)),
       meldung_(meldungsbox(this)),
       // The fonts in pixels, which a form cannot give.
-      ui_(formular_aufbauen<Ui::Wertepaareditor>(this, arial(skalierung_.skaliert(11)))),
+      ui_(formular_aufbauen<Ui::Wertepaareditor>(this, arial_schrift(skalierung_.skaliert(11)))),
       eingabehinweis_(ui_->Memo1),
       paartabelle_(ui_->StringGrid1),
       zahlenfilter_(new Zahlenfilter(this)),
@@ -113,7 +107,7 @@ Wertepaareditor::Wertepaareditor(Programmzustand& programm, QWidget* parent)
       ok_knopf_(ui_->OKButton1),
       abbrechen_knopf_(ui_->AbbrButton1) {
   const Skalierung& s = skalierung_;
-  eingabehinweis_->setFont(arial(s.skaliert(13)));
+  eingabehinweis_->setFont(arial_schrift(s.skaliert(13)));
   raender_skalieren(s, {ui_->aussen, ui_->arten});
   abstaende_skalieren(s, {ui_->aussen, ui_->mitte, ui_->unten, ui_->knoepfe, ui_->arten});
   groessen_skalieren(s, {eingabehinweis_, diagramm_, testen_knopf_, ok_knopf_, abbrechen_knopf_});
