@@ -4,7 +4,6 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHeaderView>
-#include <QLocale>
 #include <QPainter>
 #include <QPointer>
 #include <QScrollBar>
@@ -24,6 +23,7 @@
 #include "drawing/dichtediagramm.h"
 #include "exportordner.h"
 #include "formular.h"
+#include "hauptfenster.h"
 #include "infofenster.h"
 #include "pfad.h"
 #include "qt_leinwand.h"
@@ -289,8 +289,7 @@ Anpassung Wertepaareditor::kurve_anpassen() {
   // The equation of the curve the diagram draws; none where it draws none.
   QString gleichung;
   if (kurve_gezeichnet()) {
-    gleichung = QString::fromStdString(
-        anpassung_gleichung(z.arbeitskopie, sprache(), QLocale().decimalPoint() == u',' ? ',' : '.'));
+    gleichung = QString::fromStdString(anpassung_gleichung(z.arbeitskopie, sprache(), Hauptfenster::dezimaltrenner()));
     // A line may break after a hyphen; a minus sign must stay with its
     // number, so the label wraps at the blanks around "+" only.
     gleichung.replace(QLatin1Char('-'), QStringLiteral("-\u2060"));

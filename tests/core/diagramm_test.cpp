@@ -495,13 +495,8 @@ TEST_P(Beschriftung, JedeLinieBeschriftetUndNichtsUeberdeckt) {
     EXPECT_LE(a.x2, rechts) << a.text;
     EXPECT_GE(a.y1, f.ziel.oben) << a.text;
     EXPECT_LE(a.y2, f.ziel.oben + f.ziel.hoehe) << a.text;
-    for (std::size_t j = i + 1; j < texte.size(); ++j) {
-      const Zeichnung& b = texte[j];
-      EXPECT_FALSE(
-          ueberlappt(Rechteck{a.x1, a.y1, a.x2 - a.x1, a.y2 - a.y1}, Rechteck{b.x1, b.y1, b.x2 - b.x1, b.y2 - b.y1}))
-          << '"' << a.text << "\" and \"" << b.text << '"';
-    }
   }
+  EXPECT_EQ(l.ueberlappende_texte(), std::vector<std::string>{});
 
   int warnungen = 0;
   for (const Zeichnung& t : texte) {

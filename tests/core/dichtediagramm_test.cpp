@@ -122,16 +122,9 @@ TEST_P(Dichtegitter, LinienUndBeschriftung) {
 
   // Every grid line is labelled where the label has room; no two texts meet.
   std::vector<std::string> texte;
-  const auto alle = l.nur(Zeichenart::text);
-  for (std::size_t i = 0; i < alle.size(); ++i) {
-    texte.push_back(alle[i].text);
-    for (std::size_t j = 0; j < i; ++j) {
-      EXPECT_FALSE(ueberlappt(Rechteck{alle[i].x1, alle[i].y1, alle[i].x2 - alle[i].x1, alle[i].y2 - alle[i].y1},
-                              Rechteck{alle[j].x1, alle[j].y1, alle[j].x2 - alle[j].x1, alle[j].y2 - alle[j].y1}))
-          << alle[i].text << " / " << alle[j].text;
-    }
-  }
+  for (const Zeichnung& t : l.nur(Zeichenart::text)) texte.push_back(t.text);
   EXPECT_EQ(texte, f.texte);
+  EXPECT_EQ(l.ueberlappende_texte(), std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Beispiele, Dichtegitter,

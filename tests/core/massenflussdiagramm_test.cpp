@@ -249,15 +249,7 @@ TEST(Beschriftung, KeineTexteUebereinander) {
       for (const Rechteck r : {ziel, Rechteck{0, 0, 420, 360}}) {
         auto z = silo(q, true, 20.0, phie, 0.5 * phie);
         const auto a = zeichnen(*z, 0, r);
-        const std::vector<Zeichnung> texte = a->l.nur(Zeichenart::text);
-        for (std::size_t i = 0; i < texte.size(); ++i) {
-          for (std::size_t j = i + 1; j < texte.size(); ++j) {
-            const Zeichnung &t = texte[i], &u = texte[j];
-            EXPECT_FALSE(ueberlappt(Rechteck{t.x1, t.y1, t.x2 - t.x1, t.y2 - t.y1},
-                                    Rechteck{u.x1, u.y1, u.x2 - u.x1, u.y2 - u.y1}))
-                << "PHIE " << phie << " width " << r.breite << ": \"" << t.text << "\" and \"" << u.text << '"';
-          }
-        }
+        EXPECT_EQ(a->l.ueberlappende_texte(), std::vector<std::string>{}) << "PHIE " << phie << " width " << r.breite;
       }
     }
   }

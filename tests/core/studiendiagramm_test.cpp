@@ -123,19 +123,12 @@ TEST(Studiendiagramm, AuslaufspannungMitEigenerAchseUndLesbareBeschriftung) {
     }
     EXPECT_LE(hoechster, fa.oben + fa.hoehe / 5);  // 60 of 66 Pa: near the top
 
-    const auto texte = l.nur(Zeichenart::text);
-    for (std::size_t i = 0; i < texte.size(); ++i) {
-      const Zeichnung& a = texte[i];
+    for (const Zeichnung& a : l.nur(Zeichenart::text)) {
       EXPECT_GE(a.x1, ziel.links) << a.text;
       EXPECT_LE(a.x2, ziel.links + ziel.breite) << a.text;
       EXPECT_LE(a.y2, ziel.oben + ziel.hoehe) << a.text;
-      for (std::size_t j = i + 1; j < texte.size(); ++j) {
-        const Zeichnung& b = texte[j];
-        EXPECT_FALSE(
-            ueberlappt(Rechteck{a.x1, a.y1, a.x2 - a.x1, a.y2 - a.y1}, Rechteck{b.x1, b.y1, b.x2 - b.x1, b.y2 - b.y1}))
-            << '"' << a.text << "\" and \"" << b.text << '"';
-      }
     }
+    EXPECT_EQ(l.ueberlappende_texte(), std::vector<std::string>{});
   }
 }
 

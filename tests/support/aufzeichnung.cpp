@@ -74,6 +74,19 @@ std::vector<Zeichnung> AufzeichnendeLeinwand::linien(Farbe farbe) const {
   return auswahl;
 }
 
+std::vector<std::string> AufzeichnendeLeinwand::ueberlappende_texte() const {
+  const std::vector<Zeichnung> texte = nur(Zeichenart::text);
+  const auto kasten = [](const Zeichnung& t) { return Rechteck{t.x1, t.y1, t.x2 - t.x1, t.y2 - t.y1}; };
+  std::vector<std::string> r;
+  for (std::size_t i = 0; i < texte.size(); ++i) {
+    for (std::size_t j = i + 1; j < texte.size(); ++j) {
+      if (ueberlappt(kasten(texte[i]), kasten(texte[j])))
+        r.push_back('"' + texte[i].text + "\" / \"" + texte[j].text + '"');
+    }
+  }
+  return r;
+}
+
 std::optional<Zeichnung> AufzeichnendeLeinwand::text(std::string_view inhalt) const {
   auto it = std::find_if(zeichnungen_.begin(), zeichnungen_.end(),
                          [inhalt](const Zeichnung& z) { return z.art == Zeichenart::text && z.text == inhalt; });

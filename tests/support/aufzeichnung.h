@@ -57,6 +57,8 @@ class AufzeichnendeLeinwand final : public Leinwand {
   std::vector<Zeichnung> linien(Farbe farbe) const;
   // The first text drawn with exactly this content, if any.
   std::optional<Zeichnung> text(std::string_view inhalt) const;
+  // Every pair of texts whose boxes meet, as "a" / "b"; empty when none do.
+  std::vector<std::string> ueberlappende_texte() const;
 
  private:
   Zeichnung neu(Zeichenart art) const;
