@@ -37,21 +37,21 @@ void messen(benchmark::State& state, Berechnungszustand& z) {
 void angepasste_dichte(Berechnungszustand& z) {
   const double sigma[] = {1000, 5000, 10000, 20000, 50000, 100000};
   const double rho[] = {1200, 1290, 1350, 1420, 1490, 1510};
-  z.arbeitskopie.anzahl_wertepaare_kopie = 6;
-  z.arbeitskopie.anpassart_kopie = Anpassart::exponentiell;
+  z.arbeitskopie.anpassung.anzahl_wertepaare = 6;
+  z.arbeitskopie.anpassung.anpassart = Anpassart::exponentiell;
   for (int k = 1; k <= 6; ++k) {
-    z.arbeitskopie.werte_sigma_kopie[k] = sigma[k - 1];
-    z.arbeitskopie.werte_rhob_kopie[k] = rho[k - 1];
+    z.arbeitskopie.anpassung.werte_sigma[k] = sigma[k - 1];
+    z.arbeitskopie.anpassung.werte_rhob[k] = rho[k - 1];
   }
   anpassung_berechnen(z.arbeitskopie);
-  z.parameter.rhokonst = z.parameter.rhofunkt = false;
-  z.parameter.anpassart = Anpassart::exponentiell;
-  z.parameter.anzahl_wertepaare = 6;
-  z.parameter.werte_sigma = z.arbeitskopie.werte_sigma_kopie;
-  z.parameter.werte_rhob = z.arbeitskopie.werte_rhob_kopie;
-  z.parameter.fit_rhomin = z.arbeitskopie.fit_rhomin_kopie;
-  z.parameter.fit_rhomax = z.arbeitskopie.fit_rhomax_kopie;
-  z.parameter.fit_sigma0 = z.arbeitskopie.fit_sigma0_kopie;
+  z.parameter.dichtemodell = Dichtemodell::angepasst;
+  z.parameter.anpassung.anpassart = Anpassart::exponentiell;
+  z.parameter.anpassung.anzahl_wertepaare = 6;
+  z.parameter.anpassung.werte_sigma = z.arbeitskopie.anpassung.werte_sigma;
+  z.parameter.anpassung.werte_rhob = z.arbeitskopie.anpassung.werte_rhob;
+  z.parameter.anpassung.fit_rhomin = z.arbeitskopie.anpassung.fit_rhomin;
+  z.parameter.anpassung.fit_rhomax = z.arbeitskopie.anpassung.fit_rhomax;
+  z.parameter.anpassung.fit_sigma0 = z.arbeitskopie.anpassung.fit_sigma0;
 }
 
 // The default set: wedge hopper under a 6 m section, 2 x 1000 slices filled.

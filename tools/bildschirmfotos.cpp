@@ -97,15 +97,15 @@ void wertepaare_fotografieren(const QString& ziel) {
       Programmzustand programm;
       Berechnungszustand& z = programm.z();
       programm.sitzung.sprache = sprache;
-      z.arbeitskopie.anzahl_wertepaare_kopie = 5;
+      z.arbeitskopie.anpassung.anzahl_wertepaare = 5;
       for (int k = 1; k <= 5; ++k) {
-        z.arbeitskopie.werte_sigma_kopie[k] = paare[k - 1].first;
-        z.arbeitskopie.werte_rhob_kopie[k] = paare[k - 1].second;
+        z.arbeitskopie.anpassung.werte_sigma[k] = paare[k - 1].first;
+        z.arbeitskopie.anpassung.werte_rhob[k] = paare[k - 1].second;
       }
       if (art == 4) {  // falling density: no exponential fit
-        z.arbeitskopie.werte_rhob_kopie[5] = 1200;
+        z.arbeitskopie.anpassung.werte_rhob[5] = 1200;
       }
-      z.arbeitskopie.anpassart_kopie = art == 4 ? Anpassart::exponentiell : static_cast<Anpassart>(art);
+      z.arbeitskopie.anpassung.anpassart = art == 4 ? Anpassart::exponentiell : static_cast<Anpassart>(art);
       const QSize schirm = QGuiApplication::primaryScreen()->size();
       programm.bildfaktor = bildfaktor_berechnen(schirm.width(), schirm.height());
       Wertepaareditor fenster(programm);
@@ -135,8 +135,7 @@ void parameterform_fotos(const QString& ziel) {
          z.parameter.laenge = 3.0;
          z.parameter.kegelja = true;
          z.parameter.boeschwinkel = grad_zu_rad(35.0);
-         z.parameter.rhokonst = false;
-         z.parameter.rhofunkt = true;
+         z.parameter.dichtemodell = Dichtemodell::funktion;
          z.parameter.lambda_wahl = Kwahl::wert;
          z.parameter.lambda = 0.45;
        }},

@@ -315,9 +315,9 @@ void Parameterformular::verbinden() {
 Formulareintraege Parameterformular::eintraege() const {
   Formulareintraege e;
   for (const auto& [feld, eintrag] : felder()) e.*eintrag = feld->text().toStdString();
-  e.dichte = dichte_konstant_knopf.isChecked()   ? dichte_konstant
-             : dichte_funktion_knopf.isChecked() ? dichte_funktion
-                                                 : dichte_anpassung;
+  e.dichte = dichte_konstant_knopf.isChecked()   ? Dichtemodell::konstant
+             : dichte_funktion_knopf.isChecked() ? Dichtemodell::funktion
+                                                 : Dichtemodell::angepasst;
   e.k_wahl = k_formel_knopf.isChecked() ? k_formel
              : k_04_knopf.isChecked()   ? k_04
              : k_wert_knopf.isChecked() ? k_wert
@@ -470,9 +470,9 @@ void Parameterformular::parameter_zeigen() {
   // the form is untouched, that never marks the parameters as modified.
   if (z.parameter.fuellen != z.parameter.entleeren)
     (e.spannungszustand == zustand_entleeren ? entleeren_knopf : fuellen_knopf).setChecked(true);
-  (e.dichte == dichte_konstant   ? dichte_konstant_knopf
-   : e.dichte == dichte_funktion ? dichte_funktion_knopf
-                                 : dichte_anpassung_knopf)
+  (e.dichte == Dichtemodell::konstant   ? dichte_konstant_knopf
+   : e.dichte == Dichtemodell::funktion ? dichte_funktion_knopf
+                                        : dichte_anpassung_knopf)
       .setChecked(true);
   setzen(rhomin_feld, e.rhomin);
   setzen(rhomax_feld, e.rhomax);

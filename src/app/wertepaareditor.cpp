@@ -213,39 +213,30 @@ void Wertepaareditor::showEvent(QShowEvent* e) {
 
 void Wertepaareditor::arbeitskopie_zeigen() {
   Berechnungszustand& z = programm_.z();
-  const int n = std::clamp(z.arbeitskopie.anzahl_wertepaare_kopie, 0, zeilen);
+  const int n = std::clamp(z.arbeitskopie.anpassung.anzahl_wertepaare, 0, zeilen);
   letzte_anpassung_ = Anpassung::zu_wenige_paare;
   texte_setzen();
   anpassungsmeldung_->clear();
   gleichung_->clear();
 
-  alt_ = Arbeitskopie{};
-  alt_.anzahl = z.arbeitskopie.anzahl_wertepaare_kopie;
-  alt_.anpassart = z.arbeitskopie.anpassart_kopie;
-  alt_.fit_b = z.arbeitskopie.fit_b_kopie;
-  alt_.fit_m = z.arbeitskopie.fit_m_kopie;
-  alt_.fit_rhomin = z.arbeitskopie.fit_rhomin_kopie;
-  alt_.fit_rhomax = z.arbeitskopie.fit_rhomax_kopie;
-  alt_.fit_sigma0 = z.arbeitskopie.fit_sigma0_kopie;
-  alt_.fit_gueltig = z.arbeitskopie.fit_gueltig;
   // Every row, also those beyond the count: Cancel puts them all back.
-  alt_.werte_sigma_alt = z.arbeitskopie.werte_sigma_kopie;
-  alt_.werte_rhob_alt = z.arbeitskopie.werte_rhob_kopie;
+  alt_ = z.arbeitskopie;
+  const Dichteanpassung& a = z.arbeitskopie.anpassung;
 
   for (int r = 1; r <= zeilen; ++r) {
     const auto k = static_cast<std::size_t>(r);
     const bool belegt = r <= n;
     paartabelle_->item(r - 1, spalte_sigma)
-        ->setText(belegt ? QString::fromStdString(zahl_allgemein(z.arbeitskopie.werte_sigma_kopie[k])) : QString());
+        ->setText(belegt ? QString::fromStdString(zahl_allgemein(a.werte_sigma[k])) : QString());
     paartabelle_->item(r - 1, spalte_rhob)
-        ->setText(belegt ? QString::fromStdString(zahl_allgemein(z.arbeitskopie.werte_rhob_kopie[k])) : QString());
+        ->setText(belegt ? QString::fromStdString(zahl_allgemein(a.werte_rhob[k])) : QString());
   }
   // The cursor in the first empty row; with all 50 rows in use, the last.
   paartabelle_->scrollToTop();
   paartabelle_->setCurrentCell(std::min(n, zeilen - 1), spalte_sigma, QItemSelectionModel::ClearAndSelect);
 
   // The buttons' ids are the fit kinds' numbers; a kind no button shows checks the first.
-  const auto art = static_cast<std::int32_t>(z.arbeitskopie.anpassart_kopie);
+  const auto art = static_cast<std::int32_t>(a.anpassart);
   anpassart_knoepfe_[static_cast<std::size_t>(art >= 0 && art <= 3 ? art : 0)]->setChecked(true);
 
   QImage weiss(diagramm_->size(), QImage::Format_RGB32);
@@ -273,13 +264,14 @@ Anpassung Wertepaareditor::kurve_anpassen() {
   std::stable_sort(paare.begin(), paare.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
 
   const int n = static_cast<int>(paare.size());
-  z.arbeitskopie.anzahl_wertepaare_kopie = n;
+  Dichteanpassung& a = z.arbeitskopie.anpassung;
+  a.anzahl_wertepaare = n;
   for (int k = 1; k <= zeilen; ++k) {
     const auto i = static_cast<std::size_t>(k);
-    z.arbeitskopie.werte_sigma_kopie[i] = k <= n ? paare[i - 1].first : 0.0;
-    z.arbeitskopie.werte_rhob_kopie[i] = k <= n ? paare[i - 1].second : 0.0;
+    a.werte_sigma[i] = k <= n ? paare[i - 1].first : 0.0;
+    a.werte_rhob[i] = k <= n ? paare[i - 1].second : 0.0;
   }
-  z.arbeitskopie.anpassart_kopie = static_cast<Anpassart>(std::max(0, anpassarten_->checkedId()));
+  a.anpassart = static_cast<Anpassart>(std::max(0, anpassarten_->checkedId()));
 
   // Only a fit of these pairs can be judged: coefficients left from other
   // pairs (fewer than two now, or a fit that failed) never make the curve valid.
@@ -289,7 +281,7 @@ Anpassung Wertepaareditor::kurve_anpassen() {
   // The equation of the curve the diagram draws; none where it draws none.
   QString gleichung;
   if (kurve_gezeichnet()) {
-    gleichung = QString::fromStdString(anpassung_gleichung(z.arbeitskopie, sprache(), Hauptfenster::dezimaltrenner()));
+    gleichung = QString::fromStdString(anpassung_gleichung(a, sprache(), Hauptfenster::dezimaltrenner()));
     // A line may break after a hyphen; a minus sign must stay with its
     // number, so the label wraps at the blanks around "+" only.
     gleichung.replace(QLatin1Char('-'), QStringLiteral("-\u2060"));
@@ -316,8 +308,8 @@ void Wertepaareditor::diagramm_zeichnen() { diagramm_->neu_zeichnen(); }
 void Wertepaareditor::diagramm_malen(Leinwand& leinwand, const Rechteck& ziel) const {
   // The stored curve of a search that hit its bound still belongs to these
   // pairs and is worth a look; a failed fit left coefficients of others.
-  dichtediagramm_zeichnen(leinwand, programm_.z(), ziel, Schrift{"Arial", skalierung_.skaliert(11), farbe::grau, false},
-                          kurve_gezeichnet());
+  dichtediagramm_zeichnen(leinwand, programm_.z().arbeitskopie.anpassung, ziel,
+                          Schrift{"Arial", skalierung_.skaliert(11), farbe::grau, false}, kurve_gezeichnet());
 }
 
 std::optional<int> Wertepaareditor::halbe_zeile() const {
@@ -368,7 +360,7 @@ bool Wertepaareditor::einfuegen_aus_text(const QString& text) {
 void Wertepaareditor::testen() {
   if (halbe_zeile_melden()) return;
   kurve_anpassen();
-  if (programm_.z().arbeitskopie.anzahl_wertepaare_kopie >= 2) {
+  if (programm_.z().arbeitskopie.anpassung.anzahl_wertepaare >= 2) {
     diagramm_zeichnen();
     ok_freigeben(true);
   }
@@ -409,17 +401,7 @@ void Wertepaareditor::meldung_zeigen(Anpassung a) {
 }
 
 void Wertepaareditor::reject() {
-  Berechnungszustand& z = programm_.z();
-  z.arbeitskopie.werte_sigma_kopie = alt_.werte_sigma_alt;
-  z.arbeitskopie.werte_rhob_kopie = alt_.werte_rhob_alt;
-  z.arbeitskopie.anzahl_wertepaare_kopie = alt_.anzahl;
-  z.arbeitskopie.anpassart_kopie = alt_.anpassart;
-  z.arbeitskopie.fit_b_kopie = alt_.fit_b;
-  z.arbeitskopie.fit_m_kopie = alt_.fit_m;
-  z.arbeitskopie.fit_rhomin_kopie = alt_.fit_rhomin;
-  z.arbeitskopie.fit_rhomax_kopie = alt_.fit_rhomax;
-  z.arbeitskopie.fit_sigma0_kopie = alt_.fit_sigma0;
-  z.arbeitskopie.fit_gueltig = alt_.fit_gueltig;
+  programm_.z().arbeitskopie = alt_;
   QDialog::reject();
 }
 

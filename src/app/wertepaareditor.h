@@ -98,15 +98,6 @@ class Wertepaareditor : public QDialog {
   void showEvent(QShowEvent* e) override;
 
  private:
-  // The working copy as it was when the window was shown.
-  struct Arbeitskopie {
-    Paarfeld werte_sigma_alt{}, werte_rhob_alt{};
-    std::int32_t anzahl = 0;
-    Anpassart anpassart = Anpassart::linear;
-    double fit_b = 0.0, fit_m = 0.0, fit_rhomin = 0.0, fit_rhomax = 0.0, fit_sigma0 = 0.0;
-    bool fit_gueltig = false;
-  };
-
   // Rows, number column, widths and heights of the grid.
   void tabelle_anlegen();
   void texte_setzen();
@@ -142,6 +133,7 @@ class Wertepaareditor : public QDialog {
 
   Programmzustand& programm_;
   Skalierung skalierung_;
+  // The working copy as it was when the window was shown; Cancel restores it.
   Arbeitskopie alt_;
   Anpassung letzte_anpassung_ = Anpassung::zu_wenige_paare;
   Meldungsfenster meldung_;

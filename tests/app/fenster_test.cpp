@@ -31,6 +31,18 @@ QStringList spalte(QWidget& w, const char* name) {
   return w.findChild<QPlainTextEdit*>(name)->toPlainText().split('\n');
 }
 
+// A density interpolated between the pairs (SIGMA [Pa], RHOB [kg/m3]).
+Dichteanpassung interpolation(std::initializer_list<std::pair<double, double>> paare) {
+  Dichteanpassung a;
+  a.anpassart = Anpassart::interpolation;
+  for (const auto& [sigma, rhob] : paare) {
+    const auto k = static_cast<std::size_t>(++a.anzahl_wertepaare);
+    a.werte_sigma[k] = sigma;
+    a.werte_rhob[k] = rhob;
+  }
+  return a;
+}
+
 class ImHauptfenster : public testing::Test {
  protected:
   void zeigen(QSize groesse = {1200, 800}) {
@@ -80,13 +92,8 @@ TEST_F(ImHauptfenster, WarnungenMitSignaltonInBeidenSprachen) {
   programm.sitzung.vorgaben_laden = false;
   z.parameter.fuellen = false;
   z.parameter.entleeren = true;  // a 30-degree wedge with PHIX 30: funnel flow
-  z.parameter.rhofunkt = false;
-  z.parameter.anpassart = Anpassart::interpolation;
-  z.parameter.anzahl_wertepaare = 2;
-  z.parameter.werte_sigma[1] = 1000;
-  z.parameter.werte_rhob[1] = 2400;
-  z.parameter.werte_sigma[2] = 2000;
-  z.parameter.werte_rhob[2] = 2420;
+  z.parameter.dichtemodell = Dichtemodell::angepasst;
+  z.parameter.anpassung = interpolation({{1000, 2400}, {2000, 2420}});
   zeigen();
   EXPECT_EQ(feld(*fenster, "Edit11"), QStringLiteral("Entleerungszust."));
   EXPECT_EQ(feld(*fenster, "Meldung"), QStringLiteral("Messbereich RHOB überschritten!"));
@@ -114,9 +121,9 @@ TEST_F(ImHauptfenster, AktivierungRechnetNurNachEinemFensterDesProgramms) {
   Berechnungszustand& z = programm.z();
   vorgabewerte_setzen(z);
   programm.sitzung.vorgaben_laden = false;
-  z.parameter.rhofunkt = false;  // fitted density without pairs: every run beeps
-  z.parameter.anpassart = Anpassart::interpolation;
-  z.parameter.anzahl_wertepaare = 0;
+  z.parameter.dichtemodell = Dichtemodell::angepasst;  // fitted density without pairs: every run beeps
+  z.parameter.anpassung.anpassart = Anpassart::interpolation;
+  z.parameter.anpassung.anzahl_wertepaare = 0;
   zeigen();
   ASSERT_TRUE(QTest::qWaitForWindowActive(fenster.get()));
   const int laeufe = fenster->laeufe();
@@ -155,9 +162,9 @@ TEST_F(ImHauptfenster, AbgelehnterSatzZeigtKeineErgebnisse) {
   Berechnungszustand& z = programm.z();
   vorgabewerte_setzen(z);
   programm.sitzung.vorgaben_laden = false;
-  z.parameter.rhofunkt = false;
-  z.parameter.anpassart = Anpassart::interpolation;
-  z.parameter.anzahl_wertepaare = 0;
+  z.parameter.dichtemodell = Dichtemodell::angepasst;
+  z.parameter.anpassung.anpassart = Anpassart::interpolation;
+  z.parameter.anpassung.anzahl_wertepaare = 0;
   zeigen();
   EXPECT_EQ(programm.sitzung.abgelehnt, Meldung::wertepaare);
   EXPECT_FALSE(z.ergebnis.ergebnis_gueltig);
@@ -191,13 +198,8 @@ TEST_F(ImHauptfenster, UngueltigeRechnungMitGrund) {
 
   z.parameter.durchmesser = 6.0;
   z.parameter.fuellhoehe = 9.0;
-  z.parameter.rhofunkt = false;  // the line through the pairs: -500 kg/m3 at zero stress
-  z.parameter.anpassart = Anpassart::interpolation;
-  z.parameter.anzahl_wertepaare = 2;
-  z.parameter.werte_sigma[1] = 1000;
-  z.parameter.werte_rhob[1] = 500;
-  z.parameter.werte_sigma[2] = 2000;
-  z.parameter.werte_rhob[2] = 1500;
+  z.parameter.dichtemodell = Dichtemodell::angepasst;  // the line through the pairs: -500 kg/m3 at zero stress
+  z.parameter.anpassung = interpolation({{1000, 500}, {2000, 1500}});
   geometrie_ableiten(z);
   fenster->rechenlauf();
   EXPECT_EQ(z.ergebnis.rechenfehler, Rechenfehler::negativ);

@@ -324,16 +324,16 @@ TEST_F(Parameterform, AbgelehntesOkNenntRegelUndFeld) {
 // A curve fit leaves the density function's fields unused: RHOMAX below
 // RHOMIN there passes the live check and the take-over alike, and OK closes.
 TEST_F(Parameterform, UnbenutzteDichtefelderDerAnpassungHaltenOkNichtAuf) {
-  z().parameter.rhofunkt = false;  // curve fit with RHOMAX < RHOMIN in the fields
+  z().parameter.dichtemodell = Dichtemodell::angepasst;  // curve fit with RHOMAX < RHOMIN in the fields
   z().parameter.rhomax = 1000.0;
-  z().parameter.anpassart = Anpassart::linear;
-  z().parameter.anzahl_wertepaare = 2;
-  z().parameter.werte_sigma[1] = 1000.0;
-  z().parameter.werte_rhob[1] = 1500.0;
-  z().parameter.werte_sigma[2] = 5000.0;
-  z().parameter.werte_rhob[2] = 1600.0;
+  z().parameter.anpassung.anpassart = Anpassart::linear;
+  z().parameter.anpassung.anzahl_wertepaare = 2;
+  z().parameter.anpassung.werte_sigma[1] = 1000.0;
+  z().parameter.anpassung.werte_rhob[1] = 1500.0;
+  z().parameter.anpassung.werte_sigma[2] = 5000.0;
+  z().parameter.anpassung.werte_rhob[2] = 1600.0;
   zeigen();
-  EXPECT_EQ(z().arbeitskopie.anzahl_wertepaare_kopie, 2);
+  EXPECT_EQ(z().arbeitskopie.anpassung.anzahl_wertepaare, 2);
   tippen(feld(*form, "Edit5"), QStringLiteral("8"));
   EXPECT_EQ(programm.sitzung.meldung, Meldung::keine);
   knopf(*form, "Button1")->click();
@@ -414,11 +414,11 @@ TEST_F(Parameterform, WertepaareAusDemEditorWerdenUebernommen) {
     auto* editor = qobject_cast<QDialog*>(QApplication::activeModalWidget());
     ASSERT_NE(editor, form.get());
     ASSERT_NE(editor, nullptr);
-    z().arbeitskopie.anzahl_wertepaare_kopie = 2;
-    z().arbeitskopie.werte_sigma_kopie[1] = 1000.0;
-    z().arbeitskopie.werte_rhob_kopie[1] = 1500.0;
-    z().arbeitskopie.werte_sigma_kopie[2] = 5000.0;
-    z().arbeitskopie.werte_rhob_kopie[2] = 1600.0;
+    z().arbeitskopie.anpassung.anzahl_wertepaare = 2;
+    z().arbeitskopie.anpassung.werte_sigma[1] = 1000.0;
+    z().arbeitskopie.anpassung.werte_rhob[1] = 1500.0;
+    z().arbeitskopie.anpassung.werte_sigma[2] = 5000.0;
+    z().arbeitskopie.anpassung.werte_rhob[2] = 1600.0;
     editor->accept();
     bedient = true;
   });
@@ -429,9 +429,9 @@ TEST_F(Parameterform, WertepaareAusDemEditorWerdenUebernommen) {
   knopf(*form, "Button1")->click();
   EXPECT_FALSE(form->isVisible());
   EXPECT_TRUE(meldungen.empty());
-  EXPECT_EQ(z().parameter.anzahl_wertepaare, 2);
-  EXPECT_DOUBLE_EQ(z().parameter.werte_rhob[2], 1600.0);
-  EXPECT_FALSE(z().parameter.rhokonst || z().parameter.rhofunkt);
+  EXPECT_EQ(z().parameter.anpassung.anzahl_wertepaare, 2);
+  EXPECT_DOUBLE_EQ(z().parameter.anpassung.werte_rhob[2], 1600.0);
+  EXPECT_EQ(z().parameter.dichtemodell, Dichtemodell::angepasst);
 }
 
 // ---------------------------------------------------------------- main window

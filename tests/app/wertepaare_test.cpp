@@ -27,11 +27,11 @@ class Wertepaare : public testing::Test {
     int k = 0;
     for (auto [sigma, rho] : werte) {
       ++k;
-      z.arbeitskopie.werte_sigma_kopie[k] = sigma;
-      z.arbeitskopie.werte_rhob_kopie[k] = rho;
+      z.arbeitskopie.anpassung.werte_sigma[k] = sigma;
+      z.arbeitskopie.anpassung.werte_rhob[k] = rho;
     }
-    z.arbeitskopie.anzahl_wertepaare_kopie = k;
-    z.arbeitskopie.anpassart_kopie = static_cast<Anpassart>(art);
+    z.arbeitskopie.anpassung.anzahl_wertepaare = k;
+    z.arbeitskopie.anpassung.anpassart = static_cast<Anpassart>(art);
   }
 
   void zeigen() {
@@ -86,13 +86,13 @@ TEST_F(Wertepaare, ZeilenDreiUndSiebenGeordnetNullpaarVerworfen) {
   QTest::mouseClick(diagramm, Qt::LeftButton);
 
   const Berechnungszustand& z = programm.z();
-  EXPECT_EQ(z.arbeitskopie.anzahl_wertepaare_kopie, 2);
-  EXPECT_EQ((std::vector{z.arbeitskopie.werte_sigma_kopie[1], z.arbeitskopie.werte_rhob_kopie[1],
-                         z.arbeitskopie.werte_sigma_kopie[2], z.arbeitskopie.werte_rhob_kopie[2],
-                         z.arbeitskopie.werte_sigma_kopie[3], z.arbeitskopie.werte_rhob_kopie[3]}),
+  EXPECT_EQ(z.arbeitskopie.anpassung.anzahl_wertepaare, 2);
+  EXPECT_EQ((std::vector{z.arbeitskopie.anpassung.werte_sigma[1], z.arbeitskopie.anpassung.werte_rhob[1],
+                         z.arbeitskopie.anpassung.werte_sigma[2], z.arbeitskopie.anpassung.werte_rhob[2],
+                         z.arbeitskopie.anpassung.werte_sigma[3], z.arbeitskopie.anpassung.werte_rhob[3]}),
             (std::vector{1000.0, 500.0, 2000.0, 600.0, 0.0, 0.0}));
-  EXPECT_NEAR(z.arbeitskopie.fit_m_kopie, 0.1, 1e-12);
-  EXPECT_NEAR(z.arbeitskopie.fit_b_kopie, 400.0, 1e-9);
+  EXPECT_NEAR(z.arbeitskopie.anpassung.fit_m, 0.1, 1e-12);
+  EXPECT_NEAR(z.arbeitskopie.anpassung.fit_b, 400.0, 1e-9);
   EXPECT_TRUE(z.arbeitskopie.fit_gueltig);
   // The grid keeps the rows as typed.
   EXPECT_EQ(zelle(3, 1), "2000");
@@ -130,7 +130,7 @@ TEST_F(Wertepaare, EinfuegenAusTabellenkalkulation) {
   ASSERT_TRUE(fenster->einfuegen_aus_text(QStringLiteral("1000;500\r\n2000;600,5\r\n")));
   EXPECT_EQ(zelle(2, 1), QStringLiteral("1000"));
   EXPECT_EQ(zelle(3, 2), QStringLiteral("600.5"));
-  EXPECT_EQ(programm.z().arbeitskopie.anzahl_wertepaare_kopie, 2);
+  EXPECT_EQ(programm.z().arbeitskopie.anpassung.anzahl_wertepaare, 2);
   EXPECT_TRUE(knopf("OKButton1")->isEnabled());
 
   // More pairs than rows from here on: nothing is pasted.
@@ -180,11 +180,11 @@ TEST_F(Wertepaare, TabulatorVonSigmaZuRhobZurNaechstenZeile) {
   knopf("TestButton")->click();
 
   const Berechnungszustand& z = programm.z();
-  ASSERT_EQ(z.arbeitskopie.anzahl_wertepaare_kopie, 4);
+  ASSERT_EQ(z.arbeitskopie.anpassung.anzahl_wertepaare, 4);
   for (int k = 1; k <= 4; ++k) {
     SCOPED_TRACE(k);
-    EXPECT_EQ(z.arbeitskopie.werte_sigma_kopie[k], 1000.0 * k);
-    EXPECT_EQ(z.arbeitskopie.werte_rhob_kopie[k], 400.0 + 100.0 * k);
+    EXPECT_EQ(z.arbeitskopie.anpassung.werte_sigma[k], 1000.0 * k);
+    EXPECT_EQ(z.arbeitskopie.anpassung.werte_rhob[k], 400.0 + 100.0 * k);
     EXPECT_EQ(zelle(k, 1), QString::number(1000 * k));
   }
   EXPECT_TRUE(z.arbeitskopie.fit_gueltig);
@@ -224,12 +224,12 @@ TEST_F(Wertepaare, AktivierungFuelltTabelleUndWahl) {
 
   // All 50 rows in use: no empty row, the cursor stays in the last.
   Berechnungszustand& z = programm.z();
-  z.arbeitskopie.anzahl_wertepaare_kopie = 50;
+  z.arbeitskopie.anpassung.anzahl_wertepaare = 50;
   for (int k = 1; k <= 50; ++k) {
-    z.arbeitskopie.werte_sigma_kopie[k] = 100.0 * k;
-    z.arbeitskopie.werte_rhob_kopie[k] = 500.0 + k;
+    z.arbeitskopie.anpassung.werte_sigma[k] = 100.0 * k;
+    z.arbeitskopie.anpassung.werte_rhob[k] = 500.0 + k;
   }
-  z.arbeitskopie.anpassart_kopie = Anpassart::interpolation;
+  z.arbeitskopie.anpassung.anpassart = Anpassart::interpolation;
   fenster->hide();
   fenster->show();
   EXPECT_EQ(zelle(50, 2), "550");
@@ -249,9 +249,9 @@ TEST_F(Wertepaare, AbbruchStelltDieArbeitskopieDerAktivierungWiederHer) {
     meldungen.clear();
     kopie({{3000, 700}, {1000, 500}, {2000, 600}}, 2);  // unsorted, as a file may hold them
     Berechnungszustand& z = programm.z();
-    z.arbeitskopie.werte_sigma_kopie[4] = 99.0;  // beyond the count: also kept
-    z.arbeitskopie.fit_m_kopie = 1.5;
-    z.arbeitskopie.fit_rhomax_kopie = 800.0;
+    z.arbeitskopie.anpassung.werte_sigma[4] = 99.0;  // beyond the count: also kept
+    z.arbeitskopie.anpassung.fit_m = 1.5;
+    z.arbeitskopie.anpassung.fit_rhomax = 800.0;
     const Berechnungszustand vorher = z;
     zeigen();
 
@@ -262,17 +262,17 @@ TEST_F(Wertepaare, AbbruchStelltDieArbeitskopieDerAktivierungWiederHer) {
     zelle(9, 2, "15");
     art_waehlen(0);
     knopf("TestButton")->click();
-    ASSERT_EQ(z.arbeitskopie.anzahl_wertepaare_kopie, 2);
+    ASSERT_EQ(z.arbeitskopie.anpassung.anzahl_wertepaare, 2);
 
     wege[weg](*fenster);
     EXPECT_EQ(fenster->result(), QDialog::Rejected);
     EXPECT_FALSE(fenster->isVisible());
-    EXPECT_EQ(z.arbeitskopie.werte_sigma_kopie, vorher.arbeitskopie.werte_sigma_kopie);
-    EXPECT_EQ(z.arbeitskopie.werte_rhob_kopie, vorher.arbeitskopie.werte_rhob_kopie);
-    EXPECT_EQ(z.arbeitskopie.anzahl_wertepaare_kopie, 3);
-    EXPECT_EQ(z.arbeitskopie.anpassart_kopie, Anpassart::exponentiell);
-    EXPECT_EQ(z.arbeitskopie.fit_m_kopie, 1.5);
-    EXPECT_EQ(z.arbeitskopie.fit_rhomax_kopie, 800.0);
+    EXPECT_EQ(z.arbeitskopie.anpassung.werte_sigma, vorher.arbeitskopie.anpassung.werte_sigma);
+    EXPECT_EQ(z.arbeitskopie.anpassung.werte_rhob, vorher.arbeitskopie.anpassung.werte_rhob);
+    EXPECT_EQ(z.arbeitskopie.anpassung.anzahl_wertepaare, 3);
+    EXPECT_EQ(z.arbeitskopie.anpassung.anpassart, Anpassart::exponentiell);
+    EXPECT_EQ(z.arbeitskopie.anpassung.fit_m, 1.5);
+    EXPECT_EQ(z.arbeitskopie.anpassung.fit_rhomax, 800.0);
   }
 }
 

@@ -238,12 +238,12 @@ TEST_F(Zeichnungsexport, KontextmenueDerSkizzeUndDerDiagramme) {
   form.show();
   // Two pairs: with fewer the density diagram stays empty.
   Berechnungszustand& z = programm.z();
-  z.arbeitskopie.werte_sigma_kopie[1] = 1000.0;
-  z.arbeitskopie.werte_rhob_kopie[1] = 500.0;
-  z.arbeitskopie.werte_sigma_kopie[2] = 2000.0;
-  z.arbeitskopie.werte_rhob_kopie[2] = 600.0;
-  z.arbeitskopie.anzahl_wertepaare_kopie = 2;
-  z.arbeitskopie.anpassart_kopie = static_cast<Anpassart>(0);
+  z.arbeitskopie.anpassung.werte_sigma[1] = 1000.0;
+  z.arbeitskopie.anpassung.werte_rhob[1] = 500.0;
+  z.arbeitskopie.anpassung.werte_sigma[2] = 2000.0;
+  z.arbeitskopie.anpassung.werte_rhob[2] = 600.0;
+  z.arbeitskopie.anpassung.anzahl_wertepaare = 2;
+  z.arbeitskopie.anpassung.anpassart = static_cast<Anpassart>(0);
   Wertepaareditor editor(programm);
   editor.show();
   fenster->findChild<QAction*>(QStringLiteral("Massenflussdiagramm"))->trigger();

@@ -110,16 +110,16 @@ void ohne_stirnwandwinkel(Berechnungszustand& z) {
 
 void angepasst(Berechnungszustand& z) {
   Parameter& p = z.parameter;
-  p.rhokonst = p.rhofunkt = false;
-  p.anpassart = Anpassart::linear;
-  p.anzahl_wertepaare = 3;
+  p.dichtemodell = Dichtemodell::angepasst;
+  p.anpassung.anpassart = Anpassart::linear;
+  p.anpassung.anzahl_wertepaare = 3;
   const double paare[][2] = {{1000, 2400}, {20000, 2500}, {200000, 2700}};
   for (std::size_t i = 0; i < 3; ++i) {
-    p.werte_sigma[i + 1] = paare[i][0];
-    p.werte_rhob[i + 1] = paare[i][1];
+    p.anpassung.werte_sigma[i + 1] = paare[i][0];
+    p.anpassung.werte_rhob[i + 1] = paare[i][1];
   }
-  p.fit_m = 0.0015;
-  p.fit_b = 2400;
+  p.anpassung.fit_m = 0.0015;
+  p.anpassung.fit_b = 2400;
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -20,22 +20,21 @@ std::unique_ptr<Berechnungszustand> paare(std::initializer_list<std::pair<double
   int k = 0;
   for (auto [sigma, rho] : werte) {
     ++k;
-    z->parameter.werte_sigma[k] = z->arbeitskopie.werte_sigma_kopie[k] = sigma;
-    z->parameter.werte_rhob[k] = z->arbeitskopie.werte_rhob_kopie[k] = rho;
+    z->parameter.anpassung.werte_sigma[k] = z->arbeitskopie.anpassung.werte_sigma[k] = sigma;
+    z->parameter.anpassung.werte_rhob[k] = z->arbeitskopie.anpassung.werte_rhob[k] = rho;
   }
-  z->parameter.anzahl_wertepaare = z->arbeitskopie.anzahl_wertepaare_kopie = k;
-  z->parameter.anpassart = z->arbeitskopie.anpassart_kopie = static_cast<Anpassart>(art);
+  z->parameter.anpassung.anzahl_wertepaare = z->arbeitskopie.anpassung.anzahl_wertepaare = k;
+  z->parameter.anpassung.anpassart = z->arbeitskopie.anpassung.anpassart = static_cast<Anpassart>(art);
   return z;
 }
 
 TEST(Dichtemodell, KonstantUndFunktion) {
   auto z = std::make_unique<Berechnungszustand>();
-  z->parameter.rhokonst = true;
+  z->parameter.dichtemodell = Dichtemodell::konstant;
   z->parameter.rhomin = 1234.0;
   for (double s : {-5.0, 0.0, 1e6}) EXPECT_EQ(rhob_sigma(z->parameter, s), 1234.0);
 
-  z->parameter.rhokonst = false;
-  z->parameter.rhofunkt = true;
+  z->parameter.dichtemodell = Dichtemodell::funktion;
   z->parameter.rhomax = 1500.0;
   z->parameter.sigma0 = 1e-6;  // below 1e-5: RHOMIN whatever the stress
   EXPECT_EQ(rhob_sigma(z->parameter, 5e4), 1234.0);
@@ -65,10 +64,10 @@ TEST_P(Exponentialkurve, HoechstensDreiUlp) {
   const double rhomin = rhomax / verhaeltnis.wert;
   const double s0 = sigma0.wert;
   auto z = std::make_unique<Berechnungszustand>();
-  z->parameter.rhomin = z->parameter.fit_rhomin = z->arbeitskopie.fit_rhomin_kopie = rhomin;
-  z->parameter.rhomax = z->parameter.fit_rhomax = z->arbeitskopie.fit_rhomax_kopie = rhomax;
-  z->parameter.sigma0 = z->parameter.fit_sigma0 = z->arbeitskopie.fit_sigma0_kopie = s0;
-  z->parameter.anpassart = z->arbeitskopie.anpassart_kopie = Anpassart::exponentiell;
+  z->parameter.rhomin = z->parameter.anpassung.fit_rhomin = z->arbeitskopie.anpassung.fit_rhomin = rhomin;
+  z->parameter.rhomax = z->parameter.anpassung.fit_rhomax = z->arbeitskopie.anpassung.fit_rhomax = rhomax;
+  z->parameter.sigma0 = z->parameter.anpassung.fit_sigma0 = z->arbeitskopie.anpassung.fit_sigma0 = s0;
+  z->parameter.anpassung.anpassart = z->arbeitskopie.anpassung.anpassart = Anpassart::exponentiell;
 
   // x = 0, then from 1e-20 in steps of 10 % up to where exp(-x) underflows,
   // with the switch from expm1 to exp at ln 2 on both sides.
@@ -82,12 +81,12 @@ TEST_P(Exponentialkurve, HoechstensDreiUlp) {
     const double ulp = std::nextafter(static_cast<double>(soll), 2.0 * rhomax) - static_cast<double>(soll);
     const auto fehler = [&](double ist) { return static_cast<double>(std::abs(ist - soll) / ulp); };
 
-    z->parameter.rhofunkt = true;
+    z->parameter.dichtemodell = Dichtemodell::funktion;
     // Below SIGMA0 = 1e-5 the entered function is RHOMIN by definition.
     if (s0 >= 1e-5) {
       EXPECT_LE(fehler(rhob_sigma(z->parameter, s)), 3.0) << "function, x = " << x;
     }
-    z->parameter.rhofunkt = false;
+    z->parameter.dichtemodell = Dichtemodell::angepasst;
     EXPECT_LE(fehler(rhob_sigma(z->parameter, s)), 3.0) << "fitted, x = " << x;
     EXPECT_LE(fehler(rhob_sigma_kopie(z->arbeitskopie, s)), 3.0) << "working copy, x = " << x;
   }
@@ -114,8 +113,8 @@ TEST(Dichtemodell, InterpolationUndExtrapolation) {
 
 TEST(Dichtemodell, LogarithmischUnterEinemPascal) {
   auto z = paare({}, 1);
-  z->parameter.fit_m = 100.0;
-  z->parameter.fit_b = 1000.0;
+  z->parameter.anpassung.fit_m = 100.0;
+  z->parameter.anpassung.fit_b = 1000.0;
   EXPECT_EQ(rhob_sigma(z->parameter, 0.5), 1000.0);
   EXPECT_EQ(rhob_sigma(z->parameter, -3.0), 1000.0);
   EXPECT_DOUBLE_EQ(rhob_sigma(z->parameter, std::exp(2.0)), 1200.0);
@@ -135,8 +134,8 @@ TEST(Dichtemodell, InterpolationMitZuWenigOderDoppeltenPaaren) {
 TEST(Anpassung, LineareRegressionDurchKollinearePaare) {
   auto z = paare({{1000, 1100}, {2000, 1200}, {4000, 1400}, {8000, 1800}}, 0);
   ASSERT_EQ(anpassung_berechnen(z->arbeitskopie), Anpassung::ok);
-  EXPECT_NEAR(z->arbeitskopie.fit_m_kopie, 0.1, 1e-12);
-  EXPECT_NEAR(z->arbeitskopie.fit_b_kopie, 1000.0, 1e-9);
+  EXPECT_NEAR(z->arbeitskopie.anpassung.fit_m, 0.1, 1e-12);
+  EXPECT_NEAR(z->arbeitskopie.anpassung.fit_b, 1000.0, 1e-9);
   EXPECT_NEAR(rhob_sigma_kopie(z->arbeitskopie, 3000.0), 1300.0, 1e-9);
 }
 
@@ -144,15 +143,15 @@ TEST(Anpassung, LogarithmischeRegression) {
   auto z = paare(
       {{10, 1000 + 50 * std::log(10.0)}, {100, 1000 + 50 * std::log(100.0)}, {1000, 1000 + 50 * std::log(1000.0)}}, 1);
   ASSERT_EQ(anpassung_berechnen(z->arbeitskopie), Anpassung::ok);
-  EXPECT_NEAR(z->arbeitskopie.fit_m_kopie, 50.0, 1e-9);
-  EXPECT_NEAR(z->arbeitskopie.fit_b_kopie, 1000.0, 1e-9);
+  EXPECT_NEAR(z->arbeitskopie.anpassung.fit_m, 50.0, 1e-9);
+  EXPECT_NEAR(z->arbeitskopie.anpassung.fit_b, 1000.0, 1e-9);
 }
 
 // Residual of the straight line ln((R - RHOB)/R) over SIGMA for a trial RHOMAX R.
 double restfehler(const Berechnungszustand& z, double r) {
   auto kopie = std::make_unique<Berechnungszustand>(z);
-  for (int k = 1; k <= kopie->arbeitskopie.anzahl_wertepaare_kopie; ++k) {
-    kopie->arbeitskopie.werte_y[k] = std::log((r - kopie->arbeitskopie.werte_rhob_kopie[k]) / r);
+  for (int k = 1; k <= kopie->arbeitskopie.anpassung.anzahl_wertepaare; ++k) {
+    kopie->arbeitskopie.werte_y[k] = std::log((r - kopie->arbeitskopie.anpassung.werte_rhob[k]) / r);
   }
   regression(kopie->arbeitskopie, 1, 4);
   return kopie->arbeitskopie.fit_fehler;
@@ -164,31 +163,31 @@ TEST(Anpassung, ExponentielleSucheEndetNachDemMinimum) {
   int k = 0;
   for (double s : {2000.0, 5000.0, 10000.0, 20000.0, 40000.0, 80000.0}) {
     ++k;
-    z->arbeitskopie.werte_sigma_kopie[k] = s;
-    z->arbeitskopie.werte_rhob_kopie[k] = 1200 + 300 * (1 - std::exp(-s / 20000));
+    z->arbeitskopie.anpassung.werte_sigma[k] = s;
+    z->arbeitskopie.anpassung.werte_rhob[k] = 1200 + 300 * (1 - std::exp(-s / 20000));
   }
-  z->arbeitskopie.anzahl_wertepaare_kopie = k;
+  z->arbeitskopie.anpassung.anzahl_wertepaare = k;
   ASSERT_EQ(anpassung_berechnen(z->arbeitskopie), Anpassung::ok);
   // The kept pass used R = RHOMAX/1.001; its residual is the first that rose.
-  const double r = z->arbeitskopie.fit_rhomax_kopie / 1.001;
-  EXPECT_GE(r, 1.001 * 1.001 * z->arbeitskopie.werte_rhob_kopie[k] * (1 - 1e-12));
+  const double r = z->arbeitskopie.anpassung.fit_rhomax / 1.001;
+  EXPECT_GE(r, 1.001 * 1.001 * z->arbeitskopie.anpassung.werte_rhob[k] * (1 - 1e-12));
   EXPECT_GT(restfehler(*z, r), restfehler(*z, r / 1.001));
   EXPECT_LT(restfehler(*z, r / 1.001), restfehler(*z, r / 1.001 / 1.001));
   // The curve follows the pairs to within a few kg/m3.
   for (int j = 1; j <= k; ++j) {
-    EXPECT_NEAR(rhob_sigma_kopie(z->arbeitskopie, z->arbeitskopie.werte_sigma_kopie[j]),
-                z->arbeitskopie.werte_rhob_kopie[j], 15.0)
+    EXPECT_NEAR(rhob_sigma_kopie(z->arbeitskopie, z->arbeitskopie.anpassung.werte_sigma[j]),
+                z->arbeitskopie.anpassung.werte_rhob[j], 15.0)
         << j;
   }
-  EXPECT_GT(z->arbeitskopie.fit_sigma0_kopie, 0.0);
+  EXPECT_GT(z->arbeitskopie.anpassung.fit_sigma0, 0.0);
 }
 
 TEST(Anpassung, ExponentielleSucheIstBeschraenkt) {
   // Straight pairs never level off: the residual keeps falling as RHOMAX grows.
   auto z = paare({{1000, 1100}, {2000, 1200}, {3000, 1300}, {4000, 1400}}, 2);
   EXPECT_EQ(anpassung_berechnen(z->arbeitskopie), Anpassung::keine_saettigung);
-  EXPECT_TRUE(std::isfinite(z->arbeitskopie.fit_rhomax_kopie));
-  EXPECT_NEAR(z->arbeitskopie.fit_rhomax_kopie, 1.001 * 1400 * std::pow(1.001, max_rhomax_schritte), 1.0);
+  EXPECT_TRUE(std::isfinite(z->arbeitskopie.anpassung.fit_rhomax));
+  EXPECT_NEAR(z->arbeitskopie.anpassung.fit_rhomax, 1.001 * 1400 * std::pow(1.001, max_rhomax_schritte), 1.0);
   // What is stored is still a curve through the pairs.
   EXPECT_NEAR(rhob_sigma_kopie(z->arbeitskopie, 2500.0), 1250.0, 1.0);
 }
@@ -198,12 +197,13 @@ TEST(Anpassung, UndefinierterLogarithmusWirdAbgewiesen) {
   EXPECT_EQ(anpassung_berechnen(log_kurve->arbeitskopie), Anpassung::logarithmus_undefiniert);
   // A RHOB above 1.001 times the RHOB at the largest SIGMA.
   auto exp_kurve = paare({{100, 1300}, {200, 1100}}, 2);
-  exp_kurve->arbeitskopie.fit_rhomax_kopie = 42.0;
+  exp_kurve->arbeitskopie.anpassung.fit_rhomax = 42.0;
   EXPECT_EQ(anpassung_berechnen(exp_kurve->arbeitskopie), Anpassung::logarithmus_undefiniert);
-  EXPECT_EQ(exp_kurve->arbeitskopie.fit_rhomax_kopie, 42.0);  // nothing stored
+  EXPECT_EQ(exp_kurve->arbeitskopie.anpassung.fit_rhomax, 42.0);  // nothing stored
   auto gleich = paare({{100, 1000}, {100, 1100}}, 0);
   EXPECT_EQ(anpassung_berechnen(gleich->arbeitskopie), Anpassung::nicht_bestimmt);
-  EXPECT_TRUE(std::isfinite(gleich->arbeitskopie.fit_m_kopie) && std::isfinite(gleich->arbeitskopie.fit_b_kopie));
+  EXPECT_TRUE(std::isfinite(gleich->arbeitskopie.anpassung.fit_m) &&
+              std::isfinite(gleich->arbeitskopie.anpassung.fit_b));
   EXPECT_EQ(anpassung_berechnen(paare({{100, 1000}}, 0)->arbeitskopie), Anpassung::zu_wenige_paare);
 }
 
@@ -232,21 +232,21 @@ TEST(Anpassung, GleichungUndBestimmtheitsmass) {
        }) {
     auto z = paare(f.werte, f.art);
     anpassung_berechnen(z->arbeitskopie);
-    EXPECT_EQ(anpassung_gleichung(z->arbeitskopie, f.sprache, f.trenner), f.text);
+    EXPECT_EQ(anpassung_gleichung(z->arbeitskopie.anpassung, f.sprache, f.trenner), f.text);
   }
 
   // Scatter about the exponential curve: R² high, but below 1; the equation
   // names the fitted coefficients.
   auto z = paare({{2000, 1330}, {5000, 1300}, {10000, 1420}, {20000, 1380}, {40000, 1480}, {80000, 1495}}, 2);
   ASSERT_EQ(anpassung_berechnen(z->arbeitskopie), Anpassung::ok);
-  const auto r2 = bestimmtheitsmass(z->arbeitskopie);
+  const auto r2 = bestimmtheitsmass(z->arbeitskopie.anpassung);
   ASSERT_TRUE(r2.has_value());
   EXPECT_GT(*r2, 0.5);
   EXPECT_LT(*r2, 1.0);
-  const std::string g = anpassung_gleichung(z->arbeitskopie, 1);
+  const std::string g = anpassung_gleichung(z->arbeitskopie.anpassung, 1);
   EXPECT_TRUE(g.starts_with("RHOB = ")) << g;
   EXPECT_NE(g.find("*(1-EXP(-SIGMA/"), std::string::npos) << g;
-  EXPECT_FALSE(bestimmtheitsmass(paare({{1000, 1100}}, 0)->arbeitskopie).has_value());
+  EXPECT_FALSE(bestimmtheitsmass(paare({{1000, 1100}}, 0)->arbeitskopie.anpassung).has_value());
 }
 
 }  // namespace

@@ -52,11 +52,11 @@ std::unique_ptr<Berechnungszustand> kopie(std::initializer_list<std::pair<double
   int k = 0;
   for (auto [sigma, rho] : werte) {
     ++k;
-    z->arbeitskopie.werte_sigma_kopie[k] = sigma;
-    z->arbeitskopie.werte_rhob_kopie[k] = rho;
+    z->arbeitskopie.anpassung.werte_sigma[k] = sigma;
+    z->arbeitskopie.anpassung.werte_rhob[k] = rho;
   }
-  z->arbeitskopie.anzahl_wertepaare_kopie = k;
-  z->arbeitskopie.anpassart_kopie = static_cast<Anpassart>(art);
+  z->arbeitskopie.anpassung.anzahl_wertepaare = k;
+  z->arbeitskopie.anpassung.anpassart = static_cast<Anpassart>(art);
   anpassung_berechnen(z->arbeitskopie);
   return z;
 }
@@ -89,7 +89,7 @@ TEST_P(Dichtegitter, LinienUndBeschriftung) {
   const Gitterfall& f = GetParam();
   auto z = kopie({{1000, 500}, {5000, f.rhob_oben}}, 0);
   AufzeichnendeLeinwand l;
-  const auto s = dichtediagramm_zeichnen(l, *z, bild, schrift);
+  const auto s = dichtediagramm_zeichnen(l, z->arbeitskopie.anpassung, bild, schrift);
   ASSERT_TRUE(s);
   ASSERT_FALSE(l.zeichnungen().empty());
   EXPECT_EQ(l.zeichnungen().front().art, Zeichenart::fuellen);
@@ -153,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(Beispiele, Dichtegitter,
 TEST(Dichtediagramm, AbbildungUndFesteTexte) {
   auto z = kopie({{1000, 500}, {5000, 700}}, 0);
   AufzeichnendeLeinwand l;
-  const auto s = dichtediagramm_zeichnen(l, *z, bild, schrift);
+  const auto s = dichtediagramm_zeichnen(l, z->arbeitskopie.anpassung, bild, schrift);
   ASSERT_TRUE(s);
   // A tenth of the width left of SIGMA 0; RHOB 0 at 93 % of the height.
   EXPECT_EQ(s->x(0.0), 22);      // 22.5, ties to even
@@ -191,7 +191,7 @@ TEST(Dichtediagramm, AbbildungUndFesteTexte) {
 TEST(Dichtediagramm, PunkteUndKurveGruenImMessbereich) {
   auto z = kopie({{1000, 500}, {3000, 640}, {5000, 700}}, 3);
   AufzeichnendeLeinwand l;
-  const auto s = dichtediagramm_zeichnen(l, *z, bild, schrift);
+  const auto s = dichtediagramm_zeichnen(l, z->arbeitskopie.anpassung, bild, schrift);
   ASSERT_TRUE(s);
 
   // Black squares of 4 pixels around every pair, filled white.
@@ -199,8 +199,8 @@ TEST(Dichtediagramm, PunkteUndKurveGruenImMessbereich) {
   ASSERT_EQ(punkte.size(), 3U);
   for (int i = 1; i <= 3; ++i) {
     const Zeichnung& p = punkte[static_cast<std::size_t>(i - 1)];
-    EXPECT_EQ(p.x1, s->x(z->arbeitskopie.werte_sigma_kopie[i]) - 2);
-    EXPECT_EQ(p.y1, s->y(z->arbeitskopie.werte_rhob_kopie[i]) - 2);
+    EXPECT_EQ(p.x1, s->x(z->arbeitskopie.anpassung.werte_sigma[i]) - 2);
+    EXPECT_EQ(p.y1, s->y(z->arbeitskopie.anpassung.werte_rhob[i]) - 2);
     EXPECT_EQ(p.x2 - p.x1, 4);
     EXPECT_EQ(p.stift.farbe, farbe::schwarz);
     EXPECT_EQ(p.fuellung, farbe::weiss);
@@ -227,7 +227,7 @@ TEST(Dichtediagramm, PunkteUndKurveGruenImMessbereich) {
 
   // Without the curve only the grid, the axes and the squares are drawn.
   AufzeichnendeLeinwand ohne;
-  ASSERT_TRUE(dichtediagramm_zeichnen(ohne, *z, bild, schrift, false));
+  ASSERT_TRUE(dichtediagramm_zeichnen(ohne, z->arbeitskopie.anpassung, bild, schrift, false));
   EXPECT_TRUE(ohne.linien(farbe::gruen).empty());
   EXPECT_TRUE(ohne.linien(farbe::rot).empty());
   EXPECT_EQ(ohne.nur(Zeichenart::rechteck).size(), 3U);
@@ -247,13 +247,13 @@ TEST_P(EntarteteDichteachse, EndetMitBegrenztemGitter) {
   int k = 0;
   for (auto [sigma, rho] : GetParam().paare) {
     ++k;
-    z->arbeitskopie.werte_sigma_kopie[k] = sigma;
-    z->arbeitskopie.werte_rhob_kopie[k] = rho;
+    z->arbeitskopie.anpassung.werte_sigma[k] = sigma;
+    z->arbeitskopie.anpassung.werte_rhob[k] = rho;
   }
-  z->arbeitskopie.anzahl_wertepaare_kopie = k;
-  z->arbeitskopie.anpassart_kopie = Anpassart::interpolation;
+  z->arbeitskopie.anpassung.anzahl_wertepaare = k;
+  z->arbeitskopie.anpassung.anpassart = Anpassart::interpolation;
   AufzeichnendeLeinwand l;
-  const auto s = dichtediagramm_zeichnen(l, *z, bild, schrift);
+  const auto s = dichtediagramm_zeichnen(l, z->arbeitskopie.anpassung, bild, schrift);
   ASSERT_TRUE(s);
   const Gitter g = gitter(l);
   EXPECT_LE(g.x.size(), 12U);
@@ -284,9 +284,9 @@ INSTANTIATE_TEST_SUITE_P(Faelle, EntarteteDichteachse,
 TEST(Dichtediagramm, UnterZweiPaarenZeichnetNichts) {
   for (int n : {-1, 0, 1}) {
     auto z = kopie({{1000, 500}}, 0);
-    z->arbeitskopie.anzahl_wertepaare_kopie = n;
+    z->arbeitskopie.anpassung.anzahl_wertepaare = n;
     AufzeichnendeLeinwand l;
-    EXPECT_FALSE(dichtediagramm_zeichnen(l, *z, bild, schrift)) << n;
+    EXPECT_FALSE(dichtediagramm_zeichnen(l, z->arbeitskopie.anpassung, bild, schrift)) << n;
     EXPECT_TRUE(l.zeichnungen().empty()) << n;
   }
 }

@@ -14,9 +14,11 @@ void PrintTo(const Freigaben& f, std::ostream* os) {
   if (f.name) *os << " " #name;
   QV_FREI(rhomin)
   QV_FREI(rhomax)
-  QV_FREI(sigma0) QV_FREI(wertepaare) QV_FREI(k_wert) QV_FREI(boeschwinkel) QV_FREI(auflast) QV_FREI(laenge)
-      QV_FREI(phix_stirnwand) QV_FREI(h_schaft) QV_FREI(phix_schaft) QV_FREI(vertunten) QV_FREI(theta) QV_FREI(auslauf)
-          QV_FREI(phix_trichter) QV_FREI(h_unten) QV_FREI(phix_unten)
+  QV_FREI(sigma0)
+  QV_FREI(wertepaare)
+  QV_FREI(k_wert) QV_FREI(boeschwinkel) QV_FREI(auflast) QV_FREI(laenge) QV_FREI(phix_stirnwand) QV_FREI(h_schaft)
+      QV_FREI(phix_schaft) QV_FREI(vertunten) QV_FREI(theta) QV_FREI(auslauf) QV_FREI(phix_trichter) QV_FREI(h_unten)
+          QV_FREI(phix_unten)
 #undef QV_FREI
 }
 
@@ -54,10 +56,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Freigabefall{"Entwurfsvorgaben", [](Formulareintraege&) {}, rechteckig},
         Freigabefall{"Dichtefunktion",
-                     [](Formulareintraege& e) { e.dichte = dichte_funktion; },
+                     [](Formulareintraege& e) { e.dichte = Dichtemodell::funktion; },
                      {.rhomin = true, .rhomax = true, .sigma0 = true, .laenge = true, .phix_stirnwand = true}},
         Freigabefall{"DichteAusWertepaaren",
-                     [](Formulareintraege& e) { e.dichte = dichte_anpassung; },
+                     [](Formulareintraege& e) { e.dichte = Dichtemodell::angepasst; },
                      {.wertepaare = true, .laenge = true, .phix_stirnwand = true}},
         Freigabefall{"KAusFormel", [](Formulareintraege& e) { e.k_wahl = k_formel; }, rechteckig},
         Freigabefall{"KSchaetzwert", [](Formulareintraege& e) { e.k_wahl = k_04; }, rechteckig},

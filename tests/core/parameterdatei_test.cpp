@@ -43,19 +43,18 @@ class MitOrdner : public testing::Test {
 // or leave exactly as it was.
 std::vector<double> parameterfelder(const Z& z) {
   std::vector<double> v = {double(z.parameter.n_schicht),
-                           double(z.parameter.rhokonst),
-                           double(z.parameter.rhofunkt),
+                           double(z.parameter.dichtemodell),
                            z.parameter.rhomin,
                            z.parameter.rhomax,
                            z.parameter.rho_lin,
                            z.parameter.sigma0,
-                           double(z.parameter.anpassart),
-                           double(z.parameter.anzahl_wertepaare),
-                           z.parameter.fit_b,
-                           z.parameter.fit_m,
-                           z.parameter.fit_rhomin,
-                           z.parameter.fit_rhomax,
-                           z.parameter.fit_sigma0,
+                           double(z.parameter.anpassung.anpassart),
+                           double(z.parameter.anpassung.anzahl_wertepaare),
+                           z.parameter.anpassung.fit_b,
+                           z.parameter.anpassung.fit_m,
+                           z.parameter.anpassung.fit_rhomin,
+                           z.parameter.anpassung.fit_rhomax,
+                           z.parameter.anpassung.fit_sigma0,
                            z.parameter.phie,
                            z.parameter.phix_schaft,
                            z.parameter.phix_trichter,
@@ -93,8 +92,8 @@ std::vector<double> parameterfelder(const Z& z) {
                            z.geometrie.hf_schaft,
                            z.geometrie.hf_trichter,
                            z.geometrie.hf_unten};
-  v.insert(v.end(), z.parameter.werte_sigma.begin(), z.parameter.werte_sigma.end());
-  v.insert(v.end(), z.parameter.werte_rhob.begin(), z.parameter.werte_rhob.end());
+  v.insert(v.end(), z.parameter.anpassung.werte_sigma.begin(), z.parameter.anpassung.werte_sigma.end());
+  v.insert(v.end(), z.parameter.anpassung.werte_rhob.begin(), z.parameter.anpassung.werte_rhob.end());
   return v;
 }
 
@@ -144,16 +143,16 @@ TEST(ParameterLesen, FremdeSchreibweise) {
   auto z = std::make_unique<Z>();
   z->parameter.phix_stirnwand = 1.0;
   ASSERT_TRUE(parameter_lesen(*z, std::string(QUARVEL_TESTDATA) + "/fremd.par").ok());
-  EXPECT_FALSE(z->parameter.rhokonst || z->parameter.rhofunkt);
-  EXPECT_EQ(z->parameter.anpassart, Anpassart::interpolation);
-  ASSERT_EQ(z->parameter.anzahl_wertepaare, 3);
-  EXPECT_EQ(z->parameter.werte_sigma[1], 15000.0);
-  EXPECT_EQ(z->parameter.werte_rhob[1], 1250.0);
-  EXPECT_EQ(z->parameter.werte_sigma[2], 30000.0);
-  EXPECT_EQ(z->parameter.werte_rhob[2], 1300.0);
-  EXPECT_EQ(z->parameter.werte_sigma[3], 60000.0);
-  EXPECT_EQ(z->parameter.werte_rhob[3], 1350.0);
-  EXPECT_EQ(z->parameter.werte_sigma[4], 0.0);
+  EXPECT_EQ(z->parameter.dichtemodell, Dichtemodell::angepasst);
+  EXPECT_EQ(z->parameter.anpassung.anpassart, Anpassart::interpolation);
+  ASSERT_EQ(z->parameter.anpassung.anzahl_wertepaare, 3);
+  EXPECT_EQ(z->parameter.anpassung.werte_sigma[1], 15000.0);
+  EXPECT_EQ(z->parameter.anpassung.werte_rhob[1], 1250.0);
+  EXPECT_EQ(z->parameter.anpassung.werte_sigma[2], 30000.0);
+  EXPECT_EQ(z->parameter.anpassung.werte_rhob[2], 1300.0);
+  EXPECT_EQ(z->parameter.anpassung.werte_sigma[3], 60000.0);
+  EXPECT_EQ(z->parameter.anpassung.werte_rhob[3], 1350.0);
+  EXPECT_EQ(z->parameter.anpassung.werte_sigma[4], 0.0);
   EXPECT_DOUBLE_EQ(z->parameter.phie, grad_zu_rad(35.0));
   EXPECT_EQ(z->parameter.lambda_wahl, Kwahl::wert);
   EXPECT_EQ(z->parameter.lambda, 0.45);
@@ -172,23 +171,23 @@ TEST(ParameterLesen, FremdeSchreibweise) {
 std::unique_ptr<Z> jedes_feld_geaendert() {
   auto z = std::make_unique<Z>();
   z->parameter.n_schicht = 1234;
-  z->parameter.rhokonst = z->parameter.rhofunkt = false;
+  z->parameter.dichtemodell = Dichtemodell::angepasst;
   z->parameter.rhomin = 1234.5678901234;
   z->parameter.rhomax = -2.5e-7;
   z->parameter.sigma0 = 6.02214076e23;
-  z->parameter.anpassart = Anpassart::exponentiell;
-  z->parameter.anzahl_wertepaare = 3;
-  z->parameter.werte_sigma[1] = 1e-3;
-  z->parameter.werte_rhob[1] = 1111.1;
-  z->parameter.werte_sigma[2] = 15000;
-  z->parameter.werte_rhob[2] = -1250;
-  z->parameter.werte_sigma[3] = 123456.789;
-  z->parameter.werte_rhob[3] = 1.0 / 3.0;
-  z->parameter.fit_b = 1.5;
-  z->parameter.fit_m = -2.25;
-  z->parameter.fit_rhomin = 900;
-  z->parameter.fit_rhomax = 1800;
-  z->parameter.fit_sigma0 = 7e4;
+  z->parameter.anpassung.anpassart = Anpassart::exponentiell;
+  z->parameter.anpassung.anzahl_wertepaare = 3;
+  z->parameter.anpassung.werte_sigma[1] = 1e-3;
+  z->parameter.anpassung.werte_rhob[1] = 1111.1;
+  z->parameter.anpassung.werte_sigma[2] = 15000;
+  z->parameter.anpassung.werte_rhob[2] = -1250;
+  z->parameter.anpassung.werte_sigma[3] = 123456.789;
+  z->parameter.anpassung.werte_rhob[3] = 1.0 / 3.0;
+  z->parameter.anpassung.fit_b = 1.5;
+  z->parameter.anpassung.fit_m = -2.25;
+  z->parameter.anpassung.fit_rhomin = 900;
+  z->parameter.anpassung.fit_rhomax = 1800;
+  z->parameter.anpassung.fit_sigma0 = 7e4;
   z->parameter.phie = grad_zu_rad(41.3);
   z->parameter.phix_schaft = grad_zu_rad(21.7);
   z->parameter.phix_trichter = grad_zu_rad(17.25);
@@ -285,28 +284,36 @@ std::vector<Lesefall> lesefaelle() {
        [](const Z& z) { EXPECT_DOUBLE_EQ(z.parameter.phix_stirnwand, grad_zu_rad(30.0)); }},
       {"KonstanteDichteOhneAnpassungszeilen", verbinden(mit(mit(v, 2, "1"), 3, "0")),
        [](const Z& z) {
-         EXPECT_TRUE(z.parameter.rhokonst);
-         EXPECT_FALSE(z.parameter.rhofunkt);
+         EXPECT_EQ(z.parameter.dichtemodell, Dichtemodell::konstant);
          EXPECT_DOUBLE_EQ(z.parameter.phie, grad_zu_rad(40.0));  // line 7 is PHIE
-         EXPECT_EQ(z.parameter.anzahl_wertepaare, 2);            // the fit block is not in the file
+         EXPECT_EQ(z.parameter.anpassung.anzahl_wertepaare, 2);  // the fit block is not in the file
+       }},
+      // Hand-made files may set both lines; the constant density has always
+      // been the one computed, and the file then has no fit block either.
+      {"BeideDichtezeilenHeissenKonstant", verbinden(mit(mit(v, 2, "1"), 3, "1")),
+       [](const Z& z) {
+         EXPECT_EQ(z.parameter.dichtemodell, Dichtemodell::konstant);
+         EXPECT_DOUBLE_EQ(z.parameter.phie, grad_zu_rad(40.0));
+         const std::string text = parameter_als_text(z);
+         EXPECT_EQ(text.substr(0, 12), "1000\r\n1\r\n0\r\n");  // written as it is read
        }},
       {"AngepasstOhnePaare", verbinden(angepasst({}, "0")),
        [](const Z& z) {
-         EXPECT_EQ(z.parameter.anzahl_wertepaare, 0);
-         EXPECT_EQ(z.parameter.werte_sigma[1], 0.0);  // the old pairs are gone
-         EXPECT_EQ(z.parameter.fit_b, 2.0);
-         EXPECT_EQ(z.parameter.fit_sigma0, 6.0);
+         EXPECT_EQ(z.parameter.anpassung.anzahl_wertepaare, 0);
+         EXPECT_EQ(z.parameter.anpassung.werte_sigma[1], 0.0);  // the old pairs are gone
+         EXPECT_EQ(z.parameter.anpassung.fit_b, 2.0);
+         EXPECT_EQ(z.parameter.anpassung.fit_sigma0, 6.0);
          EXPECT_DOUBLE_EQ(z.parameter.phie, grad_zu_rad(40.0));
        }},
       {"NegativePaarzahlHeisstKeinePaare", verbinden(angepasst({}, "-4")),
-       [](const Z& z) { EXPECT_EQ(z.parameter.anzahl_wertepaare, 0); }},
+       [](const Z& z) { EXPECT_EQ(z.parameter.anpassung.anzahl_wertepaare, 0); }},
       {"PaareMitTabsUndVerklebt", verbinden(angepasst({"15000 1250", "\t30000\t1300", " 6.0E+0004-1.5E+0001"}, "3")),
        [](const Z& z) {
-         EXPECT_EQ(z.parameter.werte_sigma[1], 15000.0);
-         EXPECT_EQ(z.parameter.werte_rhob[1], 1250.0);
-         EXPECT_EQ(z.parameter.werte_rhob[2], 1300.0);
-         EXPECT_EQ(z.parameter.werte_sigma[3], 60000.0);
-         EXPECT_EQ(z.parameter.werte_rhob[3], -15.0);
+         EXPECT_EQ(z.parameter.anpassung.werte_sigma[1], 15000.0);
+         EXPECT_EQ(z.parameter.anpassung.werte_rhob[1], 1250.0);
+         EXPECT_EQ(z.parameter.anpassung.werte_rhob[2], 1300.0);
+         EXPECT_EQ(z.parameter.anpassung.werte_sigma[3], 60000.0);
+         EXPECT_EQ(z.parameter.anpassung.werte_rhob[3], -15.0);
        }},
       {"OhneTrichterIstThetaNull", verbinden(mit(mit(v, 17, "0"), 18, "45")),
        [](const Z& z) {
@@ -344,8 +351,8 @@ class Lesen : public testing::TestWithParam<Lesefall> {};
 
 TEST_P(Lesen, Fall) {
   auto z = std::make_unique<Z>();
-  z->parameter.anzahl_wertepaare = 2;
-  z->parameter.werte_sigma[1] = 5.0;
+  z->parameter.anpassung.anzahl_wertepaare = 2;
+  z->parameter.anpassung.werte_sigma[1] = 5.0;
   z->parameter.rho_lin = 1.0;
   const Dateifehler f = parameter_aus_text(*z, GetParam().text, "t.par");
   ASSERT_TRUE(f.ok()) << fehlertext(f, 1);
@@ -656,7 +663,7 @@ TEST(ParameterLesen, UnbenannteCodesBleibenErhalten) {
   ASSERT_TRUE(parameter_aus_text(*z, verbinden(zeilen), "t.par").ok());
   auto wieder = std::make_unique<Z>();
   ASSERT_TRUE(parameter_aus_text(*wieder, parameter_als_text(*z), "t.par").ok());
-  EXPECT_EQ(static_cast<int>(wieder->parameter.anpassart), 3);
+  EXPECT_EQ(static_cast<int>(wieder->parameter.anpassung.anpassart), 3);
   EXPECT_EQ(static_cast<int>(wieder->parameter.lambda_wahl), 7);
   EXPECT_EQ(static_cast<int>(wieder->parameter.querschnitt), 2);
 }

@@ -27,29 +27,52 @@ namespace {
 testing::AssertionResult parameter_gleich(const Berechnungszustand& a, const Berechnungszustand& b) {
   std::string abweichend;
 #define QV_FELD(teil, name) \
-  if (!(a.teil.name == b.teil.name)) abweichend += " " #name;
-  QV_FELD(parameter, rhokonst)
-  QV_FELD(parameter, rhofunkt)
-  QV_FELD(parameter, rhomin) QV_FELD(parameter, rhomax) QV_FELD(parameter, rho_lin) QV_FELD(parameter, sigma0)
-      QV_FELD(parameter, anpassart) QV_FELD(parameter, anzahl_wertepaare) QV_FELD(parameter, werte_sigma) QV_FELD(
-          parameter, werte_rhob) QV_FELD(parameter, fit_b) QV_FELD(parameter, fit_m) QV_FELD(parameter, fit_rhomin)
-          QV_FELD(parameter, fit_rhomax) QV_FELD(parameter, fit_sigma0) QV_FELD(parameter, phie)
-              QV_FELD(parameter, phix_schaft) QV_FELD(parameter, phix_trichter) QV_FELD(parameter, phix_stirnwand)
-                  QV_FELD(parameter, phix_unten) QV_FELD(parameter, lambda_wahl) QV_FELD(parameter, lambda) QV_FELD(
-                      parameter, querschnitt) QV_FELD(parameter, durchmesser) QV_FELD(parameter, laenge)
-                      QV_FELD(parameter, schaftja) QV_FELD(parameter, h_schaft) QV_FELD(parameter, trichterja)
-                          QV_FELD(parameter, theta) QV_FELD(parameter, auslauf) QV_FELD(parameter, vertunten) QV_FELD(
-                              parameter, h_unten) QV_FELD(parameter, kegelja) QV_FELD(parameter, boeschwinkel)
-                              QV_FELD(parameter, auflast) QV_FELD(parameter, fuellhoehe) QV_FELD(parameter, fuellen)
-                                  QV_FELD(parameter, entleeren) QV_FELD(geometrie, flaeche) QV_FELD(geometrie, umfang)
-                                      QV_FELD(geometrie, tan_theta) QV_FELD(geometrie, h_spitze_auslauf)
-                                          QV_FELD(geometrie, h_spitze_oben) QV_FELD(geometrie, flaeche_unten)
-                                              QV_FELD(geometrie, umfang_unten) QV_FELD(geometrie, h_kegel) QV_FELD(
-                                                  geometrie, d_oberflaeche) QV_FELD(geometrie, fuellhoehe_uk)
-                                                  QV_FELD(geometrie, hf_schaft) QV_FELD(geometrie, hf_trichter)
-                                                      QV_FELD(geometrie, hf_unten) QV_FELD(parameter, n_schicht)
+  if (!(a.teil.name == b.teil.name)) abweichend += " " #name
+  QV_FELD(parameter, dichtemodell);
+  QV_FELD(parameter, rhomin);
+  QV_FELD(parameter, rhomax);
+  QV_FELD(parameter, rho_lin);
+  QV_FELD(parameter, sigma0);
+  QV_FELD(parameter, anpassung);
+  QV_FELD(parameter, phie);
+  QV_FELD(parameter, phix_schaft);
+  QV_FELD(parameter, phix_trichter);
+  QV_FELD(parameter, phix_stirnwand);
+  QV_FELD(parameter, phix_unten);
+  QV_FELD(parameter, lambda_wahl);
+  QV_FELD(parameter, lambda);
+  QV_FELD(parameter, querschnitt);
+  QV_FELD(parameter, durchmesser);
+  QV_FELD(parameter, laenge);
+  QV_FELD(parameter, schaftja);
+  QV_FELD(parameter, h_schaft);
+  QV_FELD(parameter, trichterja);
+  QV_FELD(parameter, theta);
+  QV_FELD(parameter, auslauf);
+  QV_FELD(parameter, vertunten);
+  QV_FELD(parameter, h_unten);
+  QV_FELD(parameter, kegelja);
+  QV_FELD(parameter, boeschwinkel);
+  QV_FELD(parameter, auflast);
+  QV_FELD(parameter, fuellhoehe);
+  QV_FELD(parameter, fuellen);
+  QV_FELD(parameter, entleeren);
+  QV_FELD(parameter, n_schicht);
+  QV_FELD(geometrie, flaeche);
+  QV_FELD(geometrie, umfang);
+  QV_FELD(geometrie, tan_theta);
+  QV_FELD(geometrie, h_spitze_auslauf);
+  QV_FELD(geometrie, h_spitze_oben);
+  QV_FELD(geometrie, flaeche_unten);
+  QV_FELD(geometrie, umfang_unten);
+  QV_FELD(geometrie, h_kegel);
+  QV_FELD(geometrie, d_oberflaeche);
+  QV_FELD(geometrie, fuellhoehe_uk);
+  QV_FELD(geometrie, hf_schaft);
+  QV_FELD(geometrie, hf_trichter);
+  QV_FELD(geometrie, hf_unten);
 #undef QV_FELD
-                                                          if (abweichend.empty()) return testing::AssertionSuccess();
+  if (abweichend.empty()) return testing::AssertionSuccess();
   return testing::AssertionFailure() << "differ:" << abweichend;
 }
 
@@ -77,11 +100,11 @@ void heap(Formulareintraege& e, const char* grad) {
 }
 
 void zwei_paare(Berechnungszustand& z) {
-  z.arbeitskopie.anzahl_wertepaare_kopie = 2;
-  z.arbeitskopie.werte_sigma_kopie[1] = 1000;
-  z.arbeitskopie.werte_rhob_kopie[1] = 1200;
-  z.arbeitskopie.werte_sigma_kopie[2] = 5000;
-  z.arbeitskopie.werte_rhob_kopie[2] = 1300;
+  z.arbeitskopie.anpassung.anzahl_wertepaare = 2;
+  z.arbeitskopie.anpassung.werte_sigma[1] = 1000;
+  z.arbeitskopie.anpassung.werte_rhob[1] = 1200;
+  z.arbeitskopie.anpassung.werte_sigma[2] = 5000;
+  z.arbeitskopie.anpassung.werte_rhob[2] = 1300;
 }
 
 struct Pruefcase {
@@ -101,7 +124,7 @@ TEST_P(Pruefung, LiveUndUebernahme) {
   Formulareintraege e = vorgabe_eintraege();
   c.aendern(e);
   auto z = vorgabezustand();
-  z->arbeitskopie.anzahl_wertepaare_kopie = c.paare;
+  z->arbeitskopie.anpassung.anzahl_wertepaare = c.paare;
   if (c.paare == 2) zwei_paare(*z);
   z->parameter.n_schicht = 1234;  // as a parameter file may hold
   const auto vorher = std::make_unique<Berechnungszustand>(*z);
@@ -166,13 +189,13 @@ const Pruefcase pruefcases[] = {
   {"KNegativ", [](Formulareintraege& e) { e.k_wahl = k_wert; e.lambda = "-0.5"; }, 0, 13, false, 13, true},
   {"FunktionRhomaxUnterRhomin", [](Formulareintraege& e) { e.rhomax = "2000"; }, 0, 6, false, 6, true},
   // Neither check tests the function fields for a fitted density.
-  {"AnpassungRhomaxUnterRhomin", [](Formulareintraege& e) { e.dichte = dichte_anpassung; e.rhomax = "2000"; }, 2, 0, false, 0, true},
-  {"AnpassungSigma0Null", [](Formulareintraege& e) { e.dichte = dichte_anpassung; e.sigma0 = "0"; }, 2, 0, false, 0, true},
-  {"KonstantFunktionsfelderUngueltig", [](Formulareintraege& e) { e.dichte = dichte_konstant; e.sigma0 = "0"; e.rhomax = "2000"; }, 0, 0, false, 0, true},
-  {"AnpassungEinPaar", [](Formulareintraege& e) { e.dichte = dichte_anpassung; }, 1, 21, false, 21, false},
+  {"AnpassungRhomaxUnterRhomin", [](Formulareintraege& e) { e.dichte = Dichtemodell::angepasst; e.rhomax = "2000"; }, 2, 0, false, 0, true},
+  {"AnpassungSigma0Null", [](Formulareintraege& e) { e.dichte = Dichtemodell::angepasst; e.sigma0 = "0"; }, 2, 0, false, 0, true},
+  {"KonstantFunktionsfelderUngueltig", [](Formulareintraege& e) { e.dichte = Dichtemodell::konstant; e.sigma0 = "0"; e.rhomax = "2000"; }, 0, 0, false, 0, true},
+  {"AnpassungEinPaar", [](Formulareintraege& e) { e.dichte = Dichtemodell::angepasst; }, 1, 21, false, 21, false},
   // A text that is not one number stops the take-over too, before anything is stored.
   {"RhomaxKeineZahl", [](Formulareintraege& e) { e.rhomax = "2.8.0"; }, 0, 22, true, 22, false},
-  {"KonstantRhominNull", [](Formulareintraege& e) { e.dichte = dichte_konstant; e.rhomin = "0"; }, 0, 6, false, 6, true},
+  {"KonstantRhominNull", [](Formulareintraege& e) { e.dichte = Dichtemodell::konstant; e.rhomin = "0"; }, 0, 6, false, 6, true},
 };
 // clang-format on
 
@@ -211,10 +234,10 @@ TEST_P(Zahlenfelder, NurFelderInGebrauch) {
 // clang-format off
 const Zahlfall zahlfaelle[] = {
   {"BlankUndPunktAmEnde", [](Formulareintraege& e) { e.durchmesser = " 6 "; e.phie = "40."; }, Formularfeld::keines},
-  {"RhominKonstant", [](Formulareintraege& e) { e.dichte = dichte_konstant; e.rhomin = "1.2.3"; }, Formularfeld::rhomin},
+  {"RhominKonstant", [](Formulareintraege& e) { e.dichte = Dichtemodell::konstant; e.rhomin = "1.2.3"; }, Formularfeld::rhomin},
   {"Sigma0Funktion", [](Formulareintraege& e) { e.sigma0 = "7abc"; }, Formularfeld::sigma0},
-  {"FunktionsfelderKonstant", [](Formulareintraege& e) { e.dichte = dichte_konstant; e.sigma0 = "7abc"; e.rhomax = "x"; }, Formularfeld::keines},
-  {"DichtefelderAnpassung", [](Formulareintraege& e) { e.dichte = dichte_anpassung; e.rhomin = "1,5"; e.rhomax = "1e"; e.sigma0 = "--1"; }, Formularfeld::keines},
+  {"FunktionsfelderKonstant", [](Formulareintraege& e) { e.dichte = Dichtemodell::konstant; e.sigma0 = "7abc"; e.rhomax = "x"; }, Formularfeld::keines},
+  {"DichtefelderAnpassung", [](Formulareintraege& e) { e.dichte = Dichtemodell::angepasst; e.rhomin = "1,5"; e.rhomax = "1e"; e.sigma0 = "--1"; }, Formularfeld::keines},
   {"KEingegeben", [](Formulareintraege& e) { e.k_wahl = k_wert; e.lambda = "1e"; }, Formularfeld::lambda},
   {"KNichtEingegeben", [](Formulareintraege& e) { e.k_wahl = k_04; e.lambda = "1e"; }, Formularfeld::keines},
   {"SchaftAn", [](Formulareintraege& e) { e.h_schaft = "6 m"; }, Formularfeld::h_schaft},
@@ -243,7 +266,7 @@ INSTANTIATE_TEST_SUITE_P(Felder, Zahlenfelder, testing::ValuesIn(zahlfaelle),
 // of them may reach the state.
 TEST(Uebernahme, HaltHinterlaesstKeinenHalbenZustand) {
   Formulareintraege e = vorgabe_eintraege();
-  e.dichte = dichte_konstant;
+  e.dichte = Dichtemodell::konstant;
   e.rhomin = "1500";
   e.phie = "35";
   e.spannungszustand = zustand_entleeren;
@@ -263,12 +286,12 @@ TEST(Uebernahme, HaltHinterlaesstKeinenHalbenZustand) {
   // Corrected, the same entries are stored in full.
   e.fuellhoehe = "5";
   EXPECT_TRUE(neue_par_uebernehmen(e, *z).uebernommen);
-  EXPECT_TRUE(z->parameter.rhokonst);
+  EXPECT_EQ(z->parameter.dichtemodell, Dichtemodell::konstant);
   EXPECT_EQ(z->parameter.rhomin, 1500.0);
   EXPECT_EQ(z->parameter.querschnitt, Querschnitt::kreis);
   EXPECT_TRUE(z->parameter.entleeren);
-  EXPECT_EQ(z->parameter.anzahl_wertepaare, 2);
-  EXPECT_EQ(z->parameter.werte_rhob[2], 1300.0);
+  EXPECT_EQ(z->parameter.anpassung.anzahl_wertepaare, 2);
+  EXPECT_EQ(z->parameter.anpassung.werte_rhob[2], 1300.0);
 }
 
 // A non-stopping code stores every entry as usual.
@@ -299,14 +322,14 @@ TEST(Uebernahme, UnbenutzteDichtefelderDerAnpassung) {
   for (const auto& f : faelle) {
     auto z = std::make_unique<Berechnungszustand>();
     ASSERT_TRUE(parameter_lesen(*z, std::string(QUARVEL_BEISPIELE) + "/fitted_density.par").ok());
-    ASSERT_FALSE(z->parameter.rhokonst || z->parameter.rhofunkt);
+    ASSERT_EQ(z->parameter.dichtemodell, Dichtemodell::angepasst);
     f.aendern(z->parameter);
     const auto angepasst = std::make_unique<Berechnungszustand>(*z);
     const Uebernahme u = bestaetigen(formular_oeffnen(*angepasst), *angepasst);
     EXPECT_EQ(u.meldung, Meldung::keine) << f.name;
     EXPECT_TRUE(u.uebernommen) << f.name;
 
-    z->parameter.rhofunkt = true;
+    z->parameter.dichtemodell = Dichtemodell::funktion;
     EXPECT_EQ(bestaetigen(formular_oeffnen(*z), *z).meldung, Meldung::dichte) << f.name;
   }
 }
@@ -323,20 +346,20 @@ TEST(Uebernahme, RundreiseDesVorgabesatzes) {
 
 TEST(Uebernahme, WertepaareDerArbeitskopie) {
   auto z = vorgabezustand();
-  z->parameter.rhofunkt = false;
-  z->parameter.anzahl_wertepaare = 3;
-  z->parameter.anpassart = Anpassart::exponentiell;
+  z->parameter.dichtemodell = Dichtemodell::angepasst;
+  z->parameter.anpassung.anzahl_wertepaare = 3;
+  z->parameter.anpassung.anpassart = Anpassart::exponentiell;
   for (int i = 1; i <= 3; ++i) {
-    z->parameter.werte_sigma[i] = 1000.0 * i;
-    z->parameter.werte_rhob[i] = 1200.0 + 10.0 * i;
+    z->parameter.anpassung.werte_sigma[i] = 1000.0 * i;
+    z->parameter.anpassung.werte_rhob[i] = 1200.0 + 10.0 * i;
   }
-  z->parameter.fit_rhomax = 1500.0;
+  z->parameter.anpassung.fit_rhomax = 1500.0;
   const auto vorher = std::make_unique<Berechnungszustand>(*z);
 
   const Formulareintraege e = formular_oeffnen(*z);
-  EXPECT_EQ(e.dichte, dichte_anpassung);
-  EXPECT_EQ(z->arbeitskopie.anzahl_wertepaare_kopie, 3);
-  EXPECT_EQ(z->arbeitskopie.werte_rhob_kopie[3], 1230.0);
+  EXPECT_EQ(e.dichte, Dichtemodell::angepasst);
+  EXPECT_EQ(z->arbeitskopie.anpassung.anzahl_wertepaare, 3);
+  EXPECT_EQ(z->arbeitskopie.anpassung.werte_rhob[3], 1230.0);
   const Uebernahme u = neue_par_uebernehmen(e, *z);
   EXPECT_EQ(u.meldung, Meldung::keine);
   EXPECT_TRUE(parameter_gleich(*z, *vorher));
@@ -490,7 +513,7 @@ TEST(Formular, EintraegeAusDemZustand) {
   EXPECT_EQ(e.h_schaft, "1.2345679E+08");
   EXPECT_EQ(e.phie, "40");
   EXPECT_EQ(e.auslauf, "1");
-  EXPECT_EQ(e.dichte, dichte_funktion);
+  EXPECT_EQ(e.dichte, Dichtemodell::funktion);
   EXPECT_EQ(z->parameter.h_unten, 0.0);
   EXPECT_EQ(z->parameter.auflast, 0.0);
 

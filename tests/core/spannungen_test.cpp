@@ -29,13 +29,13 @@ void rechnen(Berechnungszustand& z) {
 
 // A density fitted to the pairs (SIGMA, RHOB) by the curve of kind `art`.
 void angepasst(Berechnungszustand& z, int art, std::initializer_list<std::pair<double, double>> paare) {
-  z.parameter.rhokonst = z.parameter.rhofunkt = false;
-  z.parameter.anpassart = static_cast<Anpassart>(art);
-  z.parameter.anzahl_wertepaare = 0;
+  z.parameter.dichtemodell = Dichtemodell::angepasst;
+  z.parameter.anpassung.anpassart = static_cast<Anpassart>(art);
+  z.parameter.anpassung.anzahl_wertepaare = 0;
   for (auto [sigma, rho] : paare) {
-    ++z.parameter.anzahl_wertepaare;
-    z.parameter.werte_sigma[static_cast<std::size_t>(z.parameter.anzahl_wertepaare)] = sigma;
-    z.parameter.werte_rhob[static_cast<std::size_t>(z.parameter.anzahl_wertepaare)] = rho;
+    ++z.parameter.anpassung.anzahl_wertepaare;
+    z.parameter.anpassung.werte_sigma[static_cast<std::size_t>(z.parameter.anpassung.anzahl_wertepaare)] = sigma;
+    z.parameter.anpassung.werte_rhob[static_cast<std::size_t>(z.parameter.anpassung.anzahl_wertepaare)] = rho;
   }
 }
 
@@ -57,8 +57,7 @@ std::unique_ptr<Berechnungszustand> zylinder(double rho, double d, double h) {
   z->parameter.schaftja = true;
   z->parameter.h_schaft = h;
   z->parameter.fuellhoehe = h;
-  z->parameter.rhokonst = true;
-  z->parameter.rhofunkt = false;
+  z->parameter.dichtemodell = Dichtemodell::konstant;
   z->parameter.rhomin = rho;
   return z;
 }
@@ -123,8 +122,7 @@ TEST(Schuettkegel, KreisMitKonstanterDichte) {
 
 TEST(Schuettkegel, ObeliskMasseUndOberflaechenspannung) {
   auto z = vorgabe();
-  z->parameter.rhokonst = true;
-  z->parameter.rhofunkt = false;
+  z->parameter.dichtemodell = Dichtemodell::konstant;
   z->parameter.rhomin = 1000.0;
   z->parameter.laenge = 10.0;  // obelisk 6 m x 10 m, ridge along the length
   z->parameter.kegelja = true;
@@ -269,9 +267,9 @@ TEST(Exponentialdichte, VerhaeltnisUeberZweiHoch53) {
       z->parameter.rhomax = rhomax;
     } else {
       angepasst(*z, 2, {{1.0, 2.0 * rhomin}, {1e9, rhomax}});
-      z->parameter.fit_rhomin = rhomin;
-      z->parameter.fit_rhomax = rhomax;
-      z->parameter.fit_sigma0 = z->parameter.sigma0;
+      z->parameter.anpassung.fit_rhomin = rhomin;
+      z->parameter.anpassung.fit_rhomax = rhomax;
+      z->parameter.anpassung.fit_sigma0 = z->parameter.sigma0;
     }
     rechnen(*z);
     ASSERT_TRUE(z->ergebnis.ergebnis_gueltig);
@@ -290,9 +288,9 @@ TEST(AngepassteExponentialkurve, WinzigesSigma0IstEineStufe) {
   for (double sigma0 : {1e-310, 4.9e-324}) {
     auto z = vorgabe();
     angepasst(*z, 2, {{1.0, 1201.0}, {1e9, 1499.0}});
-    z->parameter.fit_rhomin = 1200.0;
-    z->parameter.fit_rhomax = 1500.0;
-    z->parameter.fit_sigma0 = sigma0;
+    z->parameter.anpassung.fit_rhomin = 1200.0;
+    z->parameter.anpassung.fit_rhomax = 1500.0;
+    z->parameter.anpassung.fit_sigma0 = sigma0;
     rechnen(*z);
     ASSERT_TRUE(z->ergebnis.ergebnis_gueltig) << sigma0;
     // The first slice starts at zero stress: the mean of both ends of the step.
@@ -307,20 +305,20 @@ TEST(Messbereich, NurAngepassteDichteMeldetUeberschreitung) {
   rechnen(*z);
   EXPECT_FALSE(z->ergebnis.sigma_zu_gross);
 
-  z->parameter.rhofunkt = false;
-  z->parameter.anpassart = Anpassart::interpolation;
-  z->parameter.anzahl_wertepaare = 2;
-  z->parameter.werte_sigma[1] = 1000.0;
-  z->parameter.werte_rhob[1] = 2400.0;
-  z->parameter.werte_sigma[2] = 2000.0;
+  z->parameter.dichtemodell = Dichtemodell::angepasst;
+  z->parameter.anpassung.anpassart = Anpassart::interpolation;
+  z->parameter.anpassung.anzahl_wertepaare = 2;
+  z->parameter.anpassung.werte_sigma[1] = 1000.0;
+  z->parameter.anpassung.werte_rhob[1] = 2400.0;
+  z->parameter.anpassung.werte_sigma[2] = 2000.0;
   // 0.01 kg/m3 per Pa: a line that stays a possible density at the
   // stresses of this silo (a steeper one passes rhob_hoechstwert).
-  z->parameter.werte_rhob[2] = 2410.0;
+  z->parameter.anpassung.werte_rhob[2] = 2410.0;
   rechnen(*z);
   EXPECT_TRUE(z->ergebnis.sigma_zu_gross);  // the stresses reach tens of kPa
   EXPECT_TRUE(z->ergebnis.ergebnis_gueltig);
 
-  z->parameter.werte_sigma[2] = 1e9;
+  z->parameter.anpassung.werte_sigma[2] = 1e9;
   rechnen(*z);
   EXPECT_FALSE(z->ergebnis.sigma_zu_gross);
 }
@@ -347,7 +345,7 @@ TEST(Messbereich, GrenzeBeiCMalSigmav) {
     z->parameter.entleeren = true;
     z->parameter.auflast = p;
     angepasst(*z, 0, {{1000.0, 2400.0}, {sigma_max, 2400.0}});
-    z->parameter.fit_b = 2400.0;  // a constant density
+    z->parameter.anpassung.fit_b = 2400.0;  // a constant density
     rechnen(*z);
     ASSERT_TRUE(z->ergebnis.ergebnis_gueltig);
     for (int i = 1001; i <= 2000; ++i) ASSERT_LT(z->schichten.sigmav[i], p) << i;
@@ -380,90 +378,86 @@ TEST_P(Entartet, EndetGekennzeichnetUndEndlich) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, Entartet,
-                         testing::Values(Entartung{"AngepasstOhnePaare",
-                                                   [](Berechnungszustand& z) {
-                                                     z.parameter.rhofunkt = false;
-                                                     z.parameter.anpassart = Anpassart::interpolation;
-                                                     z.parameter.anzahl_wertepaare = 0;
-                                                   },
-                                                   Rechenfehler::wertepaare_fehlen},
-                                         Entartung{"UntererAbschnittOhneAuslauf",
-                                                   [](Berechnungszustand& z) {
-                                                     z.parameter.trichterja = false;
-                                                     z.parameter.vertunten = true;
-                                                     z.parameter.h_unten = 1.0;
-                                                     z.parameter.auslauf = 0.0;
-                                                   },
-                                                   Rechenfehler::querschnitt_null},
-                                         Entartung{"SchaftOhneQuerschnitt",
-                                                   [](Berechnungszustand& z) {
-                                                     z.parameter.trichterja = false;
-                                                     z.parameter.durchmesser = 0.0;
-                                                   },
-                                                   Rechenfehler::querschnitt_null},
-                                         Entartung{"KegelTrichterUnterArcsinEinDrittel",
-                                                   [](Berechnungszustand& z) {
-                                                     z.parameter.querschnitt = Querschnitt::kreis;
-                                                     z.parameter.fuellen = false;
-                                                     z.parameter.entleeren = true;
-                                                     z.parameter.phie = grad_zu_rad(18.0);
-                                                     z.parameter.phix_trichter = grad_zu_rad(10.0);
-                                                   },
-                                                   Rechenfehler::fliessart_undefiniert},
-                                         Entartung{"WandreibungUeberPhie",
-                                                   [](Berechnungszustand& z) {
-                                                     z.parameter.phix_trichter = grad_zu_rad(45.0);
-                                                   },
-                                                   Rechenfehler::trichter_entartet},
-                                         Entartung{"UeberlaufendeSpannung",
-                                                   [](Berechnungszustand& z) {
-                                                     z.parameter.rhokonst = true;
-                                                     z.parameter.rhofunkt = false;
-                                                     z.parameter.rhomin = 1e307;
-                                                   },
-                                                   Rechenfehler::nicht_endlich},
-                                         // 100 m of a tube 4.2 cm wide: dz K tan PHIX U/A = 2.2, and the step
-                                         // amplifies the distance from the Janssen end value by 1.2 a slice.
-                                         Entartung{"SchlankesRohr", [](Berechnungszustand& z) { rohr(z, 0.042); },
-                                                   Rechenfehler::schicht_instabil},
-                                         // A 5-degree cone in 10 slices: dz n/h = 2.5 in the slice at the outlet.
-                                         Entartung{"SteilerTrichterDickeSchichten",
-                                                   [](Berechnungszustand& z) {
-                                                     z.parameter.n_schicht = 10;
-                                                     z.parameter.querschnitt = Querschnitt::kreis;
-                                                     z.parameter.theta = grad_zu_rad(5.0);
-                                                     z.parameter.auslauf = 0.2;
-                                                     z.parameter.schaftja = false;
-                                                     geometrie_ableiten(z);
-                                                     z.parameter.fuellhoehe =
-                                                         z.geometrie.h_spitze_oben - z.geometrie.h_spitze_auslauf;
-                                                   },
-                                                   Rechenfehler::schicht_instabil},
-                                         // RHOB falling with ln SIGMA, taken far above its pairs under a
-                                         // surcharge of 100 kPa: -1800 kg/m3 at the surface.
-                                         Entartung{"LogarithmischUeberDenPaarenNegativ",
-                                                   [](Berechnungszustand& z) {
-                                                     angepasst(z, 1, {{1000.0, 1500.0}, {2000.0, 1000.0}});
-                                                     z.parameter.fit_m = -500.0 / std::log(2.0);
-                                                     z.parameter.fit_b = 1500.0 - z.parameter.fit_m * std::log(1000.0);
-                                                     z.parameter.auflast = 1e5;
-                                                   },
-                                                   Rechenfehler::negativ},
-                                         // The line through the pairs reaches -500 kg/m3 at zero stress.
-                                         Entartung{"InterpolationUnterDenPaarenNegativ",
-                                                   [](Berechnungszustand& z) {
-                                                     angepasst(z, 3, {{1000.0, 500.0}, {2000.0, 1500.0}});
-                                                   },
-                                                   Rechenfehler::negativ},
-                                         // The line through the pairs, 1 kg/m3 per Pa, taken to the stresses
-                                         // of the default silo: finite, but no solid is that dense.
-                                         Entartung{"InterpolationUeberDenPaarenZuDicht",
-                                                   [](Berechnungszustand& z) {
-                                                     angepasst(z, 3, {{100.0, 2400.0}, {200.0, 2500.0}});
-                                                   },
-                                                   Rechenfehler::dichte_unmoeglich}),
-                         [](const testing::TestParamInfo<Entartung>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, Entartet,
+    testing::Values(
+        Entartung{"AngepasstOhnePaare",
+                  [](Berechnungszustand& z) {
+                    z.parameter.dichtemodell = Dichtemodell::angepasst;
+                    z.parameter.anpassung.anpassart = Anpassart::interpolation;
+                    z.parameter.anpassung.anzahl_wertepaare = 0;
+                  },
+                  Rechenfehler::wertepaare_fehlen},
+        Entartung{"UntererAbschnittOhneAuslauf",
+                  [](Berechnungszustand& z) {
+                    z.parameter.trichterja = false;
+                    z.parameter.vertunten = true;
+                    z.parameter.h_unten = 1.0;
+                    z.parameter.auslauf = 0.0;
+                  },
+                  Rechenfehler::querschnitt_null},
+        Entartung{"SchaftOhneQuerschnitt",
+                  [](Berechnungszustand& z) {
+                    z.parameter.trichterja = false;
+                    z.parameter.durchmesser = 0.0;
+                  },
+                  Rechenfehler::querschnitt_null},
+        Entartung{"KegelTrichterUnterArcsinEinDrittel",
+                  [](Berechnungszustand& z) {
+                    z.parameter.querschnitt = Querschnitt::kreis;
+                    z.parameter.fuellen = false;
+                    z.parameter.entleeren = true;
+                    z.parameter.phie = grad_zu_rad(18.0);
+                    z.parameter.phix_trichter = grad_zu_rad(10.0);
+                  },
+                  Rechenfehler::fliessart_undefiniert},
+        Entartung{"WandreibungUeberPhie", [](Berechnungszustand& z) { z.parameter.phix_trichter = grad_zu_rad(45.0); },
+                  Rechenfehler::trichter_entartet},
+        Entartung{"UeberlaufendeSpannung",
+                  [](Berechnungszustand& z) {
+                    z.parameter.dichtemodell = Dichtemodell::konstant;
+                    z.parameter.rhomin = 1e307;
+                  },
+                  Rechenfehler::nicht_endlich},
+        // 100 m of a tube 4.2 cm wide: dz K tan PHIX U/A = 2.2, and the step
+        // amplifies the distance from the Janssen end value by 1.2 a slice.
+        Entartung{"SchlankesRohr", [](Berechnungszustand& z) { rohr(z, 0.042); }, Rechenfehler::schicht_instabil},
+        // A 5-degree cone in 10 slices: dz n/h = 2.5 in the slice at the outlet.
+        Entartung{"SteilerTrichterDickeSchichten",
+                  [](Berechnungszustand& z) {
+                    z.parameter.n_schicht = 10;
+                    z.parameter.querschnitt = Querschnitt::kreis;
+                    z.parameter.theta = grad_zu_rad(5.0);
+                    z.parameter.auslauf = 0.2;
+                    z.parameter.schaftja = false;
+                    geometrie_ableiten(z);
+                    z.parameter.fuellhoehe = z.geometrie.h_spitze_oben - z.geometrie.h_spitze_auslauf;
+                  },
+                  Rechenfehler::schicht_instabil},
+        // RHOB falling with ln SIGMA, taken far above its pairs under a
+        // surcharge of 100 kPa: -1800 kg/m3 at the surface.
+        Entartung{"LogarithmischUeberDenPaarenNegativ",
+                  [](Berechnungszustand& z) {
+                    angepasst(z, 1, {{1000.0, 1500.0}, {2000.0, 1000.0}});
+                    z.parameter.anpassung.fit_m = -500.0 / std::log(2.0);
+                    z.parameter.anpassung.fit_b = 1500.0 - z.parameter.anpassung.fit_m * std::log(1000.0);
+                    z.parameter.auflast = 1e5;
+                  },
+                  Rechenfehler::negativ},
+        // The line through the pairs reaches -500 kg/m3 at zero stress.
+        Entartung{"InterpolationUnterDenPaarenNegativ",
+                  [](Berechnungszustand& z) {
+                    angepasst(z, 3, {{1000.0, 500.0}, {2000.0, 1500.0}});
+                  },
+                  Rechenfehler::negativ},
+        // The line through the pairs, 1 kg/m3 per Pa, taken to the stresses
+        // of the default silo: finite, but no solid is that dense.
+        Entartung{"InterpolationUeberDenPaarenZuDicht",
+                  [](Berechnungszustand& z) {
+                    angepasst(z, 3, {{100.0, 2400.0}, {200.0, 2500.0}});
+                  },
+                  Rechenfehler::dichte_unmoeglich}),
+    [](const testing::TestParamInfo<Entartung>& info) { return std::string(info.param.name); });
 
 // Sets that the checks let through keep a valid result with no reason: the
 // default set, the discharge state with a fitted curve, three sections under
@@ -474,9 +468,9 @@ TEST(Gueltig, UeblicheSaetzeBleibenGueltig) {
       {"discharge, fitted",
        [](Berechnungszustand& z) {
          angepasst(z, 2, {{1000.0, 1200.0}, {100000.0, 1510.0}});
-         z.parameter.fit_rhomin = 1190.0;
-         z.parameter.fit_rhomax = 1525.0;
-         z.parameter.fit_sigma0 = 21000.0;
+         z.parameter.anpassung.fit_rhomin = 1190.0;
+         z.parameter.anpassung.fit_rhomax = 1525.0;
+         z.parameter.anpassung.fit_sigma0 = 21000.0;
          z.parameter.fuellen = false;
          z.parameter.entleeren = true;
          z.parameter.theta = grad_zu_rad(15.0);

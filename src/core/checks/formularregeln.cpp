@@ -6,9 +6,9 @@ namespace quarvel {
 
 Freigaben freigaben(const Formulareintraege& e) {
   Freigaben f;
-  f.rhomin = e.dichte != dichte_anpassung;
-  f.rhomax = f.sigma0 = e.dichte == dichte_funktion;
-  f.wertepaare = e.dichte == dichte_anpassung;
+  f.rhomin = e.dichte != Dichtemodell::angepasst;
+  f.rhomax = f.sigma0 = e.dichte == Dichtemodell::funktion;
+  f.wertepaare = e.dichte == Dichtemodell::angepasst;
   f.k_wert = e.k_wahl == k_wert;
   f.boeschwinkel = e.oberflaeche == oberflaeche_kegel;
   f.auflast = e.oberflaeche == oberflaeche_auflast;

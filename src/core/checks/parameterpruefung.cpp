@@ -219,10 +219,10 @@ bool sigma0_gueltig(double sigma0) { return sigma0 > 0.0; }
 // the take-over must agree on that, or a set the sketch accepts is refused
 // at OK.
 bool dichte_gueltig(const Formulareintraege& e) {
-  if (e.dichte != dichte_konstant && e.dichte != dichte_funktion) return true;
+  if (e.dichte != Dichtemodell::konstant && e.dichte != Dichtemodell::funktion) return true;
   const double rhomin = feld_lesen(e.rhomin);
   if (!(rhomin > 0.0)) return false;
-  return e.dichte == dichte_konstant || (sigma0_gueltig(feld_lesen(e.sigma0)) && feld_lesen(e.rhomax) >= rhomin);
+  return e.dichte == Dichtemodell::konstant || (sigma0_gueltig(feld_lesen(e.sigma0)) && feld_lesen(e.rhomax) >= rhomin);
 }
 
 Kegel kegel_der_eintraege(const Silomasse& m, double phir_grad) {
@@ -304,7 +304,7 @@ Liveergebnis live_pruefen(const Formulareintraege& e, Berechnungszustand& z) {
 
   if (!winkel_gueltig(e)) code = Meldung::winkel;
   if (!dichte_gueltig(e)) code = Meldung::dichte;
-  if (e.dichte == dichte_anpassung && z.arbeitskopie.anzahl_wertepaare_kopie < 2) code = Meldung::wertepaare;
+  if (e.dichte == Dichtemodell::angepasst && z.arbeitskopie.anpassung.anzahl_wertepaare < 2) code = Meldung::wertepaare;
   r.meldung = code;
 
   // The mark describes the hopper being edited, so it follows the hopper box
@@ -325,17 +325,10 @@ namespace {
 Uebernahme uebernahme_schritte(const Formulareintraege& e, Berechnungszustand& z) {
   const auto halt = [](Meldung code) { return Uebernahme{code, false}; };
   if (const Formularfeld f = feld_ohne_zahl(e); f != Formularfeld::keines) return {Meldung::zahl, false, f};
-  if (e.dichte == dichte_anpassung && z.arbeitskopie.anzahl_wertepaare_kopie < 2) return halt(Meldung::wertepaare);
+  if (e.dichte == Dichtemodell::angepasst && z.arbeitskopie.anpassung.anzahl_wertepaare < 2)
+    return halt(Meldung::wertepaare);
 
-  z.parameter.werte_sigma = z.arbeitskopie.werte_sigma_kopie;
-  z.parameter.werte_rhob = z.arbeitskopie.werte_rhob_kopie;
-  z.parameter.anzahl_wertepaare = z.arbeitskopie.anzahl_wertepaare_kopie;
-  z.parameter.anpassart = z.arbeitskopie.anpassart_kopie;
-  z.parameter.fit_b = z.arbeitskopie.fit_b_kopie;
-  z.parameter.fit_m = z.arbeitskopie.fit_m_kopie;
-  z.parameter.fit_rhomin = z.arbeitskopie.fit_rhomin_kopie;
-  z.parameter.fit_rhomax = z.arbeitskopie.fit_rhomax_kopie;
-  z.parameter.fit_sigma0 = z.arbeitskopie.fit_sigma0_kopie;
+  z.parameter.anpassung = z.arbeitskopie.anpassung;
 
   Meldung code = Meldung::keine;
   z.parameter.n_schicht = n_schicht_standard;  // whatever a parameter file said
@@ -343,8 +336,7 @@ Uebernahme uebernahme_schritte(const Formulareintraege& e, Berechnungszustand& z
   // entleeren stays the complement of fuellen whatever index the entries hold.
   z.parameter.fuellen = e.spannungszustand == zustand_fuellen;
   z.parameter.entleeren = !z.parameter.fuellen;
-  z.parameter.rhokonst = e.dichte == dichte_konstant;
-  z.parameter.rhofunkt = e.dichte == dichte_funktion;
+  z.parameter.dichtemodell = e.dichte;
 
   z.parameter.rhomin = feld_lesen(e.rhomin);
   z.parameter.rhomax = feld_lesen(e.rhomax);
@@ -462,23 +454,14 @@ Uebernahme neue_par_uebernehmen(const Formulareintraege& e, Berechnungszustand& 
 }
 
 void arbeitskopie_fuellen(Berechnungszustand& z) {
-  if (z.parameter.rhokonst || z.parameter.rhofunkt) return;
-  z.arbeitskopie.werte_sigma_kopie = z.parameter.werte_sigma;
-  z.arbeitskopie.werte_rhob_kopie = z.parameter.werte_rhob;
-  z.arbeitskopie.anzahl_wertepaare_kopie = z.parameter.anzahl_wertepaare;
-  z.arbeitskopie.anpassart_kopie = z.parameter.anpassart;
-  z.arbeitskopie.fit_b_kopie = z.parameter.fit_b;
-  z.arbeitskopie.fit_m_kopie = z.parameter.fit_m;
-  z.arbeitskopie.fit_rhomin_kopie = z.parameter.fit_rhomin;
-  z.arbeitskopie.fit_rhomax_kopie = z.parameter.fit_rhomax;
-  z.arbeitskopie.fit_sigma0_kopie = z.parameter.fit_sigma0;
+  if (z.parameter.dichtemodell == Dichtemodell::angepasst) z.arbeitskopie.anpassung = z.parameter.anpassung;
 }
 
 Formulareintraege eintraege_aus_zustand(const Berechnungszustand& z) {
   Formulareintraege e;
   if (z.parameter.fuellen && !z.parameter.entleeren) e.spannungszustand = zustand_fuellen;
   if (z.parameter.entleeren && !z.parameter.fuellen) e.spannungszustand = zustand_entleeren;
-  e.dichte = z.parameter.rhokonst ? dichte_konstant : (z.parameter.rhofunkt ? dichte_funktion : dichte_anpassung);
+  e.dichte = z.parameter.dichtemodell;
   e.rhomin = formularzahl(z.parameter.rhomin);
   e.rhomax = formularzahl(z.parameter.rhomax);
   e.sigma0 = formularzahl(z.parameter.sigma0);

@@ -71,9 +71,6 @@ inline constexpr int zustand_fuellen = 0;       // RadioGroup4 "Füllzustand"
 inline constexpr int zustand_entleeren = 1;     // RadioGroup4 "Entleerungszust."
 inline constexpr int querschnitt_kreis = 0;     // RadioGroup1 "Kreis"
 inline constexpr int querschnitt_rechteck = 1;  // RadioGroup1 "Rechteck"
-inline constexpr int dichte_konstant = 0;       // Rhokonst
-inline constexpr int dichte_funktion = 1;       // Rhofunkt
-inline constexpr int dichte_anpassung = 2;      // Rhoanpass (curve fitted to value pairs)
 inline constexpr int oberflaeche_keine = 0;     // RadioButton1 "keine"
 inline constexpr int oberflaeche_kegel = 1;     // boeschungsw "Schüttkegel"
 inline constexpr int oberflaeche_auflast = 2;   // Auflast "Druckspang."
@@ -85,7 +82,7 @@ inline constexpr int k_wert = 2;                // RadioButton7 "Wert:" with Edi
 // What the parameter form holds, initialised to the form's design defaults.
 // Edit fields keep exactly the typed text; feld_lesen turns it into a number.
 struct Formulareintraege {
-  int dichte = dichte_konstant;
+  Dichtemodell dichte = Dichtemodell::konstant;
   std::string rhomin = "2400";   // Edit17 [kg/m3]
   std::string rhomax = "2800";   // Edit18 [kg/m3]
   std::string sigma0 = "50000";  // Edit19 [Pa]
@@ -156,8 +153,8 @@ Formulareintraege eintraege_aus_zustand(const Berechnungszustand& z);
 // filled from the state. Returns the entries shown.
 Formulareintraege formular_oeffnen(Berechnungszustand& z);
 
-// Copies the state's value pairs, their count, the fit kind and the five fit
-// results into the working copy, when the state holds the fitted density.
+// Copies the state's fitted density (pairs, kind and fit results) into the
+// working copy, when the state holds the fitted density.
 void arbeitskopie_fuellen(Berechnungszustand& z);
 
 // The silo as the entries describe it, read from the fields [m]. h_s is 0
@@ -203,7 +200,7 @@ struct Liveergebnis {
 
 // The live check of the entries. Writes, for a discharge hopper in the
 // entries, theta_grenz and massenfluss (flow-mode check); reads
-// anzahl_wertepaare_kopie; touches nothing else. The code is returned.
+// the working copy's anzahl_wertepaare; touches nothing else. The code is returned.
 Liveergebnis live_pruefen(const Formulareintraege& e, Berechnungszustand& z);
 
 struct Uebernahme {

@@ -270,12 +270,12 @@ void titelblock(Schreiber& s, const Berichtangaben& a) {
 
 void eingaben(Schreiber& s, const Formulareintraege& e, char tr) {
   s.ueberschrift(s.tx(t::bericht_eingaben));
-  const Textpaar& art = e.dichte == dichte_konstant   ? t::parameter_rho_konstant
-                        : e.dichte == dichte_funktion ? t::parameter_rho_funktion
-                                                      : t::parameter_rho_anpassung;
+  const Textpaar& art = e.dichte == Dichtemodell::konstant   ? t::parameter_rho_konstant
+                        : e.dichte == Dichtemodell::funktion ? t::parameter_rho_funktion
+                                                             : t::parameter_rho_anpassung;
   s.gruppe(s.tx(t::dichte_titel), s.tx(art));
-  if (e.dichte != dichte_anpassung) s.wert("RHOMIN", eingabe(e.rhomin, tr), "kg/m3");
-  if (e.dichte == dichte_funktion) {
+  if (e.dichte != Dichtemodell::angepasst) s.wert("RHOMIN", eingabe(e.rhomin, tr), "kg/m3");
+  if (e.dichte == Dichtemodell::funktion) {
     s.wert("RHOMAX", eingabe(e.rhomax, tr), "kg/m3");
     s.wert("SIGMA0", eingabe(e.sigma0, tr), "Pa");
   }
@@ -409,66 +409,62 @@ void tabelle(Schreiber& s, const Berechnungszustand& z, const Berichtangaben& a)
   }
 }
 
-void dichtemodell(Schreiber& s, const Berechnungszustand& z, const Berichtangaben& a) {
+void dichtemodell(Schreiber& s, const Berechnungszustand& z, const Berichtangaben& angaben) {
   const Parameter& p = z.parameter;
-  const char tr = a.dezimaltrenner;
+  const char tr = angaben.dezimaltrenner;
   s.neue_seite();
   s.ueberschrift(s.tx(t::bericht_dichtemodell));
-  if (p.rhokonst) {
-    s.absatz("RHOB = RHOMIN = " + zahl_allgemein(p.rhomin, tr) + " kg/m3");
-    return;
+  switch (p.dichtemodell) {
+    case Dichtemodell::konstant: s.absatz("RHOB = RHOMIN = " + zahl_allgemein(p.rhomin, tr) + " kg/m3"); return;
+    case Dichtemodell::funktion:
+      s.absatz("RHOB = RHOMIN + (RHOMAX - RHOMIN) * (1 - EXP(-SIGMA/SIGMA0))");
+      s.wert("RHOMIN", zahl_allgemein(p.rhomin, tr), "kg/m3");
+      s.wert("RHOMAX", zahl_allgemein(p.rhomax, tr), "kg/m3");
+      s.wert("SIGMA0", zahl_allgemein(p.sigma0, tr), "Pa");
+      return;
+    case Dichtemodell::angepasst: break;
   }
-  if (p.rhofunkt) {
-    s.absatz("RHOB = RHOMIN + (RHOMAX - RHOMIN) * (1 - EXP(-SIGMA/SIGMA0))");
-    s.wert("RHOMIN", zahl_allgemein(p.rhomin, tr), "kg/m3");
-    s.wert("RHOMAX", zahl_allgemein(p.rhomax, tr), "kg/m3");
-    s.wert("SIGMA0", zahl_allgemein(p.sigma0, tr), "Pa");
-    return;
-  }
-  switch (p.anpassart) {
+  const Dichteanpassung& f = p.anpassung;
+  switch (f.anpassart) {
     case Anpassart::linear:
       s.absatz(s.tx(t::dichte_anpassung_linear));
-      s.wert("m", zahl_stellen(p.fit_m, stellen, tr), "kg/m3/Pa");
-      s.wert("b", zahl_stellen(p.fit_b, stellen, tr), "kg/m3");
+      s.wert("m", zahl_stellen(f.fit_m, stellen, tr), "kg/m3/Pa");
+      s.wert("b", zahl_stellen(f.fit_b, stellen, tr), "kg/m3");
       break;
     case Anpassart::logarithmisch:
       s.absatz(s.tx(t::dichte_anpassung_logarithmisch));
-      s.wert("RHO1", zahl_stellen(p.fit_m, stellen, tr), "kg/m3");
-      s.wert("RHO0", zahl_stellen(p.fit_b, stellen, tr), "kg/m3");
+      s.wert("RHO1", zahl_stellen(f.fit_m, stellen, tr), "kg/m3");
+      s.wert("RHO0", zahl_stellen(f.fit_b, stellen, tr), "kg/m3");
       break;
     case Anpassart::exponentiell:
       s.absatz(s.tx(t::dichte_anpassung_exponentiell));
-      s.wert("RHOMIN", zahl_stellen(p.fit_rhomin, stellen, tr), "kg/m3");
-      s.wert("RHOMAX", zahl_stellen(p.fit_rhomax, stellen, tr), "kg/m3");
-      s.wert("SIGMA0", zahl_stellen(p.fit_sigma0, stellen, tr), "Pa");
+      s.wert("RHOMIN", zahl_stellen(f.fit_rhomin, stellen, tr), "kg/m3");
+      s.wert("RHOMAX", zahl_stellen(f.fit_rhomax, stellen, tr), "kg/m3");
+      s.wert("SIGMA0", zahl_stellen(f.fit_sigma0, stellen, tr), "Pa");
       break;
     case Anpassart::interpolation: s.absatz(s.tx(t::dichte_anpassung_interpolation)); break;
   }
-  // The curve and the diagram come from the editor's working copy: a copy of
-  // the state with the pairs in it.
-  auto kopie = std::make_unique<Berechnungszustand>(z);
-  arbeitskopie_fuellen(*kopie);
   // How well the fitted curve follows the pairs; an interpolation passes
   // through them.
-  if (p.anpassart != Anpassart::interpolation) {
-    if (const auto r2 = bestimmtheitsmass(kopie->arbeitskopie)) s.wert("R²", zahl_fest(*r2, 4, tr), "");
+  if (f.anpassart != Anpassart::interpolation) {
+    if (const auto r2 = bestimmtheitsmass(f)) s.wert("R²", zahl_fest(*r2, 4, tr), "");
   }
   s.untertitel(s.tx(t::bericht_wertepaare));
   // As a table with the units in its headings, like the result table.
   constexpr std::array<int, 3> rechts = {0, seite::rand_links + 750, seite::rand_links + 1100};
   const std::array<std::string_view, 3> kopf = {"", "SIGMA [Pa]", "RHOB [kg/m3]"};
   s.tabellenzeile(kopf, rechts, true);
-  const int n = std::clamp(p.anzahl_wertepaare, 0, max_wertepaare);
+  const int n = std::clamp(f.anzahl_wertepaare, 0, max_wertepaare);
   for (int i = 1; i <= n; ++i) {
     const auto k = static_cast<std::size_t>(i);
-    const std::string nummer = std::to_string(i), sigma = zahl_allgemein(p.werte_sigma[k], tr),
-                      rhob = zahl_allgemein(p.werte_rhob[k], tr);
+    const std::string nummer = std::to_string(i), sigma = zahl_allgemein(f.werte_sigma[k], tr),
+                      rhob = zahl_allgemein(f.werte_rhob[k], tr);
     const std::array<std::string_view, 3> zeile = {nummer, sigma, rhob};
     s.tabellenzeile(zeile, rechts);
   }
   if (n >= 2) {
     const Rechteck r = s.bereich(seite::rand_links, textbreite, 1000);
-    dichtediagramm_zeichnen(s.l(), *kopie, Rechteck{r.links, r.oben + 40, r.breite, r.hoehe - 40}, schrift(30));
+    dichtediagramm_zeichnen(s.l(), f, Rechteck{r.links, r.oben + 40, r.breite, r.hoehe - 40}, schrift(30));
   }
 }
 

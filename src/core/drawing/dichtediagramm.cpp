@@ -45,13 +45,13 @@ double dichte_gitterschritt(double v) {
   return std::max(schritt, 1.0);
 }
 
-std::optional<Diagrammskala> dichtediagramm_zeichnen(Leinwand& l, const Berechnungszustand& z, const Rechteck& ziel,
+std::optional<Diagrammskala> dichtediagramm_zeichnen(Leinwand& l, const Dichteanpassung& a, const Rechteck& ziel,
                                                      const Schrift& schrift, bool mit_kurve) {
-  const int n = std::min(z.arbeitskopie.anzahl_wertepaare_kopie, max_wertepaare);
+  const int n = std::min(a.anzahl_wertepaare, max_wertepaare);
   if (n < 2) return std::nullopt;
-  const double s1 = z.arbeitskopie.werte_sigma_kopie[1];
-  const double sn = z.arbeitskopie.werte_sigma_kopie[static_cast<std::size_t>(n)];
-  const double rn = z.arbeitskopie.werte_rhob_kopie[static_cast<std::size_t>(n)];
+  const double s1 = a.werte_sigma[1];
+  const double sn = a.werte_sigma[static_cast<std::size_t>(n)];
+  const double rn = a.werte_rhob[static_cast<std::size_t>(n)];
 
   const double xmax = 1.2 * brauchbar(sn);
   const double xmin = -xmax / 9.0;
@@ -123,8 +123,8 @@ std::optional<Diagrammskala> dichtediagramm_zeichnen(Leinwand& l, const Berechnu
   l.stift_setzen(Stift{farbe::schwarz});
   for (int i = 1; i <= n; ++i) {
     const auto k = static_cast<std::size_t>(i);
-    const int x = s.x(z.arbeitskopie.werte_sigma_kopie[k]);
-    const int y = s.y(z.arbeitskopie.werte_rhob_kopie[k]);
+    const int x = s.x(a.werte_sigma[k]);
+    const int y = s.y(a.werte_rhob[k]);
     l.rechteck(Rechteck{x - 2, y - 2, 4, 4}, farbe::weiss);
   }
   if (!mit_kurve) return s;
@@ -133,7 +133,7 @@ std::optional<Diagrammskala> dichtediagramm_zeichnen(Leinwand& l, const Berechnu
   // measured range, red beyond sn up to 1.5 * sn. Only what lies inside the
   // axes' frame (SIGMA xmin..xmax, RHOB 0..ymax) is drawn: no canvas clips,
   // and on a page the extrapolated piece would run on into the margin.
-  const Dichtekurve kurve = Dichtekurve::aus_kopie(z.arbeitskopie);
+  const Dichtekurve kurve = Dichtekurve::aus_anpassung(a);
   const double unten = 0.1 * s1;
   double alt_s = unten + (s1 - unten) / kurvenpunkte;
   double alt_r = kurve(alt_s);

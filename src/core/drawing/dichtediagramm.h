@@ -27,9 +27,9 @@ namespace quarvel {
 // Returns 0 for v that is not a finite positive number (no grid).
 double dichte_gitterschritt(double v);
 
-// Draws the diagram anew into `ziel` (first filled white) from the working
-// copy: pairs 1..anzahl_wertepaare_kopie, sorted by ascending SIGMA as the
-// editor leaves them, and the curve through rhob_sigma_kopie. Tick labels and
+// Draws the diagram anew into `ziel` (first filled white) from a fitted
+// density: pairs 1..anzahl_wertepaare, sorted by ascending SIGMA as the
+// editor leaves them, and its curve. Tick labels and
 // axis titles use `schrift` in grey; every grid line is labelled where its
 // label does not run into a title or another label. `mit_kurve` false leaves the curve out
 // (the editor does so when the fit failed and its coefficients do not belong
@@ -40,7 +40,7 @@ double dichte_gitterschritt(double v);
 // and the result is empty. Ranges that give no usable scale (a largest SIGMA
 // or RHOB that is 0, negative, not finite or beyond 1e300) are drawn as if
 // that value were 1, so nothing divides by 0 and every grid loop ends.
-std::optional<Diagrammskala> dichtediagramm_zeichnen(Leinwand& l, const Berechnungszustand& z, const Rechteck& ziel,
+std::optional<Diagrammskala> dichtediagramm_zeichnen(Leinwand& l, const Dichteanpassung& a, const Rechteck& ziel,
                                                      const Schrift& schrift, bool mit_kurve = true);
 
 }  // namespace quarvel

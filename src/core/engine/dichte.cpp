@@ -1,5 +1,6 @@
 #include "dichte.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -40,60 +41,49 @@ double interpolation(double s, std::int32_t n, const Paarfeld& x, const Paarfeld
 
 const Paarfeld& spalte(const Arbeitskopie& a, int nr) {
   switch (nr) {
-    case 1: return a.werte_sigma_kopie;
-    case 2: return a.werte_rhob_kopie;
+    case 1: return a.anpassung.werte_sigma;
+    case 2: return a.anpassung.werte_rhob;
     case 3: return a.werte_ln_sigma;
     default: return a.werte_y;
   }
 }
 
-int paare_kopie(const Arbeitskopie& a) {
-  const int n = a.anzahl_wertepaare_kopie;
-  return n < 0 ? 0 : (n > max_wertepaare ? max_wertepaare : n);
-}
+int paare_kopie(const Arbeitskopie& a) { return std::clamp(a.anpassung.anzahl_wertepaare, 0, max_wertepaare); }
 
 }  // namespace
 
 Dichtekurve Dichtekurve::aus_zustand(const Parameter& p) {
-  Dichtekurve k;
-  k.rhokonst_ = p.rhokonst;
-  k.rhofunkt_ = p.rhofunkt;
+  Dichtekurve k = aus_anpassung(p.anpassung);
+  k.modell_ = p.dichtemodell;
   k.rhomin_ = p.rhomin;
   k.rhomax_ = p.rhomax;
   k.rho_lin_ = p.rho_lin;
   k.sigma0_ = p.sigma0;
-  k.anpassart_ = p.anpassart;
-  k.n_ = p.anzahl_wertepaare;
-  k.x_ = &p.werte_sigma;
-  k.y_ = &p.werte_rhob;
-  k.fit_b_ = p.fit_b;
-  k.fit_m_ = p.fit_m;
-  k.fit_rhomin_ = p.fit_rhomin;
-  k.fit_rhomax_ = p.fit_rhomax;
-  k.fit_sigma0_ = p.fit_sigma0;
   return k;
 }
 
-Dichtekurve Dichtekurve::aus_kopie(const Arbeitskopie& a) {
-  Dichtekurve k;  // the editor fits curves only: neither flag is set
-  k.anpassart_ = a.anpassart_kopie;
-  k.n_ = a.anzahl_wertepaare_kopie;
-  k.x_ = &a.werte_sigma_kopie;
-  k.y_ = &a.werte_rhob_kopie;
-  k.fit_b_ = a.fit_b_kopie;
-  k.fit_m_ = a.fit_m_kopie;
-  k.fit_rhomin_ = a.fit_rhomin_kopie;
-  k.fit_rhomax_ = a.fit_rhomax_kopie;
-  k.fit_sigma0_ = a.fit_sigma0_kopie;
+Dichtekurve Dichtekurve::aus_anpassung(const Dichteanpassung& a) {
+  Dichtekurve k;
+  k.anpassart_ = a.anpassart;
+  k.n_ = a.anzahl_wertepaare;
+  k.x_ = &a.werte_sigma;
+  k.y_ = &a.werte_rhob;
+  k.fit_b_ = a.fit_b;
+  k.fit_m_ = a.fit_m;
+  k.fit_rhomin_ = a.fit_rhomin;
+  k.fit_rhomax_ = a.fit_rhomax;
+  k.fit_sigma0_ = a.fit_sigma0;
   return k;
 }
 
 double Dichtekurve::operator()(double s) const {
   if (!(s >= 0.0)) s = 0.0;
-  if (rhokonst_) return rhomin_;
-  if (rhofunkt_) {
-    if (sigma0_ < 1e-5) return rhomin_ + rho_lin_ * s;
-    return rhomin_ + rho_lin_ * s + (rhomax_ - rhomin_) * zuwachsanteil(s / sigma0_);
+  switch (modell_) {
+    case Dichtemodell::konstant: return rhomin_;
+    case Dichtemodell::funktion:
+      if (sigma0_ < 1e-5) return rhomin_ + rho_lin_ * s;
+      return rhomin_ + rho_lin_ * s + (rhomax_ - rhomin_) * zuwachsanteil(s / sigma0_);
+    case Dichtemodell::angepasst: break;
   }
   switch (anpassart_) {
     case Anpassart::linear: return fit_m_ * s + fit_b_;
@@ -106,7 +96,7 @@ double Dichtekurve::operator()(double s) const {
 
 double rhob_sigma(const Parameter& p, double sigma) { return Dichtekurve::aus_zustand(p)(sigma); }
 
-double rhob_sigma_kopie(const Arbeitskopie& a, double sigma) { return Dichtekurve::aus_kopie(a)(sigma); }
+double rhob_sigma_kopie(const Arbeitskopie& a, double sigma) { return Dichtekurve::aus_anpassung(a.anpassung)(sigma); }
 
 bool regression(Arbeitskopie& a, int spalte_a, int spalte_b) {
   const int n = paare_kopie(a);
@@ -139,28 +129,30 @@ bool regression(Arbeitskopie& a, int spalte_a, int spalte_b) {
       b = (sy - sx * m) / j;
     }
   }
-  a.fit_m_kopie = m;
-  a.fit_b_kopie = b;
+  a.anpassung.fit_m = m;
+  a.anpassung.fit_b = b;
   double summe = 0.0;
   for (int k = 1; k <= n; ++k) {
-    const double r = a.werte_y[k] - (m * a.werte_sigma_kopie[k] + b);
+    const double r = a.werte_y[k] - (m * a.anpassung.werte_sigma[k] + b);
     summe += r * r;
   }
   a.fit_fehler = n > 0 ? summe / n : 0.0;
   return bestimmt;
 }
 
-std::optional<double> bestimmtheitsmass(const Arbeitskopie& a) {
-  const int n = paare_kopie(a);
+std::optional<double> bestimmtheitsmass(const Dichteanpassung& a) {
+  const int n = std::clamp(a.anzahl_wertepaare, 0, max_wertepaare);
   if (n < 2) return std::nullopt;
   double mittel = 0.0;
-  for (int k = 1; k <= n; ++k) mittel += a.werte_rhob_kopie[k];
+  const Paarfeld& sigma = a.werte_sigma;
+  const Paarfeld& rhob = a.werte_rhob;
+  for (int k = 1; k <= n; ++k) mittel += rhob[k];
   mittel /= n;
-  const Dichtekurve kurve = Dichtekurve::aus_kopie(a);
+  const Dichtekurve kurve = Dichtekurve::aus_anpassung(a);
   double rest = 0.0, gesamt = 0.0;
   for (int k = 1; k <= n; ++k) {
-    const double y = a.werte_rhob_kopie[k];
-    const double r = y - kurve(a.werte_sigma_kopie[k]);
+    const double y = rhob[k];
+    const double r = y - kurve(sigma[k]);
     rest += r * r;
     gesamt += (y - mittel) * (y - mittel);
   }
@@ -171,16 +163,17 @@ std::optional<double> bestimmtheitsmass(const Arbeitskopie& a) {
 Anpassung anpassung_berechnen(Arbeitskopie& a) {
   const int n = paare_kopie(a);
   if (n < 2) return Anpassung::zu_wenige_paare;
+  Dichteanpassung& f = a.anpassung;
   for (int k = 1; k <= n; ++k) {
-    const double s = a.werte_sigma_kopie[k];
+    const double s = f.werte_sigma[k];
     a.werte_ln_sigma[k] = s > 0.0 ? std::log(s) : 0.0;
   }
 
-  switch (a.anpassart_kopie) {
+  switch (f.anpassart) {
     case Anpassart::linear: return regression(a, 1, 2) ? Anpassung::ok : Anpassung::nicht_bestimmt;
     case Anpassart::logarithmisch:
       for (int k = 1; k <= n; ++k) {
-        if (!(a.werte_sigma_kopie[k] > 0.0)) return Anpassung::logarithmus_undefiniert;
+        if (!(f.werte_sigma[k] > 0.0)) return Anpassung::logarithmus_undefiniert;
       }
       return regression(a, 3, 2) ? Anpassung::ok : Anpassung::nicht_bestimmt;
     case Anpassart::exponentiell: break;
@@ -190,21 +183,21 @@ Anpassung anpassung_berechnen(Arbeitskopie& a) {
   // Exponential curve: for a trial RHOMAX R the pairs lie on a straight line
   // ln((R - RHOB)/R) = -SIGMA/SIGMA0 + ln((R - RHOMIN)/R). R grows from just
   // above the last RHOB until the residual of that line stops falling.
-  double r = 1.001 * a.werte_rhob_kopie[n];
+  double r = 1.001 * f.werte_rhob[n];
   if (!(r > 0.0)) return Anpassung::logarithmus_undefiniert;
   for (int k = 1; k <= n; ++k) {
-    if (!(a.werte_rhob_kopie[k] < r)) return Anpassung::logarithmus_undefiniert;
+    if (!(f.werte_rhob[k] < r)) return Anpassung::logarithmus_undefiniert;
   }
 
   double vorher = 1e9;
-  a.fit_rhomax_kopie = r;
+  f.fit_rhomax = r;
   for (int schritt = 1;; ++schritt) {
-    for (int k = 1; k <= n; ++k) a.werte_y[k] = std::log((r - a.werte_rhob_kopie[k]) / r);
+    for (int k = 1; k <= n; ++k) a.werte_y[k] = std::log((r - f.werte_rhob[k]) / r);
     if (!regression(a, 1, 4)) return Anpassung::nicht_bestimmt;
-    a.fit_sigma0_kopie = -1.0 / a.fit_m_kopie;
-    a.fit_rhomin_kopie = r - std::exp(a.fit_b_kopie) * r;
+    f.fit_sigma0 = -1.0 / f.fit_m;
+    f.fit_rhomin = r - std::exp(f.fit_b) * r;
     r *= 1.001;
-    a.fit_rhomax_kopie = r;
+    f.fit_rhomax = r;
     if (a.fit_fehler > vorher) return Anpassung::ok;
     vorher = a.fit_fehler;
     // Pairs that are straight or curve upwards never reach a minimum: the

@@ -15,13 +15,13 @@ namespace quarvel {
 class Dichtekurve {
  public:
   static Dichtekurve aus_zustand(const Parameter& p);
-  static Dichtekurve aus_kopie(const Arbeitskopie& a);
+  // The fitted curve alone, as the value-pair editor draws it.
+  static Dichtekurve aus_anpassung(const Dichteanpassung& a);
   // RHOB [kg/m3] at the stress s [Pa]; a negative (or NaN) stress counts as 0.
   double operator()(double s) const;
 
  private:
-  bool rhokonst_ = false;
-  bool rhofunkt_ = false;
+  Dichtemodell modell_ = Dichtemodell::angepasst;
   double rhomin_ = 0.0, rhomax_ = 0.0, rho_lin_ = 0.0, sigma0_ = 0.0;
   Anpassart anpassart_ = Anpassart::linear;
   std::int32_t n_ = 0;
@@ -38,7 +38,7 @@ double rhob_sigma_kopie(const Arbeitskopie& a, double sigma);
 
 // Least-squares line of work column b over work column a (1 SIGMA, 2 RHOB,
 // 3 ln SIGMA, 4 transformed RHOB of the exponential fit); rows whose column-a
-// value is 0 are left out. Stores fit_m_kopie, fit_b_kopie and fit_fehler.
+// value is 0 are left out. Stores the working copy's fit_m, fit_b and fit_fehler.
 // Returns false when the line is not determined (fewer than two distinct x),
 // and then stores slope 0 through the mean of y.
 bool regression(Arbeitskopie& a, int spalte_a, int spalte_b);
@@ -53,18 +53,18 @@ enum class Anpassung {
                             // search bound; the pairs do not level off
 };
 
-// Fits the curve of kind anpassart_kopie to the working-copy pairs
-// 1..anzahl_wertepaare_kopie (sorted by ascending SIGMA, no zeros).
+// Fits the curve of the working copy's kind to its pairs 1..anzahl_wertepaare
+// (sorted by ascending SIGMA, no zeros).
 // Nothing but the work columns is changed unless the result is ok or
 // keine_saettigung (see the definition for what is stored then).
 Anpassung anpassung_berechnen(Arbeitskopie& a);
 
-// Coefficient of determination of the working copy's curve over its pairs
-// 1..anzahl_wertepaare_kopie: R² = 1 - SS_res / SS_tot, with the residuals
+// Coefficient of determination of a fitted curve over its pairs
+// 1..anzahl_wertepaare: R² = 1 - SS_res / SS_tot, with the residuals
 // RHOB - curve(SIGMA) and SS_tot the spread of RHOB about its mean. Empty
 // with fewer than two pairs, and where every RHOB is the same (nothing to
 // explain). It may be negative: a curve worse than the mean.
-std::optional<double> bestimmtheitsmass(const Arbeitskopie& a);
+std::optional<double> bestimmtheitsmass(const Dichteanpassung& a);
 
 // Upper bound of the passes of the exponential fit's RHOMAX search: R grows by
 // 0.1 % a pass, so this lets RHOMAX reach about 1000 times the largest

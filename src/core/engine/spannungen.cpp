@@ -13,7 +13,7 @@ namespace {
 using real = long double;
 constexpr double pi = std::numbers::pi;
 
-bool dichte_angepasst(const Parameter& p) { return !p.rhokonst && !p.rhofunkt; }
+bool dichte_angepasst(const Parameter& p) { return p.dichtemodell == Dichtemodell::angepasst; }
 
 // Density of the slices of one section, as a function of the section's mean
 // vertical stress SIGMAV: the curve is taken at c * SIGMAV (c > 0, the factor of
@@ -27,7 +27,7 @@ class Dichte {
   explicit Dichte(const Parameter& p)
       : kurve_(Dichtekurve::aus_zustand(p)),
         pruefen_(dichte_angepasst(p)),
-        sigma_max_(p.werte_sigma[static_cast<std::size_t>(p.anzahl_wertepaare)]) {}
+        sigma_max_(p.anpassung.werte_sigma[static_cast<std::size_t>(p.anpassung.anzahl_wertepaare)]) {}
 
   void abschnitt(double c) { c_ = c; }
 
@@ -180,7 +180,7 @@ void spannungen_berechnen(const Parameter& p, const Geometrie& g, const Trichter
     als_ungueltig_markieren(erg, Rechenfehler::schichtzahl_ungueltig);
     return;
   }
-  if (dichte_angepasst(p) && (p.anzahl_wertepaare < 2 || p.anzahl_wertepaare > max_wertepaare)) {
+  if (dichte_angepasst(p) && (p.anpassung.anzahl_wertepaare < 2 || p.anpassung.anzahl_wertepaare > max_wertepaare)) {
     als_ungueltig_markieren(erg, Rechenfehler::wertepaare_fehlen);
     return;
   }

@@ -13,8 +13,7 @@ void vorgabewerte_setzen(Parameter& p, Geometrie& g) {
   p.n_schicht = n_schicht_standard;
   p.fuellen = true;
   p.entleeren = false;
-  p.rhofunkt = true;
-  p.rhokonst = false;
+  p.dichtemodell = Dichtemodell::funktion;
   p.rhomin = 2400.0;
   p.rhomax = 2800.0;
   p.rho_lin = 0.0;

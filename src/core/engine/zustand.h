@@ -68,25 +68,45 @@ enum class Anpassart : std::int32_t { linear = 0, logarithmisch = 1, exponentiel
 // above fest keeps the entered K.
 enum class Kwahl : std::uint8_t { formel = 0, fest = 1, wert = 2 };
 
+// How RHOB follows the stress.
+enum class Dichtemodell : std::uint8_t {
+  konstant = 0,   // RHOB = RHOMIN
+  funktion = 1,   // RHOMIN rising exponentially towards RHOMAX with SIGMA0
+  angepasst = 2,  // a curve fitted to measured (SIGMA, RHOB) pairs
+};
+
+// A parameter file holds the model as two flags, "constant density" and
+// "density function", and neither set means fitted. Both set is read as
+// constant: the constant density was always the one the calculation took.
+inline constexpr Dichtemodell dichtemodell_aus(bool konstant, bool funktion) {
+  return konstant ? Dichtemodell::konstant : (funktion ? Dichtemodell::funktion : Dichtemodell::angepasst);
+}
+
+// The fitted density: the measured pairs and the curve fitted to them. The
+// parameters hold the one the calculation uses, the value-pair editor's
+// working copy the one being edited; the take-over copies one to the other.
+struct Dichteanpassung {
+  Anpassart anpassart = Anpassart::linear;
+  std::int32_t anzahl_wertepaare = 0;
+  Paarfeld werte_sigma{};                                       // SIGMA [Pa], ascending
+  Paarfeld werte_rhob{};                                        // RHOB [kg/m3]
+  double fit_b = 0.0, fit_m = 0.0;                              // RHO0 and RHO1 of the linear and logarithmic curves
+  double fit_rhomin = 0.0, fit_rhomax = 0.0, fit_sigma0 = 0.0;  // the exponential curve
+
+  bool operator==(const Dichteanpassung&) const = default;
+};
+
 // What the user enters and a parameter file holds: the bulk solid, the silo
 // and its operating state. Only the take-over of the parameter form, the
 // parameter reader and the default set write it.
 struct Parameter {
   // --- Bulk solid -------------------------------------------------------
-  bool rhokonst = false;  // RHOB = rhomin
-  bool rhofunkt = false;  // RHOB = exponential function of stress
-  double rhomin = 0.0;    // RHOMIN, also the constant density [kg/m3]
-  double rhomax = 0.0;    // RHOMAX [kg/m3]
-  double rho_lin = 0.0;   // linear term [kg/m3 per Pa]; always 0
-  double sigma0 = 0.0;    // SIGMA0 [Pa]
-  // The fitted density (neither rhokonst nor rhofunkt): the measured pairs
-  // and the curve fitted to them.
-  Anpassart anpassart = Anpassart::linear;
-  std::int32_t anzahl_wertepaare = 0;
-  Paarfeld werte_sigma{};  // SIGMA [Pa], ascending
-  Paarfeld werte_rhob{};   // RHOB [kg/m3]
-  double fit_b = 0.0, fit_m = 0.0;
-  double fit_rhomin = 0.0, fit_rhomax = 0.0, fit_sigma0 = 0.0;
+  Dichtemodell dichtemodell = Dichtemodell::angepasst;
+  double rhomin = 0.0;                // RHOMIN, also the constant density [kg/m3]
+  double rhomax = 0.0;                // RHOMAX [kg/m3]
+  double rho_lin = 0.0;               // linear term [kg/m3 per Pa]; always 0
+  double sigma0 = 0.0;                // SIGMA0 [Pa]
+  Dichteanpassung anpassung;          // used by the fitted model only
   double phie = 0.0;                  // PHIE [rad]
   double phix_schaft = 0.0;           // PHIX of the vertical section above the hopper [rad]
   double phix_trichter = 0.0;         // PHIX of the inclined hopper walls [rad]
@@ -170,17 +190,13 @@ struct Ergebnis {
 };
 
 // The value-pair editor's working copy of the fitted density: it edits and
-// fits here, and the parameter take-over copies the result back.
+// fits here, and the parameter take-over copies the result back. The work
+// columns hold ln SIGMA and the transformed RHOB of the exponential fit.
 struct Arbeitskopie {
-  Paarfeld werte_sigma_kopie{};
-  Paarfeld werte_rhob_kopie{};
+  Dichteanpassung anpassung;
   Paarfeld werte_ln_sigma{};
   Paarfeld werte_y{};
-  Anpassart anpassart_kopie = Anpassart::linear;
-  std::int32_t anzahl_wertepaare_kopie = 0;
-  double fit_b_kopie = 0.0, fit_m_kopie = 0.0;
-  double fit_rhomin_kopie = 0.0, fit_rhomax_kopie = 0.0, fit_sigma0_kopie = 0.0;
-  double fit_fehler = 0.0;
+  double fit_fehler = 0.0;  // mean squared residual of the last regression
   bool fit_gueltig = false;
 };
 

@@ -32,53 +32,75 @@ enum class Art : std::uint8_t {
   code_byte,    // the number of an enum, 0..255
   flag_1,
   flag_nicht_0,
+  dichteflag,  // 1 when the density model is Feld::modell, else 0 (dichtemodell_aus reads the pair)
   real,
   winkel,
 };
 
+// A field of the record R: the parameters, or the fitted density inside them.
+template <class R>
 struct Feld {
   std::string_view name;  // as Dateifehler::feld names it
   Art art;
-  std::int32_t Z::*ganz = nullptr;
+  std::int32_t R::*ganz = nullptr;
   // A code field passes its number through these; whatever number the reader
   // accepts is kept, for a code_byte even one the enum does not name.
-  void (*code_setzen)(Z&, std::int64_t) = nullptr;
-  std::int64_t (*code_holen)(const Z&) = nullptr;
-  bool Z::*flag = nullptr;
-  double Z::*real = nullptr;
+  void (*code_setzen)(R&, std::int64_t) = nullptr;
+  std::int64_t (*code_holen)(const R&) = nullptr;
+  bool R::*flag = nullptr;
+  double R::*real = nullptr;
   std::int64_t code_hoechst = 0;  // Art::code: the largest number the enum names
 };
 
-constexpr Feld ganz(std::string_view n, std::int32_t Z::*m, Art a) {
-  Feld f{n, a};
+template <class R>
+constexpr Feld<R> ganz(std::string_view n, std::int32_t R::*m, Art a) {
+  Feld<R> f{n, a};
   f.ganz = m;
   return f;
 }
+// The record R and the type E of a member pointer E R::*.
+template <class>
+struct Mitglied;
+template <class R, class E>
+struct Mitglied<E R::*> {
+  using Satz = R;
+  using Typ = E;
+};
 template <auto M>
-constexpr Feld code(std::string_view n, Art a, std::int64_t hoechst = 0) {
-  using E = std::remove_cvref_t<decltype(std::declval<Z&>().*M)>;
-  Feld f{n, a};
+constexpr auto code(std::string_view n, Art a, std::int64_t hoechst = 0) {
+  using R = typename Mitglied<decltype(M)>::Satz;
+  using E = typename Mitglied<decltype(M)>::Typ;
+  Feld<R> f{n, a};
   f.code_hoechst = hoechst;
-  f.code_setzen = [](Z& z, std::int64_t v) { z.*M = static_cast<E>(v); };
-  f.code_holen = [](const Z& z) { return static_cast<std::int64_t>(z.*M); };
+  f.code_setzen = [](R& z, std::int64_t v) { z.*M = static_cast<E>(v); };
+  f.code_holen = [](const R& z) { return static_cast<std::int64_t>(z.*M); };
   return f;
 }
-constexpr Feld flag(std::string_view n, bool Z::*m, Art a) {
-  Feld f{n, a};
+template <class R>
+constexpr Feld<R> flag(std::string_view n, bool R::*m, Art a) {
+  Feld<R> f{n, a};
   f.flag = m;
   return f;
 }
-constexpr Feld real(std::string_view n, double Z::*m, Art a = Art::real) {
-  Feld f{n, a};
+template <class R>
+constexpr Feld<R> real(std::string_view n, double R::*m, Art a = Art::real) {
+  Feld<R> f{n, a};
   f.real = m;
+  return f;
+}
+// One of the two lines that hold the density model: 1 for the model M.
+template <Dichtemodell M>
+constexpr Feld<Z> dichteflag(std::string_view n) {
+  Feld<Z> f{n, Art::dichteflag};
+  f.code_holen = [](const Z& z) -> std::int64_t { return z.dichtemodell == M ? 1 : 0; };
   return f;
 }
 
 // Lines 1 to 6, in every file.
 constexpr std::array kopfzeilen{
     ganz("slices per section", &Z::n_schicht, Art::schichtzahl),
-    flag("constant density", &Z::rhokonst, Art::flag_1),
-    flag("density function", &Z::rhofunkt, Art::flag_1),
+    dichteflag<Dichtemodell::konstant>("constant density"),
+    dichteflag<Dichtemodell::funktion>("density function"),
     real("RHOMIN", &Z::rhomin),
     real("RHOMAX", &Z::rhomax),
     real("SIGMA0", &Z::sigma0),
@@ -88,13 +110,13 @@ constexpr std::array kopfzeilen{
 // line 2 nor line 3 holds 1); the pair lines follow them.
 constexpr std::array anpassungszeilen{
     // The density has no curve for any other number.
-    code<&Z::anpassart>("fit type", Art::code, static_cast<std::int64_t>(Anpassart::interpolation)),
-    ganz("number of value pairs", &Z::anzahl_wertepaare, Art::paarzahl),
-    real("RHO0", &Z::fit_b),
-    real("RHO1", &Z::fit_m),
-    real("fitted RHOMIN", &Z::fit_rhomin),
-    real("fitted RHOMAX", &Z::fit_rhomax),
-    real("fitted SIGMA0", &Z::fit_sigma0),
+    code<&Dichteanpassung::anpassart>("fit type", Art::code, static_cast<std::int64_t>(Anpassart::interpolation)),
+    ganz("number of value pairs", &Dichteanpassung::anzahl_wertepaare, Art::paarzahl),
+    real("RHO0", &Dichteanpassung::fit_b),
+    real("RHO1", &Dichteanpassung::fit_m),
+    real("fitted RHOMIN", &Dichteanpassung::fit_rhomin),
+    real("fitted RHOMAX", &Dichteanpassung::fit_rhomax),
+    real("fitted SIGMA0", &Dichteanpassung::fit_sigma0),
 };
 
 // Bulk solid friction, K, stress state, geometry, surface; in every file.
@@ -128,10 +150,8 @@ constexpr int fuellzeilen = 21;  // lines holding "1" after the last field; neve
 
 constexpr bool ist_ganzzahl(Art a) { return a != Art::real && a != Art::winkel; }
 
-bool angepasst(bool rhokonst, bool rhofunkt) { return !rhokonst && !rhofunkt; }
-
-// The pairs the state holds; anything beyond the arrays is never touched.
-int paare_im_zustand(const Z& z) { return z.anzahl_wertepaare < 0 ? 0 : std::min(z.anzahl_wertepaare, max_wertepaare); }
+// The pairs a count names; anything beyond the arrays is never touched.
+int paare(std::int32_t anzahl) { return std::clamp(anzahl, 0, max_wertepaare); }
 
 // ---------------------------------------------------------------- reading
 
@@ -326,12 +346,14 @@ struct Rohsatz {
   std::array<double, anpassungszeilen.size()> anpassung{};
   std::array<double, bodenzeilen.size()> boden{};
   Paarfeld sigma{}, rhob{};
+  Dichtemodell modell = Dichtemodell::angepasst;
   bool mit_anpassung = false;
   int paare = 0;
   bool stirnwand_fehlt = false;  // the file ends after the filling height
 };
 
-Dateifehler feld_lesen(Leser& l, const Feld& f, double& wert) {
+template <class R>
+Dateifehler feld_lesen(Leser& l, const Feld<R>& f, double& wert) {
   if (!ist_ganzzahl(f.art)) {
     if (Dateifehlerart a = real_feld(l, wert); a != Dateifehlerart::keiner) return l.fehler(a, f.name);
     if (f.art == Art::winkel) {
@@ -365,8 +387,8 @@ Dateifehler feld_da(Leser& l, Anfang a, std::string_view feld) {
 // Reads the fields in order, one a line. Fields from index pflicht on may be
 // missing at the end of the file (older files end before them); gelesen
 // counts the fields read.
-template <std::size_t N>
-Dateifehler zeilen_lesen(Leser& l, const std::array<Feld, N>& felder, std::array<double, N>& werte,
+template <class R, std::size_t N>
+Dateifehler zeilen_lesen(Leser& l, const std::array<Feld<R>, N>& felder, std::array<double, N>& werte,
                          std::size_t& gelesen, std::size_t pflicht = N) {
   for (gelesen = 0; gelesen < N; ++gelesen) {
     const Anfang a = l.feld_suchen();
@@ -398,7 +420,8 @@ Dateifehler rohsatz_lesen(std::string_view inhalt, const std::string& datei, Roh
   l.anfang_suchen();
   std::size_t gelesen = 0;
   if (Dateifehler e = zeilen_lesen(l, kopfzeilen, r.kopf, gelesen); !e.ok()) return e;
-  r.mit_anpassung = angepasst(r.kopf[1] == 1.0, r.kopf[2] == 1.0);
+  r.modell = dichtemodell_aus(r.kopf[1] == 1.0, r.kopf[2] == 1.0);
+  r.mit_anpassung = r.modell == Dichtemodell::angepasst;
   if (r.mit_anpassung) {
     if (Dateifehler e = zeilen_lesen(l, anpassungszeilen, r.anpassung, gelesen); !e.ok()) return e;
     r.paare = std::max(0, static_cast<int>(r.anpassung[1]));
@@ -410,10 +433,10 @@ Dateifehler rohsatz_lesen(std::string_view inhalt, const std::string& datei, Roh
   return e;
 }
 
-template <std::size_t N>
-void uebernehmen(Z& z, const std::array<Feld, N>& felder, const std::array<double, N>& werte) {
+template <class R, std::size_t N>
+void uebernehmen(R& z, const std::array<Feld<R>, N>& felder, const std::array<double, N>& werte) {
   for (std::size_t i = 0; i < N; ++i) {
-    const Feld& f = felder[i];
+    const Feld<R>& f = felder[i];
     const double w = werte[i];
     switch (f.art) {
       case Art::schichtzahl: z.*f.ganz = static_cast<std::int32_t>(w); break;
@@ -422,6 +445,7 @@ void uebernehmen(Z& z, const std::array<Feld, N>& felder, const std::array<doubl
       case Art::code_byte: f.code_setzen(z, static_cast<std::int64_t>(w)); break;
       case Art::flag_1: z.*f.flag = w == 1.0; break;
       case Art::flag_nicht_0: z.*f.flag = w != 0.0; break;
+      case Art::dichteflag: break;  // the pair of lines is read as one, into Rohsatz::modell
       case Art::real:
       case Art::winkel: z.*f.real = w; break;
     }
@@ -430,12 +454,13 @@ void uebernehmen(Z& z, const std::array<Feld, N>& felder, const std::array<doubl
 
 void uebernehmen(Z& z, const Rohsatz& r) {
   uebernehmen(z, kopfzeilen, r.kopf);
+  z.dichtemodell = r.modell;
   z.rho_lin = 0.0;  // not stored in the file; the density function has no linear term
   if (r.mit_anpassung) {
-    uebernehmen(z, anpassungszeilen, r.anpassung);
+    uebernehmen(z.anpassung, anpassungszeilen, r.anpassung);
     // The slots behind the last pair are 0, as every user of the pairs expects.
-    z.werte_sigma = r.sigma;
-    z.werte_rhob = r.rhob;
+    z.anpassung.werte_sigma = r.sigma;
+    z.anpassung.werte_rhob = r.rhob;
   }
   uebernehmen(z, bodenzeilen, r.boden);
   z.phix_stirnwand_fehlt = r.stirnwand_fehlt;
@@ -472,14 +497,15 @@ struct Schreiber : Dateitext {
 
 long double in_grad(double rad) { return static_cast<long double>(rad) * 180.0L / std::numbers::pi_v<long double>; }
 
-template <std::size_t N>
-void zeilen_schreiben(Schreiber& s, const Z& z, const std::array<Feld, N>& felder) {
-  for (const Feld& f : felder) {
+template <class R, std::size_t N>
+void zeilen_schreiben(Schreiber& s, const R& z, const std::array<Feld<R>, N>& felder) {
+  for (const Feld<R>& f : felder) {
     switch (f.art) {
       case Art::schichtzahl: s.ganz(z.*f.ganz); break;
-      case Art::paarzahl: s.ganz(paare_im_zustand(z)); break;
+      case Art::paarzahl: s.ganz(paare(z.*f.ganz)); break;
       case Art::code:
-      case Art::code_byte: s.ganz(f.code_holen(z)); break;
+      case Art::code_byte:
+      case Art::dichteflag: s.ganz(f.code_holen(z)); break;
       case Art::flag_1:
       case Art::flag_nicht_0: s.ganz(z.*f.flag ? 1 : 0); break;
       case Art::real: s.real(z.*f.real, f.name); break;
@@ -493,12 +519,13 @@ Schreiber schreiben(const Z& z) {
   Schreiber s;
   s.text.reserve(2048);
   zeilen_schreiben(s, z, kopfzeilen);
-  if (angepasst(z.rhokonst, z.rhofunkt)) {
-    zeilen_schreiben(s, z, anpassungszeilen);
-    for (int i = 1; i <= paare_im_zustand(z); ++i) {
+  if (z.dichtemodell == Dichtemodell::angepasst) {
+    const Dichteanpassung& a = z.anpassung;
+    zeilen_schreiben(s, a, anpassungszeilen);
+    for (int i = 1; i <= paare(a.anzahl_wertepaare); ++i) {
       const auto k = static_cast<std::size_t>(i);
-      if (!s.real(z.werte_sigma[k])) s.nicht_endlich_merken(s.zeile, paarname(i, "SIGMA"));
-      if (!s.real(z.werte_rhob[k])) s.nicht_endlich_merken(s.zeile, paarname(i, "RHOB"));
+      if (!s.real(a.werte_sigma[k])) s.nicht_endlich_merken(s.zeile, paarname(i, "SIGMA"));
+      if (!s.real(a.werte_rhob[k])) s.nicht_endlich_merken(s.zeile, paarname(i, "RHOB"));
       s.zeile_beenden();
     }
   }

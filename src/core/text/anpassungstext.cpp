@@ -6,19 +6,19 @@
 
 namespace quarvel {
 
-std::string anpassung_gleichung(const Arbeitskopie& a, int sprache, char dezimaltrenner) {
+std::string anpassung_gleichung(const Dichteanpassung& a, int sprache, char dezimaltrenner) {
   const auto z = [dezimaltrenner](double v) { return zahl_stellen(v, 5, dezimaltrenner); };
   // "+ -5" reads badly: a negative constant is subtracted.
   const auto plus = [&z](double v) { return v < 0.0 ? " - " + z(-v) : " + " + z(v); };
   std::string r;
-  switch (a.anpassart_kopie) {
-    case Anpassart::linear: r = "RHOB = " + z(a.fit_m_kopie) + "*SIGMA" + plus(a.fit_b_kopie); break;
-    case Anpassart::logarithmisch: r = "RHOB = " + z(a.fit_m_kopie) + "*LN(SIGMA/Pa)" + plus(a.fit_b_kopie); break;
+  switch (a.anpassart) {
+    case Anpassart::linear: r = "RHOB = " + z(a.fit_m) + "*SIGMA" + plus(a.fit_b); break;
+    case Anpassart::logarithmisch: r = "RHOB = " + z(a.fit_m) + "*LN(SIGMA/Pa)" + plus(a.fit_b); break;
     case Anpassart::exponentiell:
       // Blanks only around the first +: a narrow label wraps there, not
       // inside the bracket.
-      r = "RHOB = " + z(a.fit_rhomin_kopie) + " + (" + z(a.fit_rhomax_kopie) + "-" + z(a.fit_rhomin_kopie) +
-          ")*(1-EXP(-SIGMA/" + z(a.fit_sigma0_kopie) + "))";
+      r = "RHOB = " + z(a.fit_rhomin) + " + (" + z(a.fit_rhomax) + "-" + z(a.fit_rhomin) + ")*(1-EXP(-SIGMA/" +
+          z(a.fit_sigma0) + "))";
       break;
     default: return std::string(text(tkonst::dichte_gleichung_interpolation, sprache));
   }

@@ -12,7 +12,7 @@ namespace quarvel {
 // RHOB in kg/m3, coefficients to 5 significant digits ("RHOB =
 // 0.012346*SIGMA + 1312.4"), then "R² = 0.98741" (R² to 4 decimals, the line left out
 // where it is not defined). Interpolation has no coefficients: one line says
-// so. Call it for a curve that was fitted to the copy's pairs.
-std::string anpassung_gleichung(const Arbeitskopie& a, int sprache, char dezimaltrenner = '.');
+// so. Call it for a curve that was fitted to its own pairs.
+std::string anpassung_gleichung(const Dichteanpassung& a, int sprache, char dezimaltrenner = '.');
 
 }  // namespace quarvel
