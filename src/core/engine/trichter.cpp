@@ -23,6 +23,18 @@ void stirnwand_setzen(const Parameter& p, Trichterkoeffizienten& koeff, Ergebnis
   koeff.stirnwand_k = 2.0 * p.lambda * std::tan(p.phix_stirnwand) / p.laenge;
 }
 
+// What both stress states of the hopper start from: the hopper exponent m,
+// PHIX of the inclined walls, PHIE, the wall angle theta and the wall
+// friction coefficient tan PHIX. The end walls are set on the way.
+struct Trichteranfang {
+  double m, ex, e, t, mu;
+};
+
+Trichteranfang trichter_beginnen(const Parameter& p, Trichterkoeffizienten& koeff, Ergebnis& erg) {
+  stirnwand_setzen(p, koeff, erg);
+  return {kegelexponent(p.querschnitt), p.phix_trichter, p.phie, p.theta, std::tan(p.phix_trichter)};
+}
+
 bool koeffizienten_endlich(const Trichterkoeffizienten& koeff) {
   return std::isfinite(koeff.trichter_n) && std::isfinite(koeff.trichter_koeff) && std::isfinite(koeff.stirnwand_k);
 }
@@ -30,14 +42,8 @@ bool koeffizienten_endlich(const Trichterkoeffizienten& koeff) {
 }  // namespace
 
 void trichter_fuellen(const Parameter& p, Trichterkoeffizienten& koeff, Ergebnis& erg) {
-  const double m = kegelexponent(p.querschnitt);
-  const double ex = p.phix_trichter;
-  const double e = p.phie;
-  const double t = p.theta;
-  const double mu = std::tan(ex);
+  const auto [m, ex, e, t, mu] = trichter_beginnen(p, koeff, erg);
   const double c = std::tan(pi / 2.0 - t);
-
-  stirnwand_setzen(p, koeff, erg);
 
   const double sx = quadrat(std::sin(ex));
   const double se = quadrat(std::sin(e));
@@ -61,14 +67,8 @@ void trichter_fuellen(const Parameter& p, Trichterkoeffizienten& koeff, Ergebnis
 }
 
 void trichter_entleeren(const Parameter& p, Trichterkoeffizienten& koeff, Ergebnis& erg) {
-  const double m = kegelexponent(p.querschnitt);
-  const double ex = p.phix_trichter;
-  const double e = p.phie;
-  const double t = p.theta;
-  const double mu = std::tan(ex);
+  const auto [m, ex, e, t, mu] = trichter_beginnen(p, koeff, erg);
   const double sin_e = std::sin(e);
-
-  stirnwand_setzen(p, koeff, erg);
 
   const double beta = (ex + std::asin(std::sin(ex) / sin_e)) / 2.0;
   const double x = std::pow(2.0, m) * sin_e / (1.0 - sin_e) * (std::sin(2.0 * beta + t) / std::sin(t) + 1.0);
