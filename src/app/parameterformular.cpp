@@ -464,43 +464,66 @@ void Parameterformular::parameter_zeigen() {
   // the angle of repose without heap, a surcharge that is not positive) and
   // fills the value-pair editor's working copy for the fitted density.
   const Formulareintraege e = formular_oeffnen(z);
-  const auto setzen = [](QLineEdit& feld, const std::string& text) { feld.setText(QString::fromStdString(text)); };
+  using E = Formulareintraege;
+  // A stress state that is neither or both keeps the form's choice.
+  QAbstractButton* const zustand = z.parameter.fuellen == z.parameter.entleeren ? nullptr
+                                   : e.spannungszustand == zustand_entleeren    ? &entleeren_knopf
+                                                                                : &fuellen_knopf;
+  QAbstractButton& dichte = e.dichte == dichte_konstant   ? dichte_konstant_knopf
+                            : e.dichte == dichte_funktion ? dichte_funktion_knopf
+                                                          : dichte_anpassung_knopf;
+  QAbstractButton& querschnitt = e.querschnitt == querschnitt_kreis ? kreis_knopf : rechteck_knopf;
+  QAbstractButton& oberflaeche = e.oberflaeche == oberflaeche_kegel     ? kegel_knopf
+                                 : e.oberflaeche == oberflaeche_auflast ? auflast_knopf
+                                                                        : ohne_auflast_knopf;
+  QAbstractButton& k = e.k_wahl == k_formel ? k_formel_knopf : e.k_wahl == k_04 ? k_04_knopf : k_wert_knopf;
 
-  // Each setting fires its handler as a click or a typed change would; while
-  // the form is untouched, that never marks the parameters as modified.
-  if (z.parameter.fuellen != z.parameter.entleeren)
-    (e.spannungszustand == zustand_entleeren ? entleeren_knopf : fuellen_knopf).setChecked(true);
-  (e.dichte == dichte_konstant   ? dichte_konstant_knopf
-   : e.dichte == dichte_funktion ? dichte_funktion_knopf
-                                 : dichte_anpassung_knopf)
-      .setChecked(true);
-  setzen(rhomin_feld, e.rhomin);
-  setzen(rhomax_feld, e.rhomax);
-  setzen(sigma0_feld, e.sigma0);
-  setzen(phie_feld, e.phie);
-  setzen(phix_schaft_feld, e.phix_schaft);
-  setzen(phix_trichter_feld, e.phix_trichter);
-  setzen(phix_unten_feld, e.phix_unten);
-  setzen(phix_stirnwand_feld, e.phix_stirnwand);
-  (e.querschnitt == querschnitt_kreis ? kreis_knopf : rechteck_knopf).setChecked(true);
-  setzen(durchmesser_feld, e.durchmesser);
-  setzen(laenge_feld, e.laenge);
-  setzen(auslauf_feld, e.auslauf);
-  trichter_box.setChecked(e.trichterja);
-  schaft_box.setChecked(e.schaftja);
-  unterteil_box.setChecked(e.vertunten);
-  setzen(h_unten_feld, e.h_unten);
-  (e.oberflaeche == oberflaeche_kegel     ? kegel_knopf
-   : e.oberflaeche == oberflaeche_auflast ? auflast_knopf
-                                          : ohne_auflast_knopf)
-      .setChecked(true);
-  setzen(boeschwinkel_feld, e.boeschwinkel);
-  setzen(auflast_feld, e.auflast);
-  setzen(theta_feld, e.theta);
-  setzen(fuellhoehe_feld, e.fuellhoehe);
-  setzen(h_schaft_feld, e.h_schaft);
-  (e.k_wahl == k_formel ? k_formel_knopf : e.k_wahl == k_04 ? k_04_knopf : k_wert_knopf).setChecked(true);
-  if (e.k_wahl == k_wert) setzen(k_feld, e.lambda);
+  // Each setting fires its handler as a click or a typed change would, and
+  // the handlers apply the rules to the entries shown so far: the order is
+  // part of what the form ends with (the coupled parts of the silo, the flow
+  // mark, the last height without heap). While the form is untouched, none of
+  // it marks the parameters as modified.
+  struct Schritt {
+    QAbstractButton* wahl = nullptr;  // checked; a check box set to `an`
+    bool an = true;
+    std::string E::*eintrag = nullptr;  // the field of this entry shows it
+  };
+  const Schritt schritte[] = {
+      {.wahl = zustand},
+      {.wahl = &dichte},
+      {.eintrag = &E::rhomin},
+      {.eintrag = &E::rhomax},
+      {.eintrag = &E::sigma0},
+      {.eintrag = &E::phie},
+      {.eintrag = &E::phix_schaft},
+      {.eintrag = &E::phix_trichter},
+      {.eintrag = &E::phix_unten},
+      {.eintrag = &E::phix_stirnwand},
+      {.wahl = &querschnitt},
+      {.eintrag = &E::durchmesser},
+      {.eintrag = &E::laenge},
+      {.eintrag = &E::auslauf},
+      {.wahl = &trichter_box, .an = e.trichterja},
+      {.wahl = &schaft_box, .an = e.schaftja},
+      {.wahl = &unterteil_box, .an = e.vertunten},
+      {.eintrag = &E::h_unten},
+      {.wahl = &oberflaeche},
+      {.eintrag = &E::boeschwinkel},
+      {.eintrag = &E::auflast},
+      {.eintrag = &E::theta},
+      {.eintrag = &E::fuellhoehe},
+      {.eintrag = &E::h_schaft},
+      {.wahl = &k},
+      // Only an entered K has a value to show.
+      {.eintrag = e.k_wahl == k_wert ? &E::lambda : nullptr},
+  };
+  const auto alle = felder();
+  for (const Schritt& s : schritte) {
+    if (s.wahl != nullptr) s.wahl->setChecked(s.an);
+    if (s.eintrag == nullptr) continue;
+    const auto f = std::find_if(alle.begin(), alle.end(), [&s](const auto& p) { return p.second == s.eintrag; });
+    f->first->setText(QString::fromStdString(e.*s.eintrag));
+  }
 }
 
 void Parameterformular::sitzung_beginnen() {

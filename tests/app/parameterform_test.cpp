@@ -207,6 +207,44 @@ TEST_F(Parameterform, ZeigtDenZustandNormalisiert) {
   EXPECT_FALSE(programm.sitzung.geaendert);
 }
 
+// A set in which every entry and every choice differs from the form's design:
+// the form ends with the entries the state gives, each in its own field.
+TEST_F(Parameterform, ZeigtJedenEintragImEigenenFeld) {
+  Parameter& p = z().parameter;
+  p.fuellen = false;
+  p.entleeren = true;
+  p.rhokonst = false;
+  p.rhofunkt = true;
+  p.rhomin = 1500.0;
+  p.rhomax = 1900.0;
+  p.sigma0 = 20000.0;
+  p.phie = grad_zu_rad(35.0);
+  p.lambda_wahl = Kwahl::wert;
+  p.lambda = 0.45;
+  p.querschnitt = Querschnitt::kreis;
+  p.kegelja = true;
+  p.boeschwinkel = grad_zu_rad(32.0);
+  p.fuellhoehe = 11.5;
+  p.schaftja = true;
+  p.h_schaft = 5.0;
+  p.phix_schaft = grad_zu_rad(21.0);
+  p.durchmesser = 5.0;
+  p.laenge = 4.0;
+  p.trichterja = true;
+  p.theta = grad_zu_rad(25.0);
+  p.auslauf = 0.8;
+  p.phix_trichter = grad_zu_rad(22.0);
+  p.phix_stirnwand = grad_zu_rad(23.0);
+  p.vertunten = true;
+  p.h_unten = 1.5;
+  p.phix_unten = grad_zu_rad(24.0);
+  zeigen();
+  const Formulareintraege gezeigt = form->eintraege();
+  EXPECT_EQ(gezeigt, formular_oeffnen(z()));
+  EXPECT_EQ(gezeigt.phix_unten, "24");
+  EXPECT_EQ(gezeigt.lambda, "0.45");
+}
+
 // The redraw fills the calculated fields from the entries; impossible
 // geometry empties them (the heap-free filling height keeps its value), and
 // the flow-mode mark follows the language.
