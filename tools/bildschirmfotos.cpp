@@ -232,7 +232,7 @@ void massenfluss_fotos(const QString& ziel) {
        }},
   };
   im_hauptfenster(faelle, false, [&](Hauptfenster& fenster, Programmzustand&, const QString& kennung) {
-    fenster.findChild<QAction*>("Massenflussdiagramm")->trigger();
+    fenster.findChild<QAction*>("massenflussdiagrammAktion")->trigger();
     if (auto* d = fenster.findChild<Massenflussfenster*>()) {
       speichern(*d, ziel + QStringLiteral("/massenfluss_") + kennung + QStringLiteral(".png"));
     }
@@ -262,11 +262,11 @@ void studien_fotos(const QString& ziel) {
       Studienfenster fenster(programm, dateidialog());
       fenster.resize(900, 640);
       fenster.show();
-      auto* wahl = fenster.findChild<QComboBox*>(QStringLiteral("Eingabe"));
+      auto* wahl = fenster.findChild<QComboBox*>(QStringLiteral("eingabeListe"));
       wahl->setCurrentIndex(wahl->findData(QString::fromLatin1(f.eingabe)));
-      fenster.findChild<QLineEdit*>(QStringLiteral("Von"))->setText(QString::fromLatin1(f.von));
-      fenster.findChild<QLineEdit*>(QStringLiteral("Bis"))->setText(QString::fromLatin1(f.bis));
-      fenster.findChild<QSpinBox*>(QStringLiteral("Punkte"))->setValue(400);
+      fenster.findChild<QLineEdit*>(QStringLiteral("vonFeld"))->setText(QString::fromLatin1(f.von));
+      fenster.findChild<QLineEdit*>(QStringLiteral("bisFeld"))->setText(QString::fromLatin1(f.bis));
+      fenster.findChild<QSpinBox*>(QStringLiteral("punkteDrehfeld"))->setValue(400);
       fenster.starten();
       while (fenster.laeuft()) warten(50);
       speichern(fenster, ziel + QStringLiteral("/studie_%1_%2.png").arg(f.name).arg(sprache == 0 ? "de" : "en"));
@@ -313,7 +313,7 @@ void ausdrucke(const QString& ziel) {
     in_pdf_drucken(druck, datei);
     const QString name = ziel + QStringLiteral("/ausdruck_") + kennung;
     datei = name + QStringLiteral("_tabelle.pdf");
-    druck.tabelle_drucken(&fenster, programm, {feld("Edit11"), feld("Edit3"), feld("Vertspausl")});
+    druck.tabelle_drucken(&fenster, programm, {feld("zustandFeld"), feld("masseFeld"), feld("sigmavAuslaufFeld")});
     datei = name + QStringLiteral("_diagramm.pdf");
     druck.diagramm_drucken(&fenster, programm);
   });
@@ -374,7 +374,7 @@ void zeichnungsdateien(const QString& ziel) {
       if (!f.ok()) qWarning("%s", fehlertext(f, 1).c_str());
     }
   };
-  auto& diagramm = *fenster.findChild<Zeichenflaeche*>(QStringLiteral("Image2"));
+  auto& diagramm = *fenster.findChild<Zeichenflaeche*>(QStringLiteral("diagrammBild"));
   schreiben(diagramm, QStringLiteral("export_diagramm"));
   // The context menu of the diagram and the Tools menu with the copy items.
   auto bildschirm = [&](QMenu& menue, QPoint wo, const QString& name) {
@@ -385,12 +385,12 @@ void zeichnungsdateien(const QString& ziel) {
   };
   const auto kontext = diagramm.kontextmenue();
   bildschirm(*kontext, diagramm.mapToGlobal(QPoint(200, 200)), QStringLiteral("export_kontextmenue_de"));
-  auto* extras = fenster.findChild<QMenu*>(QStringLiteral("Extras"));
+  auto* extras = fenster.findChild<QMenu*>(QStringLiteral("extrasMenue"));
   bildschirm(*extras, fenster.mapToGlobal(QPoint(200, 30)), QStringLiteral("export_extras_de"));
   Parameterformular& form = fenster.parameterform();
   form.show();
   warten(300);
-  schreiben(*form.findChild<Zeichenflaeche*>(QStringLiteral("Image1")), QStringLiteral("export_siloskizze"));
+  schreiben(*form.findChild<Zeichenflaeche*>(QStringLiteral("skizzeBild")), QStringLiteral("export_siloskizze"));
   form.hide();
 }
 

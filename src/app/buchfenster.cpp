@@ -34,13 +34,13 @@ Buchfenster::Buchfenster(Programmzustand& programm, QWidget* parent)
       skalierung_(buch_skalierung(programm.bildfaktor)),
       ui_(formular_aufbauen<Ui::Buchfenster>(this, arial_schrift(skalierung_.skaliert(19)))),
       beispiel_(std::make_unique<Berechnungszustand>()),
-      skizze_(ui_->Image1),
-      diagramm_(ui_->Image2),
-      flyer_links_(ui_->Label3),
-      flyer_rechts_(ui_->Label4),
-      weitere_(ui_->Label1),
-      adresse_(ui_->Label2),
-      schliessen_(ui_->Button2) {
+      skizze_(ui_->skizzeBild),
+      diagramm_(ui_->diagrammBild),
+      flyer_links_(ui_->flyerDeutschVerweis),
+      flyer_rechts_(ui_->flyerEnglischVerweis),
+      weitere_(ui_->weitereInformationenBeschriftung),
+      adresse_(ui_->adresseVerweis),
+      schliessen_(ui_->schliessenKnopf) {
   const Skalierung& s = skalierung_;
   QPalette weiss = palette();
   weiss.setColor(QPalette::Window, Qt::white);

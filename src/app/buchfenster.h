@@ -3,13 +3,6 @@
 // drawn by the program's own drawing code; under each picture a link to one
 // of the two PDF flyers; the address of the documentation, whose click opens
 // the literature page of the current language.
-//
-// Object names of the controls (the window tests find them by these):
-//   Image1, Image2  the silo sketch and the stress diagram
-//   Label3, Label4  open flyerordner + FlyerQuarvelPulver.pdf / FlyerQuarvelPowders.pdf
-//   Label1          "Weitere Informationen: " / "More information:"
-//   Label2          the documentation address; a click opens its buch.html / buche.html
-//   Button2         Close: the caller calculates again
 #pragma once
 
 #include <QDialog>

@@ -23,9 +23,9 @@ namespace quarvel {
 
 // The main window's status fields as shown there when the table is printed.
 struct Statustexte {
-  QString zustand;          // Edit11: filling or discharging
-  QString fuellmenge;       // Edit3: mass of the contents [kg]
-  QString auslaufspannung;  // Vertspausl: SIGMAV at the outlet [Pa]
+  QString zustand;          // zustandFeld: filling or discharging
+  QString fuellmenge;       // masseFeld: mass of the contents [kg]
+  QString auslaufspannung;  // sigmavAuslaufFeld: SIGMAV at the outlet [Pa]
 };
 
 enum class Druckergebnis : std::uint8_t {

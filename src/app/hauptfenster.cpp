@@ -98,16 +98,16 @@ Hauptfenster::Hauptfenster(Programmzustand& programm, QWidget* parent)
     : QMainWindow(parent),
       programm_(programm),
       ui_(formular_aufbauen<Ui::Hauptfenster>(this)),
-      zentral_(ui_->zentral),
-      zustand_beschriftung_(ui_->Label24),
-      zustand_feld_(ui_->Edit11),
-      fuellmenge_beschriftung_(ui_->Label10),
-      fuellmenge_feld_(ui_->Edit3),
-      auslaufspannung_beschriftung_(ui_->Labelvertsp),
-      auslaufspannung_feld_(ui_->Vertspausl),
-      meldungen_beschriftung_(ui_->StaticText1),
-      meldung1_feld_(ui_->Meldung),
-      meldung2_feld_(ui_->Meldung2),
+      zentral_(ui_->zentralRahmen),
+      zustand_beschriftung_(ui_->zustandBeschriftung),
+      zustand_feld_(ui_->zustandFeld),
+      fuellmenge_beschriftung_(ui_->masseBeschriftung),
+      fuellmenge_feld_(ui_->masseFeld),
+      auslaufspannung_beschriftung_(ui_->sigmavAuslaufBeschriftung),
+      auslaufspannung_feld_(ui_->sigmavAuslaufFeld),
+      meldungen_beschriftung_(ui_->meldungenBeschriftung),
+      meldung1_feld_(ui_->warnungenFeld),
+      meldung2_feld_(ui_->gueltigkeitFeld),
       position_kopf_(ui_->Label1),
       z_kopf_(ui_->Label2),
       rhob_kopf_(ui_->Label4),
@@ -118,12 +118,12 @@ Hauptfenster::Hauptfenster(Programmzustand& programm, QWidget* parent)
       rhob_spalte_(ui_->Memo5),
       sigmav_spalte_(ui_->Memo7),
       sigmaw_spalte_(ui_->Memo8),
-      diagramm_flaeche_(ui_->Image2),
-      datei_menue_(ui_->Datei1),
-      parameter_menue_(ui_->Einstellungen1),
-      sprache_menue_(ui_->SpracheLanguage2),
-      extras_menue_(ui_->Extras),
-      info_menue_(ui_->About1),
+      diagramm_flaeche_(ui_->diagrammBild),
+      datei_menue_(ui_->dateiMenue),
+      parameter_menue_(ui_->parameterMenue),
+      sprache_menue_(ui_->spracheMenue),
+      extras_menue_(ui_->extrasMenue),
+      info_menue_(ui_->infoMenue),
       zuletzt_menue_(new QMenu(this)) {
   for (QPlainTextEdit* m : {z_spalte_, rhob_spalte_, sigmav_spalte_, sigmaw_spalte_}) rechtsbuendig(m);
   setAcceptDrops(true);
@@ -134,56 +134,58 @@ Hauptfenster::Hauptfenster(Programmzustand& programm, QWidget* parent)
   meldung_ = meldungsbox(this);
 
   namespace t = tkonst;
-  menuetitel_ = {{datei_menue_, &t::menue_datei},         {ui_->Ergebnissedrucken1, &t::menue_drucken},
+  menuetitel_ = {{datei_menue_, &t::menue_datei},         {ui_->druckenMenue, &t::menue_drucken},
                  {parameter_menue_, &t::menue_parameter}, {extras_menue_, &t::menue_extras},
                  {sprache_menue_, &t::menue_sprache},     {info_menue_, &t::menue_informationen}};
-  menuepunkte_ = {{ui_->Dateioeffnen1, &t::menue_parameterdatei_oeffnen},
-                  {ui_->Speichern3, &t::menue_parameterdatei_speichern},
-                  {ui_->Speichernunter1, &t::menue_parameterdatei_speichern_unter},
-                  {ui_->ErgebnisseSpeichern, &t::menue_ergebnisdatei_speichern},
-                  {ui_->Ergebnisdateispeichernunter1, &t::menue_ergebnisdatei_speichern_unter},
-                  {ui_->DiagrammExportieren, &t::menue_diagramm_exportieren},
-                  {ui_->Druckereinrichten1, &t::menue_drucker_einrichten},
-                  {ui_->Tabelle1, &t::menue_tabelle},
-                  {ui_->Diagramm1, &t::menue_diagramm},
-                  {ui_->Beenden1, &t::menue_beenden},
-                  {ui_->Parameter1, &t::menue_bearbeiten},
-                  {ui_->Ansehen1, &t::menue_ansehen},
-                  {ui_->BeideZustaende, &t::menue_beide_zustaende},
-                  {ui_->Massenflussdiagramm, &t::menue_massenflussdiagramm},
-                  {ui_->BerichtPdf, &t::bericht_menue},
-                  {ui_->Parameterstudie, &t::menue_parameterstudie},
-                  {ui_->WasdiesesProgrammberechnet1, &t::menue_was_berechnet},
-                  {ui_->Daten1, &t::menue_dateneingabe_ausgabe},
-                  {ui_->Vorgabewerte1, &t::menue_vorgabewerte_schuettgut},
-                  {ui_->VorgabewerteSilo1, &t::menue_vorgabewerte_silo},
-                  {ui_->Berechnungsmethoden1, &t::menue_berechnungsmethoden},
-                  {ui_->Woher, &t::menue_schuettgutkennwerte},
-                  {ui_->Literatur1, &t::menue_buch},
-                  {ui_->Info1, &t::menue_ueber},
-                  {ui_->Deutsch, &t::menue_deutsch},
-                  {ui_->English, &t::menue_englisch}};
+  menuepunkte_ = {{ui_->parameterdateiOeffnenAktion, &t::menue_parameterdatei_oeffnen},
+                  {ui_->parameterdateiSpeichernAktion, &t::menue_parameterdatei_speichern},
+                  {ui_->parameterdateiSpeichernUnterAktion, &t::menue_parameterdatei_speichern_unter},
+                  {ui_->ergebnisdateiSpeichernAktion, &t::menue_ergebnisdatei_speichern},
+                  {ui_->ergebnisdateiSpeichernUnterAktion, &t::menue_ergebnisdatei_speichern_unter},
+                  {ui_->diagrammExportierenAktion, &t::menue_diagramm_exportieren},
+                  {ui_->druckerEinrichtenAktion, &t::menue_drucker_einrichten},
+                  {ui_->tabelleDruckenAktion, &t::menue_tabelle},
+                  {ui_->diagrammDruckenAktion, &t::menue_diagramm},
+                  {ui_->beendenAktion, &t::menue_beenden},
+                  {ui_->parameterBearbeitenAktion, &t::menue_bearbeiten},
+                  {ui_->parameterAnsehenAktion, &t::menue_ansehen},
+                  {ui_->beideZustaendeAktion, &t::menue_beide_zustaende},
+                  {ui_->massenflussdiagrammAktion, &t::menue_massenflussdiagramm},
+                  {ui_->berichtAktion, &t::bericht_menue},
+                  {ui_->parameterstudieAktion, &t::menue_parameterstudie},
+                  {ui_->wasBerechnetAktion, &t::menue_was_berechnet},
+                  {ui_->datenAktion, &t::menue_dateneingabe_ausgabe},
+                  {ui_->vorgabewerteSchuettgutAktion, &t::menue_vorgabewerte_schuettgut},
+                  {ui_->vorgabewerteSiloAktion, &t::menue_vorgabewerte_silo},
+                  {ui_->berechnungsmethodenAktion, &t::menue_berechnungsmethoden},
+                  {ui_->schuettgutkennwerteAktion, &t::menue_schuettgutkennwerte},
+                  {ui_->buchAktion, &t::menue_buch},
+                  {ui_->ueberAktion, &t::menue_ueber},
+                  {ui_->deutschAktion, &t::menue_deutsch},
+                  {ui_->englischAktion, &t::menue_englisch}};
   // One language at a time: the check mark stays on the language shown.
   auto* sprachen = new QActionGroup(this);
   sprachen->setExclusive(true);
-  for (QAction* a : {ui_->Deutsch, ui_->English}) sprachen->addAction(a);
+  for (QAction* a : {ui_->deutschAktion, ui_->englischAktion}) sprachen->addAction(a);
 
-  connect(ui_->Dateioeffnen1, &QAction::triggered, this, &Hauptfenster::parameterdatei_oeffnen);
+  connect(ui_->parameterdateiOeffnenAktion, &QAction::triggered, this, &Hauptfenster::parameterdatei_oeffnen);
   zuletzt_menue_->setObjectName(QStringLiteral("ZuletztGeoeffnet"));
-  datei_menue_->insertMenu(ui_->Speichern3, zuletzt_menue_);
+  datei_menue_->insertMenu(ui_->parameterdateiSpeichernAktion, zuletzt_menue_);
   menuetitel_.push_back({zuletzt_menue_, &t::menue_zuletzt});
-  connect(ui_->Speichern3, &QAction::triggered, this, &Hauptfenster::parameterdatei_speichern);
-  connect(ui_->Speichernunter1, &QAction::triggered, this, &Hauptfenster::parameterdatei_speichern_unter);
-  connect(ui_->ErgebnisseSpeichern, &QAction::triggered, this, &Hauptfenster::ergebnisdatei_speichern);
-  connect(ui_->Ergebnisdateispeichernunter1, &QAction::triggered, this, &Hauptfenster::ergebnisdatei_speichern_unter);
-  connect(ui_->BerichtPdf, &QAction::triggered, this, &Hauptfenster::bericht_speichern);
-  connect(ui_->Beenden1, &QAction::triggered, this, &Hauptfenster::beenden);
-  connect(ui_->Parameter1, &QAction::triggered, this, &Hauptfenster::parameter_bearbeiten);
-  connect(ui_->Ansehen1, &QAction::triggered, this, &Hauptfenster::parameter_ansehen);
-  connect(ui_->Deutsch, &QAction::triggered, this, &Hauptfenster::deutsch_waehlen);
-  connect(ui_->English, &QAction::triggered, this, &Hauptfenster::englisch_waehlen);
-  connect(ui_->Druckereinrichten1, &QAction::triggered, this, [this] { drucker_.einrichten(this); });
-  connect(ui_->Tabelle1, &QAction::triggered, this, [this] {
+  connect(ui_->parameterdateiSpeichernAktion, &QAction::triggered, this, &Hauptfenster::parameterdatei_speichern);
+  connect(ui_->parameterdateiSpeichernUnterAktion, &QAction::triggered, this,
+          &Hauptfenster::parameterdatei_speichern_unter);
+  connect(ui_->ergebnisdateiSpeichernAktion, &QAction::triggered, this, &Hauptfenster::ergebnisdatei_speichern);
+  connect(ui_->ergebnisdateiSpeichernUnterAktion, &QAction::triggered, this,
+          &Hauptfenster::ergebnisdatei_speichern_unter);
+  connect(ui_->berichtAktion, &QAction::triggered, this, &Hauptfenster::bericht_speichern);
+  connect(ui_->beendenAktion, &QAction::triggered, this, &Hauptfenster::beenden);
+  connect(ui_->parameterBearbeitenAktion, &QAction::triggered, this, &Hauptfenster::parameter_bearbeiten);
+  connect(ui_->parameterAnsehenAktion, &QAction::triggered, this, &Hauptfenster::parameter_ansehen);
+  connect(ui_->deutschAktion, &QAction::triggered, this, &Hauptfenster::deutsch_waehlen);
+  connect(ui_->englischAktion, &QAction::triggered, this, &Hauptfenster::englisch_waehlen);
+  connect(ui_->druckerEinrichtenAktion, &QAction::triggered, this, [this] { drucker_.einrichten(this); });
+  connect(ui_->tabelleDruckenAktion, &QAction::triggered, this, [this] {
     if (!ergebnis_vorhanden()) return;
     if (drucker_.tabelle_drucken(this, programm_,
                                  Statustexte{zustand_feld_->text(), fuellmenge_feld_->text(),
@@ -191,32 +193,33 @@ Hauptfenster::Hauptfenster(Programmzustand& programm, QWidget* parent)
       statusmeldung(tkonst::status_tabelle_gedruckt);
     }
   });
-  connect(ui_->Diagramm1, &QAction::triggered, this, [this] {
+  connect(ui_->diagrammDruckenAktion, &QAction::triggered, this, [this] {
     if (ergebnis_vorhanden() && drucker_.diagramm_drucken(this, programm_) == Druckergebnis::gedruckt) {
       statusmeldung(tkonst::status_diagramm_gedruckt);
     }
   });
   programm_.sitzung.beide_zustaende = programm_.sitzung.beide_zustaende || einstellungen().beide_zustaende();
-  ui_->BeideZustaende->setChecked(programm_.sitzung.beide_zustaende);
-  connect(ui_->BeideZustaende, &QAction::toggled, this, &Hauptfenster::beide_zustaende_zeigen);
-  connect(ui_->Massenflussdiagramm, &QAction::triggered, this, &Hauptfenster::massenflussdiagramm_zeigen);
-  connect(ui_->Parameterstudie, &QAction::triggered, this, &Hauptfenster::parameterstudie);
-  const std::pair<QAction*, Infoseite> seiten[] = {{ui_->WasdiesesProgrammberechnet1, Infoseite::was_berechnet},
-                                                   {ui_->Daten1, Infoseite::daten},
-                                                   {ui_->Vorgabewerte1, Infoseite::vorgabewerte_schuettgut},
-                                                   {ui_->VorgabewerteSilo1, Infoseite::vorgabewerte_silo},
-                                                   {ui_->Berechnungsmethoden1, Infoseite::berechnungsmethoden},
-                                                   {ui_->Woher, Infoseite::schuettgutkennwerte},
-                                                   {ui_->Literatur1, Infoseite::buch},
-                                                   {ui_->Info1, Infoseite::ueber}};
+  ui_->beideZustaendeAktion->setChecked(programm_.sitzung.beide_zustaende);
+  connect(ui_->beideZustaendeAktion, &QAction::toggled, this, &Hauptfenster::beide_zustaende_zeigen);
+  connect(ui_->massenflussdiagrammAktion, &QAction::triggered, this, &Hauptfenster::massenflussdiagramm_zeigen);
+  connect(ui_->parameterstudieAktion, &QAction::triggered, this, &Hauptfenster::parameterstudie);
+  const std::pair<QAction*, Infoseite> seiten[] = {
+      {ui_->wasBerechnetAktion, Infoseite::was_berechnet},
+      {ui_->datenAktion, Infoseite::daten},
+      {ui_->vorgabewerteSchuettgutAktion, Infoseite::vorgabewerte_schuettgut},
+      {ui_->vorgabewerteSiloAktion, Infoseite::vorgabewerte_silo},
+      {ui_->berechnungsmethodenAktion, Infoseite::berechnungsmethoden},
+      {ui_->schuettgutkennwerteAktion, Infoseite::schuettgutkennwerte},
+      {ui_->buchAktion, Infoseite::buch},
+      {ui_->ueberAktion, Infoseite::ueber}};
   for (const auto& [aktion, seite] : seiten) {
     connect(aktion, &QAction::triggered, this, [this, s = seite] { infofenster(s); });
   }
   // F1 in this window: the page on what the program computes. The form and
   // the value-pairs editor have their own F1 pages.
-  ui_->WasdiesesProgrammberechnet1->setShortcut(QKeySequence(Qt::Key_F1));
-  ui_->Tabelle1->setShortcut(QKeySequence(QKeySequence::Print));
-  for (QAction* a : {ui_->WasdiesesProgrammberechnet1, ui_->Tabelle1}) a->setShortcutContext(Qt::WindowShortcut);
+  ui_->wasBerechnetAktion->setShortcut(QKeySequence(Qt::Key_F1));
+  ui_->tabelleDruckenAktion->setShortcut(QKeySequence(QKeySequence::Print));
+  for (QAction* a : {ui_->wasBerechnetAktion, ui_->tabelleDruckenAktion}) a->setShortcutContext(Qt::WindowShortcut);
 
   // The stress diagram is drawn through one function for the screen, the
   // picture files and the clipboard.
@@ -226,7 +229,7 @@ Hauptfenster::Hauptfenster(Programmzustand& programm, QWidget* parent)
           [this] { return sprache(); }, [this] { return exportordner(programm_); }, &tkonst::zeichnung_name_diagramm,
           [this] { return programm_.sitzung.parameterdatei; },
           [this] { return programm_.sitzung.abgelehnt != Meldung::keine ? ablehnungstext() : QString(); }});
-  connect(ui_->DiagrammExportieren, &QAction::triggered, diagramm_flaeche_, &Zeichenflaeche::speichern_unter);
+  connect(ui_->diagrammExportierenAktion, &QAction::triggered, diagramm_flaeche_, &Zeichenflaeche::speichern_unter);
   connect(diagramm_flaeche_, &Zeichenflaeche::gespeichert, this, [this](const QString& pfad) {
     exportordner_merken(programm_, pfad);
     statusmeldung(tkonst::status_diagramm_gespeichert, pfad);
@@ -495,7 +498,7 @@ void Hauptfenster::texte_setzen() {
   const int s = sprache();
   for (const auto& [menue, text] : menuetitel_) menue->setTitle(qtext(*text, s));
   for (const auto& [punkt, text] : menuepunkte_) punkt->setText(qtext(*text, s));
-  (s == 0 ? ui_->Deutsch : ui_->English)->setChecked(true);
+  (s == 0 ? ui_->deutschAktion : ui_->englischAktion)->setChecked(true);
   zuletzt_menue_fuellen();
 
   position_kopf_->setText(qtext(tkonst::spalte_position, s));

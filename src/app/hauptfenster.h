@@ -41,42 +41,6 @@ namespace quarvel {
 class Massenflussfenster;
 class Parameterformular;
 
-// Object names of the controls (the window tests find them by these):
-//   zentral           the main window's contents
-//   Label24, Edit11   the state: filling or discharging
-//   Label10, Edit3    the mass of the contents [kg]
-//   Labelvertsp,      the vertical stress SIGMAV at the outlet [Pa]
-//     Vertspausl
-//   StaticText1       the caption of the two message fields
-//   Meldung           first message: density beyond the measured range
-//   Meldung2          second message: funnel flow, or results not valid
-//   Label1, Memo2     table column: the position (edges of the sections)
-//   Label2, Memo3     table column: the height z [m]
-//   Label4, Memo5     table column: the bulk density RHOB [kg/m3]
-//   Label6, Memo7     table column: the vertical stress SIGMAV [Pa]
-//   Label7, Memo8     table column: the wall normal stress SIGMAW [Pa]
-//   Image2            the stress diagram
-//   Datei1            menu File: Dateioeffnen1 opens a parameter file,
-//                     Speichern3 and Speichernunter1 save it,
-//                     ErgebnisseSpeichern and Ergebnisdateispeichernunter1
-//                     save the result file, DiagrammExportieren saves the
-//                     stress diagram, Druckereinrichten1 chooses the
-//                     printer, Ergebnissedrucken1 (Tabelle1, Diagramm1)
-//                     prints, Beenden1 ends the program; the submenu
-//                     ZuletztGeoeffnet holds the recent parameter files
-//                     (Zuletzt1 ... Zuletzt8, the most recent first) and
-//                     ZuletztLeeren, which empties the list
-//   Einstellungen1    menu Parameters: Parameter1 edits them, Ansehen1 shows
-//                     them without a take-over
-//   Extras            menu Tools: BeideZustaende (checkable: the other
-//                     stress state in the diagram too), Massenflussdiagramm,
-//                     BerichtPdf (the report, also in the file menu),
-//                     Parameterstudie, ErgebnisseKopieren (Ctrl+C),
-//                     DiagrammKopieren (Ctrl+Shift+C)
-//   SpracheLanguage2  menu Language: Deutsch, English (checkable, one at a
-//                     time: the language shown)
-//   About1            menu Information: the help pages, the book and the
-//                     about box
 class Hauptfenster : public QMainWindow {
   Q_OBJECT
  public:

@@ -54,9 +54,9 @@ Hilfetextfenster::Hilfetextfenster(Infoseite seite, Programmzustand& programm, Q
       seite_(seite),
       skalierung_(dialog_skalierung(programm.bildfaktor)),
       ui_(formular_aufbauen<Ui::Hilfetextfenster>(this, arial_schrift(skalierung_.skaliert(11), false))),
-      kopf_(ui_->Label1),
-      text_(ui_->Memo1),
-      ok_(ui_->OKButton) {
+      kopf_(ui_->ueberschriftBeschriftung),
+      text_(ui_->hilfeTextfeld),
+      ok_(ui_->okKnopf) {
   const Skalierung& s = skalierung_;
   const Seite daten = seite_von(seite_);
   QPalette weiss = palette();

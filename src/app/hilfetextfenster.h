@@ -1,11 +1,6 @@
 // A help page of the information menu: white, a read-only text with a
 // vertical scroll bar and an OK button. The page on flow properties has a
 // heading above its text, which the text continues as one sentence.
-//
-// Object names of the controls (the window tests find them by these):
-//   Label1    the heading (flow properties only)
-//   Memo1     the text
-//   OKButton  closes the page with OK: the caller calculates again
 #pragma once
 
 #include <QDialog>

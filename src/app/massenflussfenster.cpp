@@ -27,8 +27,8 @@ Massenflussfenster::Massenflussfenster(Programmzustand& programm, QWidget* paren
       programm_(programm),
       skalierung_(dialog_skalierung(programm.bildfaktor)),
       ui_(formular_aufbauen<Ui::Massenflussfenster>(this, arial_schrift(skalierung_.skaliert(11)))),
-      flaeche_(ui_->Diagramm),
-      schliessen_(ui_->SchliessenButton) {
+      flaeche_(ui_->diagrammBild),
+      schliessen_(ui_->schliessenKnopf) {
   const Skalierung& s = skalierung_;
   raender_skalieren(s, {ui_->aussen});
   abstaende_skalieren(s, {ui_->aussen});

@@ -4,10 +4,6 @@
 // redrawn after every run cycle and on a change of language, and it redraws
 // itself when its size changes. It changes nothing and reports nothing, so
 // Close (the default button) and Escape only hide it.
-//
-// Object names of the controls (the window tests find them by these):
-//   Diagramm          the chart
-//   SchliessenButton  hides the window
 #pragma once
 
 #include <QDialog>

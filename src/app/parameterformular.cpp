@@ -71,86 +71,86 @@ Parameterformular::Parameterformular(Programmzustand& programm, QWidget* parent)
       ui_(formular_aufbauen<Ui::Parameterformular>(this)),
       meldung_(meldungsbox(this)),
       zahlenfilter_(new Zahlenfilter(this)),
-      dichte_gruppe(*ui_->GroupBox8),
-      dichte_konstant_knopf(*ui_->Rhokonst),
-      dichte_funktion_knopf(*ui_->Rhofunkt),
-      dichte_anpassung_knopf(*ui_->Rhoanpass),
-      rhomin_feld(*ui_->Edit17),
-      rhomax_text(*ui_->Label23),
-      rhomax_feld(*ui_->Edit18),
-      sigma0_text(*ui_->Label24),
-      sigma0_feld(*ui_->Edit19),
-      wertepaare_knopf(*ui_->WerteButton),
-      reibung_gruppe(*ui_->schuettgut),
-      phie_text(*ui_->Label20),
-      phie_feld(*ui_->Edit15),
-      k_gruppe(*ui_->GroupBox2),
-      k_formel_knopf(*ui_->RadioButton5),
-      k_anzeige(*ui_->Label44),
-      k_04_knopf(*ui_->RadioButton6),
-      k_wert_knopf(*ui_->RadioButton7),
-      k_feld(*ui_->Edit31),
-      spannungszustand_gruppe(*ui_->RadioGroup4),
-      fuellen_knopf(*ui_->RadioGroup4_0),
-      entleeren_knopf(*ui_->RadioGroup4_1),
-      querschnitt_gruppe(*ui_->RadioGroup1),
-      kreis_knopf(*ui_->RadioGroup1_0),
-      rechteck_knopf(*ui_->RadioGroup1_1),
-      oberflaeche_gruppe(*ui_->GroupBox3),
-      ohne_auflast_knopf(*ui_->RadioButton1),
-      kegel_knopf(*ui_->boeschungsw),
-      boeschwinkel_text(*ui_->Label2),
-      boeschwinkel_feld(*ui_->boeschwinkel),
-      auflast_knopf(*ui_->Auflast),
-      auflast_text(*ui_->Label1),
-      auflast_feld(*ui_->Edit1),
-      fuellhoehe_gruppe(*ui_->GroupBox4),
-      fuellhoehe_text(*ui_->Label11),
-      fuellhoehe_feld(*ui_->Edit5),
-      hoehe_ohne_kegel_text(*ui_->Label9),
-      hoehe_ohne_kegel_anzeige(*ui_->Hohnekegel),
-      schaft_gruppe(*ui_->GroupBox5),
-      schaft_box(*ui_->Schaftja),
-      h_schaft_text(*ui_->Label14),
-      h_schaft_feld(*ui_->Edit2),
-      phix_schaft_text(*ui_->Label16),
-      phix_schaft_feld(*ui_->Phixschaft),
-      abmessungen_gruppe(*ui_->GroupBox6),
-      durchmesser_text(*ui_->Label12),
-      durchmesser_feld(*ui_->Edit4),
-      laenge_text(*ui_->Label25),
-      laenge_feld(*ui_->Edit27),
-      trichter_gruppe(*ui_->GroupBox7),
-      trichter_box(*ui_->Trichterja),
-      fliessart_anzeige(*ui_->MFKFLabel),
-      theta_text(*ui_->Label18),
-      theta_feld(*ui_->Edit6),
-      auslauf_text(*ui_->Label4),
-      auslauf_feld(*ui_->Edit7),
-      phix_trichter_text(*ui_->Label5),
-      phix_trichter_feld(*ui_->Phixtrichter),
-      phix_stirnwand_text(*ui_->Label8),
-      phix_stirnwand_feld(*ui_->PHIXTrichterStirnwand),
-      unterteil_gruppe(*ui_->GroupBox1),
-      unterteil_box(*ui_->vertunten),
-      h_unten_text(*ui_->Label10),
-      h_unten_feld(*ui_->Hunttricht),
-      phix_unten_text(*ui_->Label6),
-      phix_unten_feld(*ui_->Phixunten),
-      berechnet_gruppe(*ui_->GroupBox9),
-      silohoehe_text(*ui_->Label15),
-      silohoehe_anzeige(*ui_->Silohoehe),
-      trichterhoehe_text(*ui_->Label39),
-      trichterhoehe_anzeige(*ui_->Trichterhoehe),
-      schuettgutvolumen_text(*ui_->Label13),
-      schuettgutvolumen_anzeige(*ui_->Silonetvol),
-      silovolumen_text(*ui_->Label3),
-      silovolumen_anzeige(*ui_->Silobrutvol),
-      knopfflaeche(*ui_->Panel1),
-      ok_knopf(*ui_->Button1),
-      abbrechen_knopf(*ui_->Button2),
-      skizze(*ui_->Image1),
-      pruefhinweis(*ui_->pruefhinweis) {
+      dichte_gruppe(*ui_->schuettdichteGruppe),
+      dichte_konstant_knopf(*ui_->dichteKonstantWahl),
+      dichte_funktion_knopf(*ui_->dichteFunktionWahl),
+      dichte_anpassung_knopf(*ui_->dichteAnpassungWahl),
+      rhomin_feld(*ui_->rhominFeld),
+      rhomax_text(*ui_->rhomaxBeschriftung),
+      rhomax_feld(*ui_->rhomaxFeld),
+      sigma0_text(*ui_->sigma0Beschriftung),
+      sigma0_feld(*ui_->sigma0Feld),
+      wertepaare_knopf(*ui_->wertepaareKnopf),
+      reibung_gruppe(*ui_->innereReibungGruppe),
+      phie_text(*ui_->phieBeschriftung),
+      phie_feld(*ui_->phieFeld),
+      k_gruppe(*ui_->kGruppe),
+      k_formel_knopf(*ui_->kFormelWahl),
+      k_anzeige(*ui_->kAnzeige),
+      k_04_knopf(*ui_->kFestWahl),
+      k_wert_knopf(*ui_->kWertWahl),
+      k_feld(*ui_->kFeld),
+      spannungszustand_gruppe(*ui_->spannungszustandGruppe),
+      fuellen_knopf(*ui_->fuellenWahl),
+      entleeren_knopf(*ui_->entleerenWahl),
+      querschnitt_gruppe(*ui_->querschnittGruppe),
+      kreis_knopf(*ui_->kreisWahl),
+      rechteck_knopf(*ui_->rechteckWahl),
+      oberflaeche_gruppe(*ui_->oberflaecheGruppe),
+      ohne_auflast_knopf(*ui_->ohneAuflastWahl),
+      kegel_knopf(*ui_->kegelWahl),
+      boeschwinkel_text(*ui_->boeschwinkelBeschriftung),
+      boeschwinkel_feld(*ui_->boeschwinkelFeld),
+      auflast_knopf(*ui_->auflastWahl),
+      auflast_text(*ui_->auflastBeschriftung),
+      auflast_feld(*ui_->auflastFeld),
+      fuellhoehe_gruppe(*ui_->fuellhoeheGruppe),
+      fuellhoehe_text(*ui_->fuellhoeheBeschriftung),
+      fuellhoehe_feld(*ui_->fuellhoeheFeld),
+      hoehe_ohne_kegel_text(*ui_->hoeheOhneKegelBeschriftung),
+      hoehe_ohne_kegel_anzeige(*ui_->hoeheOhneKegelAnzeige),
+      schaft_gruppe(*ui_->schaftGruppe),
+      schaft_box(*ui_->schaftKasten),
+      h_schaft_text(*ui_->hSchaftBeschriftung),
+      h_schaft_feld(*ui_->hSchaftFeld),
+      phix_schaft_text(*ui_->phixSchaftBeschriftung),
+      phix_schaft_feld(*ui_->phixSchaftFeld),
+      abmessungen_gruppe(*ui_->abmessungenGruppe),
+      durchmesser_text(*ui_->durchmesserBeschriftung),
+      durchmesser_feld(*ui_->durchmesserFeld),
+      laenge_text(*ui_->laengeBeschriftung),
+      laenge_feld(*ui_->laengeFeld),
+      trichter_gruppe(*ui_->trichterGruppe),
+      trichter_box(*ui_->trichterKasten),
+      fliessart_anzeige(*ui_->fliessartAnzeige),
+      theta_text(*ui_->thetaBeschriftung),
+      theta_feld(*ui_->thetaFeld),
+      auslauf_text(*ui_->auslaufBeschriftung),
+      auslauf_feld(*ui_->auslaufFeld),
+      phix_trichter_text(*ui_->phixTrichterBeschriftung),
+      phix_trichter_feld(*ui_->phixTrichterFeld),
+      phix_stirnwand_text(*ui_->phixStirnwandBeschriftung),
+      phix_stirnwand_feld(*ui_->phixStirnwandFeld),
+      unterteil_gruppe(*ui_->vertuntenGruppe),
+      unterteil_box(*ui_->vertuntenKasten),
+      h_unten_text(*ui_->hUntenBeschriftung),
+      h_unten_feld(*ui_->hUntenFeld),
+      phix_unten_text(*ui_->phixUntenBeschriftung),
+      phix_unten_feld(*ui_->phixUntenFeld),
+      berechnet_gruppe(*ui_->berechnetGruppe),
+      silohoehe_text(*ui_->silohoeheBeschriftung),
+      silohoehe_anzeige(*ui_->silohoeheAnzeige),
+      trichterhoehe_text(*ui_->trichterhoeheBeschriftung),
+      trichterhoehe_anzeige(*ui_->trichterhoeheAnzeige),
+      schuettgutvolumen_text(*ui_->schuettgutvolumenBeschriftung),
+      schuettgutvolumen_anzeige(*ui_->schuettgutvolumenAnzeige),
+      silovolumen_text(*ui_->silovolumenBeschriftung),
+      silovolumen_anzeige(*ui_->silovolumenAnzeige),
+      knopfflaeche(*ui_->knoepfeRahmen),
+      ok_knopf(*ui_->okKnopf),
+      abbrechen_knopf(*ui_->abbrechenKnopf),
+      skizze(*ui_->skizzeBild),
+      pruefhinweis(*ui_->pruefhinweisBeschriftung) {
   setModal(true);
   masse_setzen();
   // The fields show the design defaults before anything listens to them.
@@ -464,43 +464,66 @@ void Parameterformular::parameter_zeigen() {
   // the angle of repose without heap, a surcharge that is not positive) and
   // fills the value-pair editor's working copy for the fitted density.
   const Formulareintraege e = formular_oeffnen(z);
-  const auto setzen = [](QLineEdit& feld, const std::string& text) { feld.setText(QString::fromStdString(text)); };
+  using E = Formulareintraege;
+  // A stress state that is neither or both keeps the form's choice.
+  QAbstractButton* const zustand = z.parameter.fuellen == z.parameter.entleeren ? nullptr
+                                   : e.spannungszustand == zustand_entleeren    ? &entleeren_knopf
+                                                                                : &fuellen_knopf;
+  QAbstractButton& dichte = e.dichte == Dichtemodell::konstant   ? dichte_konstant_knopf
+                            : e.dichte == Dichtemodell::funktion ? dichte_funktion_knopf
+                                                          : dichte_anpassung_knopf;
+  QAbstractButton& querschnitt = e.querschnitt == querschnitt_kreis ? kreis_knopf : rechteck_knopf;
+  QAbstractButton& oberflaeche = e.oberflaeche == oberflaeche_kegel     ? kegel_knopf
+                                 : e.oberflaeche == oberflaeche_auflast ? auflast_knopf
+                                                                        : ohne_auflast_knopf;
+  QAbstractButton& k = e.k_wahl == k_formel ? k_formel_knopf : e.k_wahl == k_04 ? k_04_knopf : k_wert_knopf;
 
-  // Each setting fires its handler as a click or a typed change would; while
-  // the form is untouched, that never marks the parameters as modified.
-  if (z.parameter.fuellen != z.parameter.entleeren)
-    (e.spannungszustand == zustand_entleeren ? entleeren_knopf : fuellen_knopf).setChecked(true);
-  (e.dichte == Dichtemodell::konstant   ? dichte_konstant_knopf
-   : e.dichte == Dichtemodell::funktion ? dichte_funktion_knopf
-                                        : dichte_anpassung_knopf)
-      .setChecked(true);
-  setzen(rhomin_feld, e.rhomin);
-  setzen(rhomax_feld, e.rhomax);
-  setzen(sigma0_feld, e.sigma0);
-  setzen(phie_feld, e.phie);
-  setzen(phix_schaft_feld, e.phix_schaft);
-  setzen(phix_trichter_feld, e.phix_trichter);
-  setzen(phix_unten_feld, e.phix_unten);
-  setzen(phix_stirnwand_feld, e.phix_stirnwand);
-  (e.querschnitt == querschnitt_kreis ? kreis_knopf : rechteck_knopf).setChecked(true);
-  setzen(durchmesser_feld, e.durchmesser);
-  setzen(laenge_feld, e.laenge);
-  setzen(auslauf_feld, e.auslauf);
-  trichter_box.setChecked(e.trichterja);
-  schaft_box.setChecked(e.schaftja);
-  unterteil_box.setChecked(e.vertunten);
-  setzen(h_unten_feld, e.h_unten);
-  (e.oberflaeche == oberflaeche_kegel     ? kegel_knopf
-   : e.oberflaeche == oberflaeche_auflast ? auflast_knopf
-                                          : ohne_auflast_knopf)
-      .setChecked(true);
-  setzen(boeschwinkel_feld, e.boeschwinkel);
-  setzen(auflast_feld, e.auflast);
-  setzen(theta_feld, e.theta);
-  setzen(fuellhoehe_feld, e.fuellhoehe);
-  setzen(h_schaft_feld, e.h_schaft);
-  (e.k_wahl == k_formel ? k_formel_knopf : e.k_wahl == k_04 ? k_04_knopf : k_wert_knopf).setChecked(true);
-  if (e.k_wahl == k_wert) setzen(k_feld, e.lambda);
+  // Each setting fires its handler as a click or a typed change would, and
+  // the handlers apply the rules to the entries shown so far: the order is
+  // part of what the form ends with (the coupled parts of the silo, the flow
+  // mark, the last height without heap). While the form is untouched, none of
+  // it marks the parameters as modified.
+  struct Schritt {
+    QAbstractButton* wahl = nullptr;  // checked; a check box set to `an`
+    bool an = true;
+    std::string E::*eintrag = nullptr;  // the field of this entry shows it
+  };
+  const Schritt schritte[] = {
+      {.wahl = zustand},
+      {.wahl = &dichte},
+      {.eintrag = &E::rhomin},
+      {.eintrag = &E::rhomax},
+      {.eintrag = &E::sigma0},
+      {.eintrag = &E::phie},
+      {.eintrag = &E::phix_schaft},
+      {.eintrag = &E::phix_trichter},
+      {.eintrag = &E::phix_unten},
+      {.eintrag = &E::phix_stirnwand},
+      {.wahl = &querschnitt},
+      {.eintrag = &E::durchmesser},
+      {.eintrag = &E::laenge},
+      {.eintrag = &E::auslauf},
+      {.wahl = &trichter_box, .an = e.trichterja},
+      {.wahl = &schaft_box, .an = e.schaftja},
+      {.wahl = &unterteil_box, .an = e.vertunten},
+      {.eintrag = &E::h_unten},
+      {.wahl = &oberflaeche},
+      {.eintrag = &E::boeschwinkel},
+      {.eintrag = &E::auflast},
+      {.eintrag = &E::theta},
+      {.eintrag = &E::fuellhoehe},
+      {.eintrag = &E::h_schaft},
+      {.wahl = &k},
+      // Only an entered K has a value to show.
+      {.eintrag = e.k_wahl == k_wert ? &E::lambda : nullptr},
+  };
+  const auto alle = felder();
+  for (const Schritt& s : schritte) {
+    if (s.wahl != nullptr) s.wahl->setChecked(s.an);
+    if (s.eintrag == nullptr) continue;
+    const auto f = std::find_if(alle.begin(), alle.end(), [&s](const auto& p) { return p.second == s.eintrag; });
+    f->first->setText(QString::fromStdString(e.*s.eintrag));
+  }
 }
 
 void Parameterformular::sitzung_beginnen() {

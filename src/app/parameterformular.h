@@ -39,36 +39,6 @@ namespace quarvel {
 class Zahlenfilter;
 class Zeichenflaeche;
 
-// The controls of the .ui by object name (the names the tests find them by):
-//
-//   GroupBox8    bulk density: Rhokonst constant (RHOMIN, Label7), Rhofunkt
-//                function of the stress (Edit17 RHOMIN, Edit18 RHOMAX, Edit19
-//                SIGMA0, captions Label22-24), Rhoanpass fitted to value
-//                pairs, WerteButton opens their editor
-//   schuettgut   Edit15 PHIE, the angle of internal friction (Label20)
-//   GroupBox2    K: RadioButton5 1.2(1-sinPHIE), shown in Label44;
-//                RadioButton6 0.4; RadioButton7 entered in Edit31
-//   RadioGroup4  stress state: RadioGroup4_0 filling, RadioGroup4_1 discharge
-//   RadioGroup1  cross-section: RadioGroup1_0 circular, RadioGroup1_1 rectangular
-//   GroupBox3    surface: RadioButton1 none, boeschungsw heap with the angle
-//                of repose in boeschwinkel (Label2), Auflast surcharge in
-//                Edit1 (Label1)
-//   GroupBox4    Edit5 filling height to the heap apex (Label11); Hohnekegel
-//                the height to the heap's foot (Label9)
-//   GroupBox5    Schaftja vertical section, height Edit2 (Label14), wall
-//                friction Phixschaft (Label16)
-//   GroupBox6    Edit4 diameter or width (Label12), Edit27 length (Label25)
-//   GroupBox7    Trichterja hopper, MFKFLabel its flow mode; Edit6 wall
-//                inclination (Label18), Edit7 outlet (Label4), Phixtrichter
-//                wall friction (Label5), PHIXTrichterStirnwand friction of a
-//                wedge's end walls (Label8)
-//   GroupBox1    vertunten section below the hopper, height Hunttricht
-//                (Label10), wall friction Phixunten (Label6)
-//   GroupBox9    calculated: Silohoehe silo height (Label15), Trichterhoehe
-//                hopper height (Label39), Silonetvol bulk solid volume
-//                (Label13), Silobrutvol silo volume (Label3)
-//   Panel1       the frame behind Button1 OK and Button2 Cancel
-//   Image1       the silo sketch
 class Parameterformular : public QDialog {
   Q_OBJECT
  public:

@@ -17,13 +17,13 @@ Startdialog::Startdialog(Programmzustand& programm, QWidget* parent)
       skalierung_(dialog_skalierung(programm.bildfaktor)),
       // The fonts in pixels, which a form cannot give.
       ui_(formular_aufbauen<Ui::Startdialog>(this, arial_schrift(skalierung_.skaliert(11)))),
-      seiten_(ui_->seiten),
-      sprachfrage_(ui_->Label1),
-      englisch_(ui_->Englisch),
-      deutsch_(ui_->Deutsch),
-      bedingungen_(ui_->Bedingungen),
-      zustimmen_(ui_->AcceptButton),
-      ablehnen_(ui_->CancelButton) {
+      seiten_(ui_->seitenStapel),
+      sprachfrage_(ui_->sprachfrageBeschriftung),
+      englisch_(ui_->englischKnopf),
+      deutsch_(ui_->deutschKnopf),
+      bedingungen_(ui_->bedingungenTextfeld),
+      zustimmen_(ui_->zustimmenKnopf),
+      ablehnen_(ui_->ablehnenKnopf) {
   const Skalierung& s = skalierung_;
   sprachfrage_->setFont(arial_schrift(s.skaliert(19), true));
   for (QPushButton* b : {englisch_, deutsch_}) b->setFont(arial_schrift(s.skaliert(21), true));

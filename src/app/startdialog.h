@@ -1,14 +1,5 @@
 // The start-up dialog: the user chooses the language, reads the conditions of
 // use and accepts them; only then does the program run.
-//
-// Object names of the controls (the window tests find them by these):
-//   Label1        the language prompt, in both languages at once
-//   Englisch      chooses English
-//   Deutsch       chooses German (the one of the session's language is the
-//                 default button and has the focus)
-//   Bedingungen   the conditions of use, shown after the choice
-//   AcceptButton  accepts the conditions: the program runs
-//   CancelButton  declines them: the program ends
 #pragma once
 
 #include <QDialog>

@@ -62,24 +62,24 @@ Studienfenster::Studienfenster(Programmzustand& programm, Dateidialog dateidialo
       programm_(programm),
       dateidialog_(std::move(dateidialog)),
       ui_(std::make_unique<Ui::Studienfenster>()),
-      eingabe_wahl_((ui_->setupUi(this), ui_->Eingabe)),
-      von_feld_(ui_->Von),
-      bis_feld_(ui_->Bis),
-      punkte_feld_(ui_->Punkte),
-      starten_knopf_(ui_->Starten),
-      abbrechen_knopf_(ui_->Abbrechen),
-      csv_knopf_(ui_->CsvSpeichern),
-      schliessen_knopf_(ui_->Schliessen),
-      fortschritt_(ui_->Fortschritt),
-      status_(ui_->Status),
-      diagramm_(ui_->Diagramm) {
+      eingabe_wahl_((ui_->setupUi(this), ui_->eingabeListe)),
+      von_feld_(ui_->vonFeld),
+      bis_feld_(ui_->bisFeld),
+      punkte_feld_(ui_->punkteDrehfeld),
+      starten_knopf_(ui_->startenKnopf),
+      abbrechen_knopf_(ui_->abbrechenKnopf),
+      csv_knopf_(ui_->csvSpeichernKnopf),
+      schliessen_knopf_(ui_->schliessenKnopf),
+      fortschritt_(ui_->fortschrittBalken),
+      status_(ui_->statusBeschriftung),
+      diagramm_(ui_->diagrammBild) {
   namespace t = tkonst;
   const int s = sprache();
   setWindowTitle(qtext(t::studie_titel, s));
-  ui_->EingabeBeschriftung->setText(qtext(t::studie_eingabe, s));
-  ui_->VonBeschriftung->setText(qtext(t::studie_von, s));
-  ui_->BisBeschriftung->setText(qtext(t::studie_bis, s));
-  ui_->PunkteBeschriftung->setText(qtext(t::studie_punkte, s));
+  ui_->eingabeBeschriftung->setText(qtext(t::studie_eingabe, s));
+  ui_->vonBeschriftung->setText(qtext(t::studie_von, s));
+  ui_->bisBeschriftung->setText(qtext(t::studie_bis, s));
+  ui_->punkteBeschriftung->setText(qtext(t::studie_punkte, s));
   starten_knopf_->setText(qtext(t::studie_starten, s));
   abbrechen_knopf_->setText(qtext(t::studie_abbrechen, s));
   csv_knopf_->setText(qtext(t::studie_csv_speichern, s));

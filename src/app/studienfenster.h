@@ -1,6 +1,11 @@
 // The parameter study window: one input of the current parameter set swept
 // through a range, computed on worker threads while the window stays
 // responsive, and plotted against the input.
+//
+// Above the plot the inputs in one row: the choice of input (each item
+// carries the input's field name as its data), the range (a point as decimal
+// separator, angles in degrees) and the number of points; below it the
+// outcome, the progress bar of a running study and the buttons.
 #pragma once
 
 #include <QDialog>
@@ -30,17 +35,6 @@ namespace quarvel {
 
 class Zeichenflaeche;
 
-// Object names of the controls:
-//   Eingabe       the input to sweep (item data: its field name)
-//   Von, Bis      the range, "." as decimal point, angles in degrees
-//   Punkte        number of points, 2..10000
-//   Starten       starts the study (the default button)
-//   Fortschritt   progress, shown once a study runs longer than half a second
-//   Abbrechen     stops the running study; Escape does the same
-//   Diagramm      the plot
-//   Status        the outcome: counts, and the reasons of refused points
-//   CsvSpeichern  writes the points as CSV
-//   Schliessen    closes the window (Escape when no study runs)
 class Studienfenster : public QDialog {
   Q_OBJECT
  public:

@@ -13,21 +13,21 @@ Ueberfenster::Ueberfenster(Programmzustand& programm, QWidget* parent)
       programm_(programm),
       skalierung_(dialog_skalierung(programm.bildfaktor)),
       ui_(formular_aufbauen<Ui::Ueberfenster>(this, arial_schrift(skalierung_.skaliert(11)))),
-      adresse_(ui_->Label1),
-      ok_(ui_->OKButton) {
+      adresse_(ui_->adresseVerweis),
+      ok_(ui_->okKnopf) {
   const Skalierung& s = skalierung_;
-  ui_->ProductName->setFont(arial_schrift(s.skaliert(13)));
+  ui_->programmnameBeschriftung->setFont(arial_schrift(s.skaliert(13)));
   raender_skalieren(s, {ui_->aussen, ui_->tafel});
   abstaende_skalieren(s, {ui_->aussen, ui_->tafel});
   groessen_skalieren(s, {ok_});
   setMinimumSize(s.skaliert(263), s.skaliert(169));
 
   // The texts are the same in both languages but the notice.
-  ui_->Version->setText(QStringLiteral("Version ") + programmversion());
-  ui_->Copyright->setText(qtext(tkonst::copyright_hinweis, programm_.sitzung.sprache));
+  ui_->versionBeschriftung->setText(QStringLiteral("Version ") + programmversion());
+  ui_->copyrightBeschriftung->setText(qtext(tkonst::copyright_hinweis, programm_.sitzung.sprache));
   // The start page, not the folder: a browser shows a folder as a bare list.
   adresse_->setText(dokumentationsadresse(programm_.ordner.programmordner) + QStringLiteral("/index.html"));
-  ui_->Label2->setText(qtext(tkonst::ueber_anklicken, programm_.sitzung.sprache));
+  ui_->anklickenBeschriftung->setText(qtext(tkonst::ueber_anklicken, programm_.sitzung.sprache));
 
   connect(adresse_, &Verweis::angeklickt, this, &Ueberfenster::adresse_oeffnen_geklickt);
   // OK only closes: the box reports no result the caller could act on.

@@ -1,14 +1,6 @@
 // The about box: the program's name, version and copyright notice, and the
 // address of its documentation as a link. It has nothing to apply, so it
 // never reports OK: closing it never makes the main window calculate.
-//
-// Object names of the controls (the window tests find them by these):
-//   ProductName  "QUARVEL"
-//   Version      "Version " and the program version
-//   Copyright    the copyright notice
-//   Label1       the documentation address; a click opens it
-//   Label2       "(click to visit)", in the program's language
-//   OKButton     closes the box
 #pragma once
 
 #include <QDialog>

@@ -93,19 +93,19 @@ Wertepaareditor::Wertepaareditor(Programmzustand& programm, QWidget* parent)
       meldung_(meldungsbox(this)),
       // The fonts in pixels, which a form cannot give.
       ui_(formular_aufbauen<Ui::Wertepaareditor>(this, arial_schrift(skalierung_.skaliert(11)))),
-      eingabehinweis_(ui_->Memo1),
-      paartabelle_(ui_->StringGrid1),
+      eingabehinweis_(ui_->eingabehinweisBeschriftung),
+      paartabelle_(ui_->wertepaareTabelle),
       zahlenfilter_(new Zahlenfilter(this)),
       delegat_(new Zahlendelegat(zahlenfilter_, paartabelle_)),
-      diagramm_(ui_->RhoSigmaDiagramm),
-      anpassungsmeldung_(ui_->AnpassungMeldung),
-      gleichung_(ui_->anpassungsgleichung),
-      anpassart_gruppe_(ui_->anpassgroup),
+      diagramm_(ui_->dichtediagrammBild),
+      anpassungsmeldung_(ui_->anpassungsmeldungBeschriftung),
+      gleichung_(ui_->gleichungAnzeige),
+      anpassart_gruppe_(ui_->anpassartGruppe),
       anpassarten_(new QButtonGroup(this)),
-      anpassart_knoepfe_{ui_->anpassart0, ui_->anpassart1, ui_->anpassart2, ui_->anpassart3},
-      testen_knopf_(ui_->TestButton),
-      ok_knopf_(ui_->OKButton1),
-      abbrechen_knopf_(ui_->AbbrButton1) {
+      anpassart_knoepfe_{ui_->linearWahl, ui_->logarithmischWahl, ui_->exponentiellWahl, ui_->interpolationWahl},
+      testen_knopf_(ui_->testenKnopf),
+      ok_knopf_(ui_->okKnopf),
+      abbrechen_knopf_(ui_->abbrechenKnopf) {
   const Skalierung& s = skalierung_;
   eingabehinweis_->setFont(arial_schrift(s.skaliert(13)));
   raender_skalieren(s, {ui_->aussen, ui_->arten});

@@ -58,17 +58,6 @@ class Paartabelle final : public QTableWidget {
 class Zahlendelegat;
 class Zahlenfilter;
 
-// Object names of the controls (the window tests find them by these):
-//   Memo1              what to enter, above the grid
-//   StringGrid1        the grid of pairs: number, SIGMA [Pa], RHOB [kg/m3]
-//   RhoSigmaDiagramm   the diagram of pairs and curve; a click tests the fit
-//   AnpassungMeldung   why no curve belongs to the pairs, in red
-//   anpassgroup        the kinds of curve, anpassart0..anpassart3 in the
-//                      order of the kind numbers: linear, logarithmic,
-//                      exponential, interpolation
-//   TestButton         fits and draws the curve, and opens the way to OK
-//   OKButton1          takes the pairs when their curve is valid
-//   AbbrButton1        puts the working copy back and closes
 class Wertepaareditor : public QDialog {
   Q_OBJECT
  public:

@@ -30,7 +30,7 @@ std::vector<unsigned char> bytes(const Berechnungszustand& z) {
 // The status fields and the table columns as the window shows them.
 QStringList anzeige(QWidget& w) {
   QStringList t;
-  for (const char* name : {"Edit11", "Edit3", "Vertspausl", "Meldung", "Meldung2"}) {
+  for (const char* name : {"zustandFeld", "masseFeld", "sigmavAuslaufFeld", "warnungenFeld", "gueltigkeitFeld"}) {
     t << w.findChild<QLineEdit*>(name)->text();
   }
   for (const char* name : {"Memo2", "Memo3", "Memo5", "Memo7", "Memo8"}) {
@@ -52,14 +52,14 @@ TEST(BeideZustaende, ZeigtDenAnderenZustandNurImDiagramm) {
   Hauptfenster fenster(programm);
   ASSERT_TRUE(gezeigt(fenster));
 
-  auto* punkt = fenster.findChild<QAction*>("BeideZustaende");
+  auto* punkt = fenster.findChild<QAction*>("beideZustaendeAktion");
   ASSERT_NE(punkt, nullptr);
   EXPECT_TRUE(punkt->isEnabled());
   EXPECT_TRUE(punkt->isCheckable());
   EXPECT_FALSE(punkt->isChecked());
   EXPECT_EQ(programm.zweiter_zustand(), nullptr);
 
-  const auto* flaeche = fenster.findChild<Zeichenflaeche*>("Image2");
+  const auto* flaeche = fenster.findChild<Zeichenflaeche*>("diagrammBild");
   const QImage einzeln = flaeche->bild();
   const QStringList vorher = anzeige(fenster);
   const auto zustand_vorher = bytes(programm.z());
@@ -107,7 +107,7 @@ TEST(BeideZustaende, NeuesFensterUebernimmtDieEinstellung) {
   programm.sitzung.beide_zustaende = true;
   Hauptfenster fenster(programm);
   ASSERT_TRUE(gezeigt(fenster));
-  EXPECT_TRUE(fenster.findChild<QAction*>("BeideZustaende")->isChecked());
+  EXPECT_TRUE(fenster.findChild<QAction*>("beideZustaendeAktion")->isChecked());
   ASSERT_NE(programm.zweiter_zustand(), nullptr);
   EXPECT_TRUE(programm.zweiter_zustand()->parameter.entleeren);
 }

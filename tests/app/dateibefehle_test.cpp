@@ -93,7 +93,7 @@ class Dateibefehle : public testing::Test {
   // Opens a parameter file as the menu does, and closes the form with Cancel.
   void mit_formular_laden(const fs::path& datei) {
     auto* form = fenster->findChild<Parameterformular*>();
-    QTimer::singleShot(0, form, [form] { form->findChild<QPushButton*>("Button2")->click(); });
+    QTimer::singleShot(0, form, [form] { form->findChild<QPushButton*>("abbrechenKnopf")->click(); });
     fenster->parameterdatei_laden(QString::fromStdString(datei.string()));
   }
   QString feld(const char* name) { return fenster->findChild<QLineEdit*>(name)->text(); }
@@ -111,7 +111,8 @@ class Dateibefehle : public testing::Test {
 // Cancelling any of the file dialogs writes nothing and keeps the names.
 TEST_F(Dateibefehle, AbbrechenSchreibtNichts) {
   for (const char* aktion :
-       {"Dateioeffnen1", "Speichern3", "Speichernunter1", "ErgebnisseSpeichern", "Ergebnisdateispeichernunter1"}) {
+       {"parameterdateiOeffnenAktion", "parameterdateiSpeichernAktion", "parameterdateiSpeichernUnterAktion",
+        "ergebnisdateiSpeichernAktion", "ergebnisdateiSpeichernUnterAktion"}) {
     const int laeufe = fenster->laeufe();
     antwort(std::nullopt);
     ausloesen(aktion);
@@ -132,7 +133,7 @@ TEST_F(Dateibefehle, SpeichernUndSpeichernUnter) {
   const fs::path erste = ordner / "Par" / "erste.par";
   programm.sitzung.geaendert = true;
   antwort(erste);
-  ausloesen("Speichern3");
+  ausloesen("parameterdateiSpeichernAktion");
   ASSERT_EQ(gefragt.size(), 1u);
   EXPECT_EQ(gefragt[0].art, Dateiwahl::Art::speichern);
   EXPECT_EQ(gefragt[0].ordner, QString::fromStdString(programm.ordner.parameterordner));
@@ -145,17 +146,17 @@ TEST_F(Dateibefehle, SpeichernUndSpeichernUnter) {
 
   // Again: no dialog, the same file.
   fs::remove(erste);
-  ausloesen("Speichern3");
+  ausloesen("parameterdateiSpeichernAktion");
   EXPECT_EQ(gefragt.size(), 1u);
   EXPECT_TRUE(fs::exists(erste));
 
   const fs::path zweite = ordner / "Par" / "zweite.par";
   antwort(zweite);
-  ausloesen("Speichernunter1");
+  ausloesen("parameterdateiSpeichernUnterAktion");
   EXPECT_TRUE(fs::exists(zweite));
   EXPECT_EQ(programm.sitzung.parameterdatei, zweite.string());
   antwort(std::nullopt);
-  ausloesen("Dateioeffnen1");
+  ausloesen("parameterdateiOeffnenAktion");
   ASSERT_EQ(gefragt.size(), 3u);
   EXPECT_EQ(gefragt[2].art, Dateiwahl::Art::oeffnen);
   EXPECT_EQ(gefragt[2].vorschlag, QString::fromStdString(zweite.string()));
@@ -165,14 +166,14 @@ TEST_F(Dateibefehle, SpeichernUndSpeichernUnter) {
   // Results: asked once, then written again to the same file.
   const fs::path ergebnis = ordner / "Output" / "e.txt";
   antwort(ergebnis);
-  ausloesen("ErgebnisseSpeichern");
+  ausloesen("ergebnisdateiSpeichernAktion");
   ASSERT_EQ(gefragt.size(), 4u);
   EXPECT_EQ(gefragt[3].ordner, QString::fromStdString(programm.ordner.ausgabeordner));
   EXPECT_EQ(gefragt[3].endung, QStringLiteral("txt"));
   EXPECT_TRUE(lesen(ergebnis).starts_with("z[m];RHOB[kg/m3];SIGMAV[Pa];SIGMAW[Pa]"));
   EXPECT_EQ(programm.sitzung.ergebnisdatei, ergebnis.string());
   fs::remove(ergebnis);
-  ausloesen("ErgebnisseSpeichern");
+  ausloesen("ergebnisdateiSpeichernAktion");
   EXPECT_EQ(gefragt.size(), 4u);
   EXPECT_TRUE(fs::exists(ergebnis));
   EXPECT_TRUE(meldungen.isEmpty());
@@ -197,10 +198,10 @@ TEST_F(Dateibefehle, FehlgeschlagenesSpeichernAendertNichts) {
     fs::path ziel;
     const char* grund;
   } faelle[] = {
-      {"Speichernunter1", ordner / "Par" / "ordner.par", "is a folder"},
-      {"Speichernunter1", ordner / "fehlt" / "x.par", "x.par"},
-      {"Ergebnisdateispeichernunter1", ordner / "Par" / "ordner.par", "is a folder"},
-      {"Ergebnisdateispeichernunter1", ordner / "fehlt" / "x.txt", "x.txt"},
+      {"parameterdateiSpeichernUnterAktion", ordner / "Par" / "ordner.par", "is a folder"},
+      {"parameterdateiSpeichernUnterAktion", ordner / "fehlt" / "x.par", "x.par"},
+      {"ergebnisdateiSpeichernUnterAktion", ordner / "Par" / "ordner.par", "is a folder"},
+      {"ergebnisdateiSpeichernUnterAktion", ordner / "fehlt" / "x.txt", "x.txt"},
   };
   programm.sitzung.sprache = 1;
   for (const auto& c : faelle) {
@@ -221,7 +222,7 @@ TEST_F(Dateibefehle, FehlgeschlagenesSpeichernAendertNichts) {
   if (::geteuid() != 0) {
     fs::permissions(alt, fs::perms::owner_read);
     meldungen.clear();
-    ausloesen("Speichern3");
+    ausloesen("parameterdateiSpeichernAktion");
     EXPECT_EQ(meldungen.size(), 1);
     EXPECT_EQ(lesen(alt), "bleibt\r\n");
     EXPECT_TRUE(programm.sitzung.geaendert);
@@ -237,7 +238,7 @@ TEST_F(Dateibefehle, KaputteDateiAendertNichts) {
   const fs::path kaputt = ordner / "Par" / "kaputt.par";
   schreiben(kaputt, "1000\r\n0\r\nx\r\n");
   const QString titel = fenster->windowTitle();
-  const QString masse = feld("Edit3");
+  const QString masse = feld("masseFeld");
   const double fuellhoehe = programm.z().parameter.fuellhoehe;
   const int laeufe = fenster->laeufe();
   const struct {
@@ -251,14 +252,14 @@ TEST_F(Dateibefehle, KaputteDateiAendertNichts) {
   for (const auto& c : faelle) {
     meldungen.clear();
     antwort(c.pfad);
-    ausloesen("Dateioeffnen1");
+    ausloesen("parameterdateiOeffnenAktion");
     ASSERT_EQ(meldungen.size(), 1);
     EXPECT_TRUE(meldungen[0].startsWith(QString::fromUtf8(c.anfang))) << meldungen[0].toStdString();
     EXPECT_TRUE(meldungen[0].contains(QString::fromStdString(c.pfad.string())));
   }
   EXPECT_TRUE(programm.sitzung.parameterdatei.empty());
   EXPECT_EQ(fenster->windowTitle(), titel);
-  EXPECT_EQ(feld("Edit3"), masse);
+  EXPECT_EQ(feld("masseFeld"), masse);
   EXPECT_EQ(programm.z().parameter.fuellhoehe, fuellhoehe);
   EXPECT_EQ(fenster->laeufe(), laeufe);
 }
@@ -276,7 +277,7 @@ TEST_F(Dateibefehle, OeffnenUndAbbrechenRechnetMitDerDatei) {
   const int laeufe = fenster->laeufe();
 
   antwort(datei);
-  mit_formular("Dateioeffnen1", "Button2");
+  mit_formular("parameterdateiOeffnenAktion", "abbrechenKnopf");
   QTest::qWait(50);
   EXPECT_EQ(fenster->laeufe(), laeufe + 1);
   EXPECT_EQ(programm.sitzung.parameterdatei, datei.string());
@@ -313,7 +314,7 @@ TEST_F(Dateibefehle, AbgelegteDateiOeffnet) {
     // The drop has returned before the modal form comes up.
     QTimer::singleShot(0, form, [&] {
       gezeigt = form->isVisible();
-      form->findChild<QPushButton*>("Button2")->click();
+      form->findChild<QPushButton*>("abbrechenKnopf")->click();
     });
   });
   QDropEvent fallen(QPointF(10, 10), Qt::CopyAction, &eine, Qt::LeftButton, Qt::NoModifier);
@@ -332,7 +333,7 @@ TEST_F(Dateibefehle, BerichtAlsPdf) {
   for (const char* beispiel : {"default_set.par", "fitted_density.par", "funnel_flow.par"}) {
     mit_formular_laden(fs::path(QUARVEL_BEISPIELE) / beispiel);
     antwort(pdf);
-    ausloesen("BerichtPdf");
+    ausloesen("berichtAktion");
     ASSERT_TRUE(fs::exists(pdf)) << beispiel;
     EXPECT_EQ(gefragt.back().endung, QStringLiteral("pdf"));
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(' ').toStdString();
@@ -341,8 +342,8 @@ TEST_F(Dateibefehle, BerichtAlsPdf) {
     ASSERT_TRUE(p.waitForFinished(20000));
     const QString text = QString::fromUtf8(p.readAllStandardOutput());
     EXPECT_TRUE(text.contains(QStringLiteral("Seite 4 von 4"))) << beispiel;
-    EXPECT_TRUE(text.contains(feld("Edit3"))) << beispiel;
-    EXPECT_TRUE(text.contains(feld("Vertspausl"))) << beispiel;
+    EXPECT_TRUE(text.contains(feld("masseFeld"))) << beispiel;
+    EXPECT_TRUE(text.contains(feld("sigmavAuslaufFeld"))) << beispiel;
     const Formulareintraege e = eintraege_aus_zustand(programm.z());
     // With the decimal separator of the report's language.
     for (std::string wert : {e.fuellhoehe, e.durchmesser, e.theta, e.auslauf, e.phie, e.phix_trichter}) {
@@ -356,7 +357,7 @@ TEST_F(Dateibefehle, BerichtAlsPdf) {
   schreiben(pdf, "alt");
   fs::create_directories(ordner / "Output" / "ordner.pdf");
   antwort(ordner / "Output" / "ordner.pdf");
-  ausloesen("BerichtPdf");
+  ausloesen("berichtAktion");
   EXPECT_EQ(meldungen.size(), 1);
   EXPECT_EQ(lesen(pdf), "alt");
 }
@@ -384,7 +385,7 @@ TEST_F(Dateibefehle, GeaenderteParameterGehenNichtVerloren) {
          auto* form = fenster->findChild<Parameterformular*>();
          QTimer schliessen;
          QObject::connect(&schliessen, &QTimer::timeout, form, [form] {
-           if (form->isVisible()) form->findChild<QPushButton*>("Button2")->click();
+           if (form->isVisible()) form->findChild<QPushButton*>("abbrechenKnopf")->click();
          });
          schliessen.start(10);
          // Qt delivers a drop only after the drag entered.
@@ -396,8 +397,8 @@ TEST_F(Dateibefehle, GeaenderteParameterGehenNichtVerloren) {
        },
        [&] { return programm.sitzung.parameterdatei == datei.string(); }},
       {"Schliessfeld", [&] { fenster->close(); }, [&] { return !fenster->isVisible(); }},
-      {"Beenden", [&] { ausloesen("Beenden1"); }, [&] { return !fenster->isVisible(); }},
-      {"Oeffnen", [&] { ausloesen("Dateioeffnen1"); }, [&] { return !gefragt.empty(); }},
+      {"Beenden", [&] { ausloesen("beendenAktion"); }, [&] { return !fenster->isVisible(); }},
+      {"Oeffnen", [&] { ausloesen("parameterdateiOeffnenAktion"); }, [&] { return !gefragt.empty(); }},
   };
   for (const Weg& w : wege) {
     for (const QMessageBox::StandardButton a : {QMessageBox::Cancel, QMessageBox::Discard}) {
@@ -464,7 +465,7 @@ TEST_F(Dateibefehle, SpeichernUnterBeiDerAktuellenDatei) {
   fs::create_directories(anderswo);
   programm.sitzung.parameterdatei = (anderswo / "silo.par").string();
   antwort(std::nullopt);
-  ausloesen("Speichernunter1");
+  ausloesen("parameterdateiSpeichernUnterAktion");
   ASSERT_EQ(gefragt.size(), 1u);
   EXPECT_EQ(gefragt[0].ordner, QString::fromStdString(anderswo.string()));
   EXPECT_EQ(gefragt[0].vorschlag, QStringLiteral("silo.par"));
@@ -489,7 +490,7 @@ TEST_F(Dateibefehle, KeineAusgabeUeberDieParameterdatei) {
   fs::create_hard_link(datei, ordner / "hart.txt");
 
   const fs::path namen[] = {datei, ordner / "Par" / "." / "X.par", ordner / "verweis.pdf", ordner / "hart.txt"};
-  for (const char* aktion : {"Ergebnisdateispeichernunter1", "BerichtPdf", "DiagrammExportieren"}) {
+  for (const char* aktion : {"ergebnisdateiSpeichernUnterAktion", "berichtAktion", "diagrammExportierenAktion"}) {
     for (const fs::path& name : namen) {
       meldungen.clear();
       antwort(name);
@@ -517,21 +518,22 @@ TEST_F(Dateibefehle, AbgelehnteDateiZeigtUndSchreibtNichts) {
   mit_formular_laden(datei);
   QTest::qWait(50);
   EXPECT_EQ(programm.sitzung.abgelehnt, Meldung::winkel);
-  EXPECT_TRUE(feld("Meldung2").startsWith(QStringLiteral("Parameter abgelehnt, keine Ergebnisse:")));
-  EXPECT_TRUE(feld("Meldung2").endsWith(QStringLiteral("(10)")));
-  EXPECT_TRUE(feld("Meldung2").contains(QStringLiteral("PHIE muss über 0° und höchstens 89° sein.")))
-      << feld("Meldung2").toStdString();
-  EXPECT_TRUE(feld("Edit3").isEmpty());
+  EXPECT_TRUE(feld("gueltigkeitFeld").startsWith(QStringLiteral("Parameter abgelehnt, keine Ergebnisse:")));
+  EXPECT_TRUE(feld("gueltigkeitFeld").endsWith(QStringLiteral("(10)")));
+  EXPECT_TRUE(feld("gueltigkeitFeld").contains(QStringLiteral("PHIE muss über 0° und höchstens 89° sein.")))
+      << feld("gueltigkeitFeld").toStdString();
+  EXPECT_TRUE(feld("masseFeld").isEmpty());
   EXPECT_TRUE(fenster->findChild<QPlainTextEdit*>("Memo3")->toPlainText().isEmpty());
 
   QGuiApplication::clipboard()->setText(QStringLiteral("vorher"));
-  for (const char* aktion : {"ErgebnisseSpeichern", "Ergebnisdateispeichernunter1", "BerichtPdf", "DiagrammExportieren",
-                             "Tabelle1", "Diagramm1", "ErgebnisseKopieren", "DiagrammKopieren"}) {
+  for (const char* aktion : {"ergebnisdateiSpeichernAktion", "ergebnisdateiSpeichernUnterAktion", "berichtAktion",
+                             "diagrammExportierenAktion", "tabelleDruckenAktion", "diagrammDruckenAktion",
+                             "ErgebnisseKopieren", "DiagrammKopieren"}) {
     meldungen.clear();
     gefragt.clear();
     ausloesen(aktion);
     ASSERT_EQ(meldungen.size(), 1) << aktion;
-    EXPECT_EQ(meldungen[0], feld("Meldung2")) << aktion;
+    EXPECT_EQ(meldungen[0], feld("gueltigkeitFeld")) << aktion;
     EXPECT_TRUE(gefragt.empty()) << aktion;
   }
   EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("vorher"));
@@ -540,25 +542,25 @@ TEST_F(Dateibefehle, AbgelehnteDateiZeigtUndSchreibtNichts) {
   // Mended in the form and confirmed: the results come back.
   auto* form = fenster->findChild<Parameterformular*>();
   QTimer::singleShot(0, form, [form] {
-    form->findChild<QLineEdit*>("Edit15")->setText(QStringLiteral("40"));
-    form->findChild<QPushButton*>("Button1")->click();
+    form->findChild<QLineEdit*>("phieFeld")->setText(QStringLiteral("40"));
+    form->findChild<QPushButton*>("okKnopf")->click();
   });
-  ausloesen("Parameter1");
+  ausloesen("parameterBearbeitenAktion");
   QTest::qWait(50);
   EXPECT_EQ(programm.sitzung.abgelehnt, Meldung::keine);
-  EXPECT_FALSE(feld("Edit3").isEmpty());
-  EXPECT_TRUE(feld("Meldung2").isEmpty());
+  EXPECT_FALSE(feld("masseFeld").isEmpty());
+  EXPECT_TRUE(feld("gueltigkeitFeld").isEmpty());
 }
 
 // While the form shows a file just opened, no figure of the old set stays
 // in the status fields.
 TEST_F(Dateibefehle, FormularNachDemOeffnenZeigtKeineAltenWerte) {
-  ASSERT_FALSE(feld("Vertspausl").isEmpty());
+  ASSERT_FALSE(feld("sigmavAuslaufFeld").isEmpty());
   QStringList waehrend;
   auto* form = fenster->findChild<Parameterformular*>();
   QTimer::singleShot(0, form, [&] {
-    for (const char* name : {"Edit3", "Vertspausl", "Edit11"}) waehrend << feld(name);
-    form->findChild<QPushButton*>("Button2")->click();
+    for (const char* name : {"masseFeld", "sigmavAuslaufFeld", "zustandFeld"}) waehrend << feld(name);
+    form->findChild<QPushButton*>("abbrechenKnopf")->click();
   });
   fenster->parameterdatei_laden(QString::fromStdString((fs::path(QUARVEL_BEISPIELE) / "funnel_flow.par").string()));
   EXPECT_EQ(waehrend, QStringList({QString(), QString(), QString()}));
@@ -578,8 +580,8 @@ TEST_F(Dateibefehle, DateiOhneStirnwandwinkelWarnt) {
   mit_formular_laden(datei);
   QTest::qWait(50);
   EXPECT_TRUE(programm.z().parameter.phix_stirnwand_fehlt);
-  EXPECT_TRUE(feld("Meldung").contains(QStringLiteral("Stirnwände"))) << feld("Meldung").toStdString();
-  EXPECT_FALSE(feld("Edit3").isEmpty());
+  EXPECT_TRUE(feld("warnungenFeld").contains(QStringLiteral("Stirnwände"))) << feld("warnungenFeld").toStdString();
+  EXPECT_FALSE(feld("masseFeld").isEmpty());
 }
 
 // Every save, report, export and copy leaves a note in the status bar that
@@ -590,12 +592,13 @@ TEST_F(Dateibefehle, StatusleisteNachJedemBefehl) {
     std::optional<fs::path> datei;
     const char* anfang;
   };
-  const Fall faelle[] = {{"Speichernunter1", ordner / "Par" / "s.par", "Parameterdatei gespeichert: "},
-                         {"Ergebnisdateispeichernunter1", ordner / "Output" / "e.txt", "Ergebnisse gespeichert: "},
-                         {"BerichtPdf", ordner / "Output" / "b.pdf", "Bericht gespeichert: "},
-                         {"DiagrammExportieren", ordner / "Output" / "d.svg", "Diagramm gespeichert: "},
-                         {"ErgebnisseKopieren", std::nullopt, "Ergebnistabelle in die Zwischenablage kopiert"},
-                         {"DiagrammKopieren", std::nullopt, "Diagramm in die Zwischenablage kopiert"}};
+  const Fall faelle[] = {
+      {"parameterdateiSpeichernUnterAktion", ordner / "Par" / "s.par", "Parameterdatei gespeichert: "},
+      {"ergebnisdateiSpeichernUnterAktion", ordner / "Output" / "e.txt", "Ergebnisse gespeichert: "},
+      {"berichtAktion", ordner / "Output" / "b.pdf", "Bericht gespeichert: "},
+      {"diagrammExportierenAktion", ordner / "Output" / "d.svg", "Diagramm gespeichert: "},
+      {"ErgebnisseKopieren", std::nullopt, "Ergebnistabelle in die Zwischenablage kopiert"},
+      {"DiagrammKopieren", std::nullopt, "Diagramm in die Zwischenablage kopiert"}};
   for (const Fall& f : faelle) {
     fenster->statusBar()->clearMessage();
     if (f.datei) antwort(*f.datei);

@@ -75,7 +75,7 @@ class Ausdrucke : public testing::Test {
 
   Statustexte status() const {
     auto feld = [this](const char* name) { return fenster->findChild<QLineEdit*>(name)->text(); };
-    return {feld("Edit11"), feld("Edit3"), feld("Vertspausl")};
+    return {feld("zustandFeld"), feld("masseFeld"), feld("sigmavAuslaufFeld")};
   }
 
   // Printing to a file as chosen in the set-up dialog; the printout then
@@ -308,8 +308,8 @@ TEST_F(Ausdrucke, AusDemMenue) {
   QStringList dateien = {ordner.filePath("menue_tabelle.pdf"), ordner.filePath("menue_diagramm.pdf")};
   eigene.dateiwahl_setzen([&](QWidget*, const QString&, const QString&) { return dateien.takeFirst(); });
   eigene.meldungsfenster_setzen(melder());
-  fenster->findChild<QAction*>("Tabelle1")->trigger();
-  fenster->findChild<QAction*>("Diagramm1")->trigger();
+  fenster->findChild<QAction*>("tabelleDruckenAktion")->trigger();
+  fenster->findChild<QAction*>("diagrammDruckenAktion")->trigger();
   EXPECT_TRUE(dateien.isEmpty());
   EXPECT_TRUE(meldungen.empty());
   EXPECT_TRUE(pdf_text(ordner.filePath("menue_tabelle.pdf")).contains(status().auslaufspannung + " Pa"));

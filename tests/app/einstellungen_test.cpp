@@ -228,7 +228,7 @@ class ZuletztMenue : public MitOrdner {
   // Opens as the menu does and closes the form with Cancel.
   void mit_formular(const std::function<void()>& befehl) {
     auto* form = fenster->findChild<Parameterformular*>();
-    QTimer::singleShot(0, form, [form] { form->findChild<QPushButton*>("Button2")->click(); });
+    QTimer::singleShot(0, form, [form] { form->findChild<QPushButton*>("abbrechenKnopf")->click(); });
     befehl();
   }
   std::string beispiel(const fs::path& ziel) {
@@ -272,7 +272,7 @@ TEST_F(ZuletztMenue, OeffnenSpeichernFehlendeDateiUndLeeren) {
   mit_formular([&] { fenster->parameterdatei_laden(QString::fromStdString(a)); });
   const std::string b = (ordner / "Par" / "b.par").string();
   antworten.push_back(QString::fromStdString(b));
-  fenster->findChild<QAction*>("Speichernunter1")->trigger();
+  fenster->findChild<QAction*>("parameterdateiSpeichernUnterAktion")->trigger();
   ASSERT_EQ(eintraege().size(), 2);
   EXPECT_TRUE(eintraege()[0].endsWith(QStringLiteral("b.par"))) << eintraege()[0].toStdString();
   // An "&" of the name is shown, not taken as the key.
@@ -290,7 +290,7 @@ TEST_F(ZuletztMenue, OeffnenSpeichernFehlendeDateiUndLeeren) {
   // file was.
   fenster_machen();
   ASSERT_EQ(eintraege().size(), 2);
-  fenster->findChild<QAction*>("Dateioeffnen1")->trigger();
+  fenster->findChild<QAction*>("parameterdateiOeffnenAktion")->trigger();
   ASSERT_EQ(gefragt.size(), 2u);
   EXPECT_EQ(gefragt.back().ordner, QString::fromStdString((ordner / "anderswo").string()));
 
@@ -312,27 +312,27 @@ TEST_F(ZuletztMenue, OeffnenSpeichernFehlendeDateiUndLeeren) {
 // the next run; a remembered folder that is gone gives the working folder.
 TEST_F(ZuletztMenue, ErgebnisordnerWirdGemerkt) {
   antworten.push_back(QString::fromStdString((ordner / "anderswo" / "r.txt").string()));
-  fenster->findChild<QAction*>("Ergebnisdateispeichernunter1")->trigger();
+  fenster->findChild<QAction*>("ergebnisdateiSpeichernUnterAktion")->trigger();
   ASSERT_TRUE(fs::exists(ordner / "anderswo" / "r.txt"));
   fenster_machen();
-  fenster->findChild<QAction*>("Ergebnisdateispeichernunter1")->trigger();
+  fenster->findChild<QAction*>("ergebnisdateiSpeichernUnterAktion")->trigger();
   EXPECT_EQ(gefragt.back().ordner, QString::fromStdString((ordner / "anderswo").string()));
   fs::remove_all(ordner / "anderswo");
-  fenster->findChild<QAction*>("Ergebnisdateispeichernunter1")->trigger();
+  fenster->findChild<QAction*>("ergebnisdateiSpeichernUnterAktion")->trigger();
   EXPECT_EQ(gefragt.back().ordner, QString::fromStdString(programm.ordner.ausgabeordner));
 }
 
 // "Show both states" and the open mass-flow chart come back in the next
 // run, and so does the main window's size.
 TEST_F(ZuletztMenue, AnzeigeUndFensterKommenWieder) {
-  fenster->findChild<QAction*>("BeideZustaende")->setChecked(true);
+  fenster->findChild<QAction*>("beideZustaendeAktion")->setChecked(true);
   fenster->massenflussdiagramm_zeigen();
   fenster->showNormal();
   fenster->resize(1150, 760);
   fenster->close();
   programm.sitzung.beide_zustaende = false;
   fenster_machen();
-  EXPECT_TRUE(fenster->findChild<QAction*>("BeideZustaende")->isChecked());
+  EXPECT_TRUE(fenster->findChild<QAction*>("beideZustaendeAktion")->isChecked());
   EXPECT_TRUE(programm.sitzung.beide_zustaende);
   fenster->hide();
   fenster->wie_zuletzt_zeigen();
@@ -354,14 +354,14 @@ TEST_F(ZuletztMenue, MnemonicsDerNeuenEintraegeEindeutig) {
     const QChar neu = kuerzel(qtext(tkonst::menue_zuletzt, sprache));
     ASSERT_FALSE(neu.isNull());
     int gleich = 0;
-    for (QAction* a : fenster->findChild<QMenu*>("Datei1")->actions()) gleich += kuerzel(a->text()) == neu ? 1 : 0;
+    for (QAction* a : fenster->findChild<QMenu*>("dateiMenue")->actions()) gleich += kuerzel(a->text()) == neu ? 1 : 0;
     EXPECT_EQ(gleich, 1) << sprache;
   }
 }
 
 // F1 shows the page that fits the window in front; Ctrl+P prints the table.
 TEST_F(ZuletztMenue, F1ZeigtDiePassendeSeiteUndStrgPDruckt) {
-  EXPECT_EQ(fenster->findChild<QAction*>("Tabelle1")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+  EXPECT_EQ(fenster->findChild<QAction*>("tabelleDruckenAktion")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
   struct Fall {
     const char* fenster;
     QWidget* ziel;
@@ -398,8 +398,8 @@ TEST(Startdialog, SpracheDesLetztenLaufsIstVorgewaehlt) {
     programm.sitzung.sprache = sprache;
     Startdialog start(programm);
     start.show();
-    auto* vorwahl = start.findChild<QPushButton*>(sprache == 1 ? "Englisch" : "Deutsch");
-    auto* andere = start.findChild<QPushButton*>(sprache == 1 ? "Deutsch" : "Englisch");
+    auto* vorwahl = start.findChild<QPushButton*>(sprache == 1 ? "englischKnopf" : "deutschKnopf");
+    auto* andere = start.findChild<QPushButton*>(sprache == 1 ? "deutschKnopf" : "englischKnopf");
     EXPECT_TRUE(vorwahl->isDefault()) << sprache;
     EXPECT_FALSE(andere->isDefault()) << sprache;
     programm.sitzung.sprache = 1 - sprache;

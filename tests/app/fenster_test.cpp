@@ -64,12 +64,12 @@ TEST_F(ImHauptfenster, ErsteAnzeigeRechnetDenVorgabesatz) {
   EXPECT_FALSE(programm.sitzung.vorgaben_laden);
   EXPECT_EQ(z.schichten.i_ende, 2000);
   EXPECT_GT(z.ergebnis.masse, 6e5);
-  EXPECT_EQ(feld(*fenster, "Edit11"), QStringLiteral("Füllzustand"));
-  EXPECT_EQ(feld(*fenster, "Edit3"), QString::number(std::nearbyint(z.ergebnis.masse), 'f', 0));
-  EXPECT_EQ(feld(*fenster, "Vertspausl"),
+  EXPECT_EQ(feld(*fenster, "zustandFeld"), QStringLiteral("Füllzustand"));
+  EXPECT_EQ(feld(*fenster, "masseFeld"), QString::number(std::nearbyint(z.ergebnis.masse), 'f', 0));
+  EXPECT_EQ(feld(*fenster, "sigmavAuslaufFeld"),
             QString::number(std::nearbyint(static_cast<double>(z.schichten.sigmav[2000])), 'f', 0));
-  EXPECT_TRUE(feld(*fenster, "Meldung").isEmpty());
-  EXPECT_TRUE(feld(*fenster, "Meldung2").isEmpty());
+  EXPECT_TRUE(feld(*fenster, "warnungenFeld").isEmpty());
+  EXPECT_TRUE(feld(*fenster, "gueltigkeitFeld").isEmpty());
   EXPECT_EQ(fenster->signaltoene(), 0);
 
   const QStringList position = spalte(*fenster, "Memo2");
@@ -83,7 +83,7 @@ TEST_F(ImHauptfenster, ErsteAnzeigeRechnetDenVorgabesatz) {
   EXPECT_EQ(spalte(*fenster, "Memo7").size(), position.size());
   EXPECT_EQ(spalte(*fenster, "Memo5").size(), position.size() - 1);
   EXPECT_GT(position.size(), 20);
-  EXPECT_FALSE(fenster->findChild<Zeichenflaeche*>("Image2")->bild().isNull());
+  EXPECT_FALSE(fenster->findChild<Zeichenflaeche*>("diagrammBild")->bild().isNull());
 }
 
 TEST_F(ImHauptfenster, WarnungenMitSignaltonInBeidenSprachen) {
@@ -95,24 +95,24 @@ TEST_F(ImHauptfenster, WarnungenMitSignaltonInBeidenSprachen) {
   z.parameter.dichtemodell = Dichtemodell::angepasst;
   z.parameter.anpassung = interpolation({{1000, 2400}, {2000, 2420}});
   zeigen();
-  EXPECT_EQ(feld(*fenster, "Edit11"), QStringLiteral("Entleerungszust."));
-  EXPECT_EQ(feld(*fenster, "Meldung"), QStringLiteral("Messbereich RHOB überschritten!"));
-  EXPECT_EQ(feld(*fenster, "Meldung2"), QStringLiteral("Kernfluss! Berechnung ungültig!"));
+  EXPECT_EQ(feld(*fenster, "zustandFeld"), QStringLiteral("Entleerungszust."));
+  EXPECT_EQ(feld(*fenster, "warnungenFeld"), QStringLiteral("Messbereich RHOB überschritten!"));
+  EXPECT_EQ(feld(*fenster, "gueltigkeitFeld"), QStringLiteral("Kernfluss! Berechnung ungültig!"));
   EXPECT_EQ(fenster->signaltoene(), 2);
 
   const QStringList sigmav = spalte(*fenster, "Memo7");
   const int laeufe = fenster->laeufe();
   fenster->englisch_waehlen();
-  EXPECT_EQ(feld(*fenster, "Edit11"), QStringLiteral("Discharging"));
-  EXPECT_EQ(feld(*fenster, "Meldung"), QStringLiteral("RHOB data range exceeded!"));
-  EXPECT_EQ(feld(*fenster, "Meldung2"), QStringLiteral("Funnel flow! Results not valid!"));
+  EXPECT_EQ(feld(*fenster, "zustandFeld"), QStringLiteral("Discharging"));
+  EXPECT_EQ(feld(*fenster, "warnungenFeld"), QStringLiteral("RHOB data range exceeded!"));
+  EXPECT_EQ(feld(*fenster, "gueltigkeitFeld"), QStringLiteral("Funnel flow! Results not valid!"));
   // The language switch redraws without recalculating: the numbers stay.
   EXPECT_EQ(fenster->laeufe(), laeufe);
   EXPECT_EQ(spalte(*fenster, "Memo7"), sigmav);
   EXPECT_EQ(spalte(*fenster, "Memo2").first(), QStringLiteral("UE bulk s."));
-  EXPECT_EQ(fenster->findChild<QMenu*>("Datei1")->title(), QStringLiteral("&File"));
+  EXPECT_EQ(fenster->findChild<QMenu*>("dateiMenue")->title(), QStringLiteral("&File"));
   fenster->deutsch_waehlen();
-  EXPECT_EQ(fenster->findChild<QMenu*>("Datei1")->title(), QStringLiteral("&Datei"));
+  EXPECT_EQ(fenster->findChild<QMenu*>("dateiMenue")->title(), QStringLiteral("&Datei"));
 }
 
 // A dialog of the program in front and closed again runs the cycle once more;
@@ -169,14 +169,16 @@ TEST_F(ImHauptfenster, AbgelehnterSatzZeigtKeineErgebnisse) {
   EXPECT_EQ(programm.sitzung.abgelehnt, Meldung::wertepaare);
   EXPECT_FALSE(z.ergebnis.ergebnis_gueltig);
   EXPECT_EQ(
-      feld(*fenster, "Meldung2"),
+      feld(*fenster, "gueltigkeitFeld"),
       QStringLiteral("Parameter abgelehnt, keine Ergebnisse: Fehlende Wertepaare für Dichte-Spannungs-Funktion. (21)"));
-  for (const char* leer : {"Edit3", "Vertspausl", "Edit11"}) EXPECT_EQ(feld(*fenster, leer), QString()) << leer;
+  for (const char* leer : {"masseFeld", "sigmavAuslaufFeld", "zustandFeld"})
+    EXPECT_EQ(feld(*fenster, leer), QString()) << leer;
   for (const char* spalte : {"Memo2", "Memo3", "Memo7"}) {
     EXPECT_TRUE(fenster->findChild<QPlainTextEdit*>(spalte)->toPlainText().isEmpty()) << spalte;
   }
   fenster->englisch_waehlen();
-  EXPECT_TRUE(feld(*fenster, "Meldung2").startsWith(QStringLiteral("Parameters refused, no results: Missing data")));
+  EXPECT_TRUE(
+      feld(*fenster, "gueltigkeitFeld").startsWith(QStringLiteral("Parameters refused, no results: Missing data")));
 }
 
 // Where the reason tells the user what went wrong, the message line names it.
@@ -192,9 +194,11 @@ TEST_F(ImHauptfenster, UngueltigeRechnungMitGrund) {
   geometrie_ableiten(z);
   zeigen();
   EXPECT_EQ(z.ergebnis.rechenfehler, Rechenfehler::schicht_instabil);
-  EXPECT_EQ(feld(*fenster, "Meldung2"), QStringLiteral("Schichten zu dick für den Querschnitt! Berechnung ungültig!"));
+  EXPECT_EQ(feld(*fenster, "gueltigkeitFeld"),
+            QStringLiteral("Schichten zu dick für den Querschnitt! Berechnung ungültig!"));
   fenster->englisch_waehlen();
-  EXPECT_EQ(feld(*fenster, "Meldung2"), QStringLiteral("Slices too thick for the cross-section! Results not valid!"));
+  EXPECT_EQ(feld(*fenster, "gueltigkeitFeld"),
+            QStringLiteral("Slices too thick for the cross-section! Results not valid!"));
 
   z.parameter.durchmesser = 6.0;
   z.parameter.fuellhoehe = 9.0;
@@ -203,7 +207,7 @@ TEST_F(ImHauptfenster, UngueltigeRechnungMitGrund) {
   geometrie_ableiten(z);
   fenster->rechenlauf();
   EXPECT_EQ(z.ergebnis.rechenfehler, Rechenfehler::negativ);
-  EXPECT_EQ(feld(*fenster, "Meldung2"), QStringLiteral("Negative stress or density! Results not valid!"));
+  EXPECT_EQ(feld(*fenster, "gueltigkeitFeld"), QStringLiteral("Negative stress or density! Results not valid!"));
 }
 
 // A circular silo with a heap and a section below the hopper: 11 edge rows.
@@ -271,7 +275,7 @@ TEST_F(ImHauptfenster, TabellenzeilenNebenIhremZ) {
     }
     // The outlet row: its SIGMAV is the outlet stress of the status field.
     auto* sigmav = fenster->findChild<QPlainTextEdit*>("Memo7");
-    EXPECT_EQ(sigmav->document()->lastBlock().text(), feld(*fenster, "Vertspausl"));
+    EXPECT_EQ(sigmav->document()->lastBlock().text(), feld(*fenster, "sigmavAuslaufFeld"));
   }
 }
 
@@ -324,7 +328,7 @@ TEST_F(ImHauptfenster, NiedrigesFensterZeigtDenAuslauf) {
   for (const char* rand : {"OK Füllg.", "UK Kegel", "UK Schaft", "UK Tricht."}) {
     EXPECT_TRUE(position.contains(QString::fromUtf8(rand))) << rand;
   }
-  EXPECT_EQ(spalte(*fenster, "Memo7").last(), feld(*fenster, "Vertspausl"));
+  EXPECT_EQ(spalte(*fenster, "Memo7").last(), feld(*fenster, "sigmavAuslaufFeld"));
 }
 
 // A small window keeps a legible diagram: the window stops at a minimum
@@ -333,7 +337,7 @@ TEST_F(ImHauptfenster, KleinesFensterBehaeltEinLesbaresDiagramm) {
   zeigen();
   fenster->resize(640, 480);
   QTest::qWait(80);
-  const QWidget* diagramm = fenster->findChild<QWidget*>("Image2");
+  const QWidget* diagramm = fenster->findChild<QWidget*>("diagrammBild");
   EXPECT_GE(diagramm->width(), diagramm->minimumWidth());
   EXPECT_GE(diagramm->minimumWidth(), 180);
   EXPECT_GE(diagramm->height(), 160);
@@ -368,7 +372,7 @@ TEST_F(ImHauptfenster, Fenstertitel) {
 TEST_F(ImHauptfenster, MenuesInDerSchriftDerMenueleiste) {
   zeigen();
   const QFont leiste = fenster->menuBar()->font();
-  for (const char* name : {"Datei1", "Einstellungen1", "SpracheLanguage2"}) {
+  for (const char* name : {"dateiMenue", "parameterMenue", "spracheMenue"}) {
     SCOPED_TRACE(name);
     auto* menue = fenster->findChild<QMenu*>(name);
     ASSERT_NE(menue, nullptr);
@@ -383,19 +387,19 @@ TEST(Startdialog, SpracheWaehlenUndZustimmen) {
   Programmzustand programm;
   Startdialog start(programm);
   start.show();
-  auto* annehmen = start.findChild<QPushButton*>("AcceptButton");
-  auto* abbrechen = start.findChild<QPushButton*>("CancelButton");
+  auto* annehmen = start.findChild<QPushButton*>("zustimmenKnopf");
+  auto* abbrechen = start.findChild<QPushButton*>("ablehnenKnopf");
   EXPECT_FALSE(annehmen->isVisible());
-  EXPECT_TRUE(start.findChild<QPushButton*>("Englisch")->isVisible());
+  EXPECT_TRUE(start.findChild<QPushButton*>("englischKnopf")->isVisible());
 
-  QTest::mouseClick(start.findChild<QPushButton*>("Englisch"), Qt::LeftButton);
+  QTest::mouseClick(start.findChild<QPushButton*>("englischKnopf"), Qt::LeftButton);
   EXPECT_EQ(programm.sitzung.sprache, 1);
   EXPECT_EQ(start.windowTitle(), QStringLiteral("QUARVEL  -  LICENCE"));
   EXPECT_EQ(annehmen->text(), QStringLiteral("I agree."));
   EXPECT_EQ(abbrechen->text(), QStringLiteral("CANCEL"));
   EXPECT_TRUE(annehmen->isVisible());
-  EXPECT_TRUE(start.findChild<QPlainTextEdit*>("Bedingungen")->toPlainText().contains("LICENCE.TXT"));
-  EXPECT_FALSE(start.findChild<QPushButton*>("Englisch")->isVisible());
+  EXPECT_TRUE(start.findChild<QPlainTextEdit*>("bedingungenTextfeld")->toPlainText().contains("LICENCE.TXT"));
+  EXPECT_FALSE(start.findChild<QPushButton*>("englischKnopf")->isVisible());
 
   QTest::mouseClick(annehmen, Qt::LeftButton);
   EXPECT_TRUE(programm.sitzung.zugestimmt);
@@ -409,12 +413,12 @@ TEST(Startdialog, EscapeVorDerSprachwahlTutNichts) {
   Startdialog start(programm);
   start.show();
   QTest::keyClick(&start, Qt::Key_Escape);
-  QTest::keyClick(start.findChild<QPushButton*>("Englisch"), Qt::Key_Escape);
+  QTest::keyClick(start.findChild<QPushButton*>("englischKnopf"), Qt::Key_Escape);
   EXPECT_TRUE(start.isVisible());
-  EXPECT_TRUE(start.findChild<QPushButton*>("Deutsch")->isVisible());
+  EXPECT_TRUE(start.findChild<QPushButton*>("deutschKnopf")->isVisible());
 
-  QTest::mouseClick(start.findChild<QPushButton*>("Deutsch"), Qt::LeftButton);
-  QTest::mouseClick(start.findChild<QPushButton*>("AcceptButton"), Qt::LeftButton);
+  QTest::mouseClick(start.findChild<QPushButton*>("deutschKnopf"), Qt::LeftButton);
+  QTest::mouseClick(start.findChild<QPushButton*>("zustimmenKnopf"), Qt::LeftButton);
   EXPECT_TRUE(programm.sitzung.zugestimmt);
   EXPECT_EQ(start.result(), QDialog::Accepted);
 }
@@ -427,7 +431,7 @@ TEST(Startdialog, AbbrechenUndSchliessenLehnenAb) {
     if (schliessen) {
       start.close();  // the close box before any language was chosen
     } else {
-      QTest::mouseClick(start.findChild<QPushButton*>("Deutsch"), Qt::LeftButton);
+      QTest::mouseClick(start.findChild<QPushButton*>("deutschKnopf"), Qt::LeftButton);
       EXPECT_EQ(start.windowTitle(), QStringLiteral("QUARVEL  -  Nutzungsbedingungen"));
       QTest::keyClick(&start, Qt::Key_Escape);
     }

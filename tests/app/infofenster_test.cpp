@@ -116,11 +116,11 @@ TEST_P(Hilfeseiten, SpracheTextUndSchliessen) {
     QString text, kopf;
     bool kopf_sichtbar = false;
     const auto lesen = [&](QDialog& d) {
-      text = d.findChild<QPlainTextEdit*>("Memo1")->toPlainText();
-      auto* label = d.findChild<QLabel*>("Label1");
+      text = d.findChild<QPlainTextEdit*>("hilfeTextfeld")->toPlainText();
+      auto* label = d.findChild<QLabel*>("ueberschriftBeschriftung");
       kopf = label->text();
       kopf_sichtbar = label->isVisible();
-      EXPECT_TRUE(d.findChild<QPushButton*>("OKButton")->isDefault());
+      EXPECT_TRUE(d.findChild<QPushButton*>("okKnopf")->isDefault());
     };
     EXPECT_TRUE(zeigen_und(h.seite, [&](QDialog& d) {
       lesen(d);
@@ -135,7 +135,7 @@ TEST_P(Hilfeseiten, SpracheTextUndSchliessen) {
 
     EXPECT_FALSE(zeigen_und(h.seite, [&](QDialog& d) { taste(d, Qt::Key_Escape); }));
     EXPECT_TRUE(zeigen_und(h.seite, [&](QDialog& d) {
-      QWidget* memo = d.findChild<QPlainTextEdit*>("Memo1");
+      QWidget* memo = d.findChild<QPlainTextEdit*>("hilfeTextfeld");
       memo->setFocus();
       taste(d, Qt::Key_Return);
     }));
@@ -154,16 +154,16 @@ TEST_F(MitAufgezeichnetenAdressen, UeberfensterMeldetNieOk) {
     programm.sitzung.sprache = sprache;
     QString version, adresse, hinweis;
     EXPECT_FALSE(zeigen_und(Infoseite::ueber, [&](QDialog& d) {
-      version = d.findChild<QLabel*>("Version")->text();
-      adresse = d.findChild<QLabel*>("Label1")->text();
-      hinweis = d.findChild<QLabel*>("Label2")->text();
-      QTest::mouseClick(d.findChild<Verweis*>("Label1"), Qt::LeftButton);
+      version = d.findChild<QLabel*>("versionBeschriftung")->text();
+      adresse = d.findChild<QLabel*>("adresseVerweis")->text();
+      hinweis = d.findChild<QLabel*>("anklickenBeschriftung")->text();
+      QTest::mouseClick(d.findChild<Verweis*>("adresseVerweis"), Qt::LeftButton);
       EXPECT_TRUE(d.isVisible());  // the link opens, the box stays
       // From the keyboard: Return on the focused link opens it, not OK.
-      d.findChild<Verweis*>("Label1")->setFocus();
+      d.findChild<Verweis*>("adresseVerweis")->setFocus();
       taste(d, Qt::Key_Return);
       EXPECT_TRUE(d.isVisible());
-      QTest::mouseClick(d.findChild<QPushButton*>("OKButton"), Qt::LeftButton);
+      QTest::mouseClick(d.findChild<QPushButton*>("okKnopf"), Qt::LeftButton);
     }));
     EXPECT_EQ(titel, QStringLiteral("Info"));
     EXPECT_EQ(version, QStringLiteral("Version " QUARVEL_VERSION));
@@ -210,18 +210,18 @@ TEST_F(MitAufgezeichnetenAdressen, BuchfensterVerweise) {
     QString adresse, flyertext, weitere;
     bool bilder = false, meldung = false;
     EXPECT_TRUE(zeigen_und(Infoseite::buch, [&](QDialog& d) {
-      adresse = d.findChild<QLabel*>("Label2")->text();
-      flyertext = d.findChild<QLabel*>("Label3")->text();
-      EXPECT_EQ(d.findChild<QLabel*>("Label4")->text(), qtext(tkonst::info_buch_flyer_englisch, sprache));
-      weitere = d.findChild<QLabel*>("Label1")->text();
-      bilder = !d.findChild<Zeichenflaeche*>("Image1")->bild().isNull() &&
-               !d.findChild<Zeichenflaeche*>("Image2")->bild().isNull();
-      for (const char* name : {"Label2", "Label3", "Label4"}) {
+      adresse = d.findChild<QLabel*>("adresseVerweis")->text();
+      flyertext = d.findChild<QLabel*>("flyerDeutschVerweis")->text();
+      EXPECT_EQ(d.findChild<QLabel*>("flyerEnglischVerweis")->text(), qtext(tkonst::info_buch_flyer_englisch, sprache));
+      weitere = d.findChild<QLabel*>("weitereInformationenBeschriftung")->text();
+      bilder = !d.findChild<Zeichenflaeche*>("skizzeBild")->bild().isNull() &&
+               !d.findChild<Zeichenflaeche*>("diagrammBild")->bild().isNull();
+      for (const char* name : {"adresseVerweis", "flyerDeutschVerweis", "flyerEnglischVerweis"}) {
         QTest::mouseClick(d.findChild<Verweis*>(name), Qt::LeftButton);
       }
       QTest::qWait(50);
       meldung = meldung_offen();
-      EXPECT_TRUE(d.findChild<QPushButton*>("Button2")->isDefault());
+      EXPECT_TRUE(d.findChild<QPushButton*>("schliessenKnopf")->isDefault());
       taste(d, Qt::Key_Return);
     }));
     EXPECT_EQ(titel, qtext(tkonst::info_buch_titel, sprache));
@@ -252,7 +252,7 @@ TEST_F(MitAufgezeichnetenAdressen, BuchfensterVerweise) {
         }
       }
     });
-    QTest::mouseClick(d.findChild<Verweis*>("Label3"), Qt::LeftButton);
+    QTest::mouseClick(d.findChild<Verweis*>("flyerDeutschVerweis"), Qt::LeftButton);
     taste(d, Qt::Key_Return);
   });
   EXPECT_EQ(meldungstext, QStringLiteral("No program could open /nirgends/Quarvel/Flyer/FlyerQuarvelPulver.pdf."));
@@ -271,8 +271,9 @@ TEST_F(MitAufgezeichnetenAdressen, AusDemMenueRechnetNurNachOk) {
     Qt::Key taste;
     int laeufe_dazu;
   } faelle[] = {
-      {"Daten1", Qt::Key_Return, 1}, {"Daten1", Qt::Key_Escape, 0}, {"Literatur1", Qt::Key_Return, 1},
-      {"Info1", Qt::Key_Return, 0},  {"Info1", Qt::Key_Escape, 0},  {"Woher", Qt::Key_Return, 1},
+      {"datenAktion", Qt::Key_Return, 1}, {"datenAktion", Qt::Key_Escape, 0},
+      {"buchAktion", Qt::Key_Return, 1},  {"ueberAktion", Qt::Key_Return, 0},
+      {"ueberAktion", Qt::Key_Escape, 0}, {"schuettgutkennwerteAktion", Qt::Key_Return, 1},
   };
   for (const auto& c : faelle) {
     const int laeufe = fenster.laeufe();

@@ -42,7 +42,7 @@ class MitMassenflussdiagramm : public testing::Test {
   }
 
   Massenflussfenster* oeffnen() {
-    auto* aktion = fenster->findChild<QAction*>("Massenflussdiagramm");
+    auto* aktion = fenster->findChild<QAction*>("massenflussdiagrammAktion");
     EXPECT_TRUE(aktion->isEnabled());
     aktion->trigger();
     auto* d = fenster->findChild<Massenflussfenster*>();
@@ -54,7 +54,7 @@ class MitMassenflussdiagramm : public testing::Test {
 
   // The colour of the chart's image at the marker.
   static QColor markenfarbe(const Massenflussfenster& d) {
-    const QImage& bild = d.findChild<Zeichenflaeche*>("Diagramm")->bild();
+    const QImage& bild = d.findChild<Zeichenflaeche*>("diagrammBild")->bild();
     return bild.pixelColor(d.letztes_bild().marke_x, d.letztes_bild().marke_y);
   }
 
@@ -68,15 +68,15 @@ TEST_F(MitMassenflussdiagramm, OeffnenFolgtDemRechenlaufUndSchliesst) {
   EXPECT_TRUE(d->isVisible());
   EXPECT_FALSE(d->isModal());
   EXPECT_EQ(d->windowTitle(), QStringLiteral("Massenfluss-Diagramm"));
-  auto* schliessen = d->findChild<QPushButton*>("SchliessenButton");
+  auto* schliessen = d->findChild<QPushButton*>("schliessenKnopf");
   EXPECT_TRUE(schliessen->isDefault());
   EXPECT_EQ(schliessen->text(), QStringLiteral("&Schließen"));
-  const auto* flaeche = d->findChild<Zeichenflaeche*>("Diagramm");
+  const auto* flaeche = d->findChild<Zeichenflaeche*>("diagrammBild");
   EXPECT_EQ(flaeche->bild().size(), flaeche->size());
   ASSERT_TRUE(d->letztes_bild().marke);
   EXPECT_TRUE(d->letztes_bild().lage.fliessart.massenfluss);
   EXPECT_EQ(markenfarbe(*d), QColor(0, 128, 0));
-  EXPECT_TRUE(fenster->findChild<QLineEdit*>("Meldung2")->text().isEmpty());
+  EXPECT_TRUE(fenster->findChild<QLineEdit*>("gueltigkeitFeld")->text().isEmpty());
 
   // A flatter hopper, then a run cycle: the marker moves right and turns to
   // funnel flow, as the main window reports.
@@ -89,7 +89,8 @@ TEST_F(MitMassenflussdiagramm, OeffnenFolgtDemRechenlaufUndSchliesst) {
   EXPECT_GT(d->letztes_bild().marke_x, x);
   EXPECT_FALSE(d->letztes_bild().lage.fliessart.massenfluss);
   EXPECT_EQ(markenfarbe(*d), QColor(255, 0, 0));
-  EXPECT_EQ(fenster->findChild<QLineEdit*>("Meldung2")->text(), QStringLiteral("Kernfluss! Berechnung ungültig!"));
+  EXPECT_EQ(fenster->findChild<QLineEdit*>("gueltigkeitFeld")->text(),
+            QStringLiteral("Kernfluss! Berechnung ungültig!"));
 
   // The language follows without a run cycle.
   fenster->englisch_waehlen();

@@ -38,7 +38,7 @@ void tippen(QLineEdit* feld, const QString& text) {
   QTest::keyClicks(feld, text);
 }
 
-// The form's controls by object name, the names of its design.
+// The form's controls by object name.
 template <class T>
 T* element(QObject& form, const QString& name) {
   auto* w = form.findChild<T*>(name);
@@ -50,10 +50,6 @@ QAbstractButton* knopf(QObject& form, const char* name) {
   return element<QAbstractButton>(form, QString::fromLatin1(name));
 }
 QLabel* anzeige(QObject& form, const char* name) { return element<QLabel>(form, QString::fromLatin1(name)); }
-// An item of a choice group, named after the group and its item index.
-QAbstractButton* auswahl(QObject& form, const char* gruppe, int nummer) {
-  return element<QAbstractButton>(form, QStringLiteral("%1_%2").arg(QLatin1String(gruppe)).arg(nummer));
-}
 
 // The form on the default set, shown without blocking; the message box is
 // replaced by a recorder that answers `antwort`.
@@ -111,67 +107,67 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Regelfall{"Vorgabesatz",
                   [](Parameterformular&) {},
-                  {{"Edit27", true},
-                   {"PHIXTrichterStirnwand", true},
-                   {"vertunten", true},
-                   {"Edit6", true},
-                   {"Hunttricht", false},
-                   {"Phixunten", false},
-                   {"Edit2", true},
-                   {"Edit1", false},
-                   {"boeschwinkel", false},
-                   {"Edit17", true},
-                   {"Edit18", true},
-                   {"WerteButton", false},
-                   {"Edit31", false},
-                   {"Button1", true}}},
+                  {{"laengeFeld", true},
+                   {"phixStirnwandFeld", true},
+                   {"vertuntenKasten", true},
+                   {"thetaFeld", true},
+                   {"hUntenFeld", false},
+                   {"phixUntenFeld", false},
+                   {"hSchaftFeld", true},
+                   {"auflastFeld", false},
+                   {"boeschwinkelFeld", false},
+                   {"rhominFeld", true},
+                   {"rhomaxFeld", true},
+                   {"wertepaareKnopf", false},
+                   {"kFeld", false},
+                   {"okKnopf", true}}},
         Regelfall{"Kreis",
-                  [](Parameterformular& f) { auswahl(f, "RadioGroup1", querschnitt_kreis)->click(); },
-                  {{"Edit27", false}, {"PHIXTrichterStirnwand", false}}},
+                  [](Parameterformular& f) { knopf(f, "kreisWahl")->click(); },
+                  {{"laengeFeld", false}, {"phixStirnwandFeld", false}}},
         Regelfall{"KonstanteDichte",
-                  [](Parameterformular& f) { knopf(f, "Rhokonst")->click(); },
-                  {{"Edit17", true}, {"Edit18", false}, {"Edit19", false}, {"WerteButton", false}}},
+                  [](Parameterformular& f) { knopf(f, "dichteKonstantWahl")->click(); },
+                  {{"rhominFeld", true}, {"rhomaxFeld", false}, {"sigma0Feld", false}, {"wertepaareKnopf", false}}},
         Regelfall{"Anpassung",
-                  [](Parameterformular& f) { knopf(f, "Rhoanpass")->click(); },
-                  {{"Edit17", false}, {"Edit18", false}, {"Edit19", false}, {"WerteButton", true}}},
-        Regelfall{"KAlsWert", [](Parameterformular& f) { knopf(f, "RadioButton7")->click(); }, {{"Edit31", true}}},
+                  [](Parameterformular& f) { knopf(f, "dichteAnpassungWahl")->click(); },
+                  {{"rhominFeld", false}, {"rhomaxFeld", false}, {"sigma0Feld", false}, {"wertepaareKnopf", true}}},
+        Regelfall{"KAlsWert", [](Parameterformular& f) { knopf(f, "kWertWahl")->click(); }, {{"kFeld", true}}},
         Regelfall{"Schuettkegel",
-                  [](Parameterformular& f) { knopf(f, "boeschungsw")->click(); },
-                  {{"boeschwinkel", true}, {"Edit1", false}}},
+                  [](Parameterformular& f) { knopf(f, "kegelWahl")->click(); },
+                  {{"boeschwinkelFeld", true}, {"auflastFeld", false}}},
         Regelfall{"Druckspannung",
-                  [](Parameterformular& f) { knopf(f, "Auflast")->click(); },
-                  {{"boeschwinkel", false}, {"Edit1", true}}},
+                  [](Parameterformular& f) { knopf(f, "auflastWahl")->click(); },
+                  {{"boeschwinkelFeld", false}, {"auflastFeld", true}}},
         Regelfall{"Unterteil",
-                  [](Parameterformular& f) { knopf(f, "vertunten")->click(); },
-                  {{"Hunttricht", true}, {"Phixunten", true}}},
+                  [](Parameterformular& f) { knopf(f, "vertuntenKasten")->click(); },
+                  {{"hUntenFeld", true}, {"phixUntenFeld", true}}},
         Regelfall{"OhneSchaft",
-                  [](Parameterformular& f) { knopf(f, "Schaftja")->click(); },
-                  {{"Edit2", false}, {"Phixschaft", false}}},
+                  [](Parameterformular& f) { knopf(f, "schaftKasten")->click(); },
+                  {{"hSchaftFeld", false}, {"phixSchaftFeld", false}}},
         Regelfall{"OhneTrichter",
                   [](Parameterformular& f) {
-                    knopf(f, "vertunten")->click();
-                    knopf(f, "Trichterja")->click();
+                    knopf(f, "vertuntenKasten")->click();
+                    knopf(f, "trichterKasten")->click();
                   },
-                  {{"vertunten", false},
-                   {"Edit6", false},
-                   {"Edit7", false},
-                   {"Phixtrichter", false},
-                   {"Hunttricht", false}}}),
+                  {{"vertuntenKasten", false},
+                   {"thetaFeld", false},
+                   {"auslaufFeld", false},
+                   {"phixTrichterFeld", false},
+                   {"hUntenFeld", false}}}),
     [](const testing::TestParamInfo<Regelfall>& i) { return std::string(i.param.name); });
 
 // A silo keeps a hopper or a vertical section: taking away the last one
 // brings back the other; the section below goes with the hopper.
 TEST_F(Parameterform, TrichterOderSchaftBleibt) {
   zeigen();
-  knopf(*form, "vertunten")->click();
-  knopf(*form, "Trichterja")->click();
-  EXPECT_FALSE(knopf(*form, "vertunten")->isChecked());
-  EXPECT_TRUE(knopf(*form, "Schaftja")->isChecked());
-  knopf(*form, "Schaftja")->click();  // the hopper comes back
-  EXPECT_FALSE(knopf(*form, "Schaftja")->isChecked());
-  EXPECT_TRUE(knopf(*form, "Trichterja")->isChecked());
-  EXPECT_TRUE(knopf(*form, "vertunten")->isEnabled());
-  EXPECT_FALSE(knopf(*form, "vertunten")->isChecked());
+  knopf(*form, "vertuntenKasten")->click();
+  knopf(*form, "trichterKasten")->click();
+  EXPECT_FALSE(knopf(*form, "vertuntenKasten")->isChecked());
+  EXPECT_TRUE(knopf(*form, "schaftKasten")->isChecked());
+  knopf(*form, "schaftKasten")->click();  // the hopper comes back
+  EXPECT_FALSE(knopf(*form, "schaftKasten")->isChecked());
+  EXPECT_TRUE(knopf(*form, "trichterKasten")->isChecked());
+  EXPECT_TRUE(knopf(*form, "vertuntenKasten")->isEnabled());
+  EXPECT_FALSE(knopf(*form, "vertuntenKasten")->isChecked());
   EXPECT_EQ(form->eintraege().schaftja, false);
   EXPECT_EQ(form->eintraege().trichterja, true);
 }
@@ -181,14 +177,14 @@ TEST_F(Parameterform, TrichterOderSchaftBleibt) {
 TEST_F(Parameterform, KommafilterLaesstNurZahlenzeichenDurch) {
   zeigen();
   EXPECT_TRUE(form->unberuehrt());
-  tippen(feld(*form, "Edit15"), QStringLiteral("3,5-e+x7"));
-  EXPECT_EQ(feld(*form, "Edit15")->text(), QStringLiteral("3.57"));
+  tippen(feld(*form, "phieFeld"), QStringLiteral("3,5-e+x7"));
+  EXPECT_EQ(feld(*form, "phieFeld")->text(), QStringLiteral("3.57"));
   EXPECT_FALSE(form->unberuehrt());
   // Editing keys still work: Backspace, then Delete at the start.
-  QTest::keyClick(feld(*form, "Edit15"), Qt::Key_Backspace);
-  QTest::keyClick(feld(*form, "Edit15"), Qt::Key_Home);
-  QTest::keyClick(feld(*form, "Edit15"), Qt::Key_Delete);
-  EXPECT_EQ(feld(*form, "Edit15")->text(), QStringLiteral(".5"));
+  QTest::keyClick(feld(*form, "phieFeld"), Qt::Key_Backspace);
+  QTest::keyClick(feld(*form, "phieFeld"), Qt::Key_Home);
+  QTest::keyClick(feld(*form, "phieFeld"), Qt::Key_Delete);
+  EXPECT_EQ(feld(*form, "phieFeld")->text(), QStringLiteral(".5"));
 }
 
 // ---------------------------------------------------------------- showing
@@ -200,15 +196,52 @@ TEST_F(Parameterform, ZeigtDenZustandNormalisiert) {
   z().parameter.rhomax = 123456789.0;
   z().parameter.sigma0 = 1e-6;
   zeigen();
-  EXPECT_TRUE(knopf(*form, "RadioButton7")->isChecked());
-  EXPECT_EQ(feld(*form, "Edit31")->text(), QStringLiteral("0.5"));
-  EXPECT_TRUE(knopf(*form, "RadioButton1")->isChecked());
+  EXPECT_TRUE(knopf(*form, "kWertWahl")->isChecked());
+  EXPECT_EQ(feld(*form, "kFeld")->text(), QStringLiteral("0.5"));
+  EXPECT_TRUE(knopf(*form, "ohneAuflastWahl")->isChecked());
   EXPECT_EQ(z().parameter.auflast, 0.0);
-  EXPECT_EQ(feld(*form, "Edit17")->text(), QStringLiteral("2400"));
-  EXPECT_EQ(feld(*form, "Edit18")->text(), QStringLiteral("1.2345679E+08"));
-  EXPECT_EQ(feld(*form, "Edit19")->text(), QStringLiteral("1E-06"));
+  EXPECT_EQ(feld(*form, "rhominFeld")->text(), QStringLiteral("2400"));
+  EXPECT_EQ(feld(*form, "rhomaxFeld")->text(), QStringLiteral("1.2345679E+08"));
+  EXPECT_EQ(feld(*form, "sigma0Feld")->text(), QStringLiteral("1E-06"));
   // Showing is no modification.
   EXPECT_FALSE(programm.sitzung.geaendert);
+}
+
+// A set in which every entry and every choice differs from the form's design:
+// the form ends with the entries the state gives, each in its own field.
+TEST_F(Parameterform, ZeigtJedenEintragImEigenenFeld) {
+  Parameter& p = z().parameter;
+  p.fuellen = false;
+  p.entleeren = true;
+  p.dichtemodell = Dichtemodell::funktion;
+  p.rhomin = 1500.0;
+  p.rhomax = 1900.0;
+  p.sigma0 = 20000.0;
+  p.phie = grad_zu_rad(35.0);
+  p.lambda_wahl = Kwahl::wert;
+  p.lambda = 0.45;
+  p.querschnitt = Querschnitt::kreis;
+  p.kegelja = true;
+  p.boeschwinkel = grad_zu_rad(32.0);
+  p.fuellhoehe = 11.5;
+  p.schaftja = true;
+  p.h_schaft = 5.0;
+  p.phix_schaft = grad_zu_rad(21.0);
+  p.durchmesser = 5.0;
+  p.laenge = 4.0;
+  p.trichterja = true;
+  p.theta = grad_zu_rad(25.0);
+  p.auslauf = 0.8;
+  p.phix_trichter = grad_zu_rad(22.0);
+  p.phix_stirnwand = grad_zu_rad(23.0);
+  p.vertunten = true;
+  p.h_unten = 1.5;
+  p.phix_unten = grad_zu_rad(24.0);
+  zeigen();
+  const Formulareintraege gezeigt = form->eintraege();
+  EXPECT_EQ(gezeigt, formular_oeffnen(z()));
+  EXPECT_EQ(gezeigt.phix_unten, "24");
+  EXPECT_EQ(gezeigt.lambda, "0.45");
 }
 
 // The redraw fills the calculated fields from the entries; impossible
@@ -216,24 +249,24 @@ TEST_F(Parameterform, ZeigtDenZustandNormalisiert) {
 // the flow-mode mark follows the language.
 TEST_F(Parameterform, BerechneteFelderUndFliessart) {
   zeigen();
-  EXPECT_EQ(anzeige(*form, "Silohoehe")->text(), QStringLiteral("10.330127"));
-  EXPECT_EQ(anzeige(*form, "Trichterhoehe")->text(), QStringLiteral("4.330127"));
-  EXPECT_EQ(anzeige(*form, "Hohnekegel")->text(), QStringLiteral("9"));
-  EXPECT_EQ(anzeige(*form, "MFKFLabel")->text(), QStringLiteral(" "));
+  EXPECT_EQ(anzeige(*form, "silohoeheAnzeige")->text(), QStringLiteral("10.330127"));
+  EXPECT_EQ(anzeige(*form, "trichterhoeheAnzeige")->text(), QStringLiteral("4.330127"));
+  EXPECT_EQ(anzeige(*form, "hoeheOhneKegelAnzeige")->text(), QStringLiteral("9"));
+  EXPECT_EQ(anzeige(*form, "fliessartAnzeige")->text(), QStringLiteral(" "));
 
-  tippen(feld(*form, "Edit7"), QStringLiteral("7"));  // outlet wider than the silo
+  tippen(feld(*form, "auslaufFeld"), QStringLiteral("7"));  // outlet wider than the silo
   EXPECT_EQ(programm.sitzung.meldung, Meldung::geometrie);
-  EXPECT_TRUE(anzeige(*form, "Silohoehe")->text().isEmpty());
-  EXPECT_TRUE(anzeige(*form, "Silonetvol")->text().isEmpty());
-  EXPECT_EQ(anzeige(*form, "Hohnekegel")->text(), QStringLiteral("9"));
-  tippen(feld(*form, "Edit7"), QStringLiteral("1"));
+  EXPECT_TRUE(anzeige(*form, "silohoeheAnzeige")->text().isEmpty());
+  EXPECT_TRUE(anzeige(*form, "schuettgutvolumenAnzeige")->text().isEmpty());
+  EXPECT_EQ(anzeige(*form, "hoeheOhneKegelAnzeige")->text(), QStringLiteral("9"));
+  tippen(feld(*form, "auslaufFeld"), QStringLiteral("1"));
   EXPECT_EQ(programm.sitzung.meldung, Meldung::keine);
 
-  knopf(*form, "RadioButton5")->click();
-  EXPECT_EQ(anzeige(*form, "Label44")->text(), QStringLiteral("0.42865487"));  // 1.2 (1 - sin 40)
+  knopf(*form, "kFormelWahl")->click();
+  EXPECT_EQ(anzeige(*form, "kAnzeige")->text(), QStringLiteral("0.42865487"));  // 1.2 (1 - sin 40)
   programm.sitzung.sprache = 1;
-  auswahl(*form, "RadioGroup4", zustand_entleeren)->click();  // a 30-degree wedge with PHIX 30
-  EXPECT_EQ(anzeige(*form, "MFKFLabel")->text(), QStringLiteral("FF"));
+  knopf(*form, "entleerenWahl")->click();  // a 30-degree wedge with PHIX 30
+  EXPECT_EQ(anzeige(*form, "fliessartAnzeige")->text(), QStringLiteral("FF"));
 }
 
 // ---------------------------------------------------------------- captions
@@ -245,16 +278,16 @@ TEST_F(Parameterform, GeaendertMarkeUndTitel) {
   // With a file and nothing modified the caption carries no file name.
   EXPECT_EQ(form->windowTitle(), QStringLiteral("Parameters"));
   // Clicks on choices alone are no modification.
-  auswahl(*form, "RadioGroup1", querschnitt_kreis)->click();
+  knopf(*form, "kreisWahl")->click();
   EXPECT_FALSE(programm.sitzung.geaendert);
   EXPECT_EQ(form->windowTitle(), QStringLiteral("Parameters"));
   // After a key press the next change marks the parameters.
-  tippen(feld(*form, "Edit5"), QStringLiteral("8"));
+  tippen(feld(*form, "fuellhoeheFeld"), QStringLiteral("8"));
   EXPECT_TRUE(programm.sitzung.geaendert);
   EXPECT_EQ(form->windowTitle(),
             QStringLiteral("Parameter      [Current parameter file: /daten/silo.par]    Data modified!"));
   programm.sitzung.sprache = 0;
-  tippen(feld(*form, "Edit5"), QStringLiteral("9"));
+  tippen(feld(*form, "fuellhoeheFeld"), QStringLiteral("9"));
   EXPECT_EQ(form->windowTitle(),
             QStringLiteral("Parameter      [Aktuelle Parameterdatei: /daten/silo.par]    Geändert!"));
 }
@@ -266,20 +299,20 @@ TEST_F(Parameterform, GeaendertMarkeUndTitel) {
 TEST_F(Parameterform, OkMitOffenemCodeZeigtEineMeldungUndBleibtOffen) {
   programm.sitzung.vorgaben_laden = true;
   zeigen();
-  knopf(*form, "RadioButton7")->click();
-  tippen(feld(*form, "Edit31"), QStringLiteral("0"));
+  knopf(*form, "kWertWahl")->click();
+  tippen(feld(*form, "kFeld"), QStringLiteral("0"));
   EXPECT_EQ(programm.sitzung.meldung, Meldung::k);
   antwort = QMessageBox::Cancel;
-  knopf(*form, "Button1")->click();
+  knopf(*form, "okKnopf")->click();
   ASSERT_EQ(meldungen.size(), 1U);
   EXPECT_EQ(meldungen[0], QStringLiteral("K muss größer Null sein."));
-  EXPECT_EQ(form->focusWidget(), feld(*form, "Edit31"));  // the field to correct
+  EXPECT_EQ(form->focusWidget(), feld(*form, "kFeld"));  // the field to correct
   EXPECT_TRUE(form->isVisible());
   EXPECT_TRUE(programm.sitzung.vorgaben_laden);  // answered Cancel
   EXPECT_DOUBLE_EQ(z().parameter.lambda, 0.4);
 
   antwort = QMessageBox::Ok;
-  knopf(*form, "Button1")->click();
+  knopf(*form, "okKnopf")->click();
   EXPECT_EQ(meldungen.size(), 2U);
   EXPECT_TRUE(form->isVisible());
   EXPECT_FALSE(programm.sitzung.vorgaben_laden);
@@ -288,7 +321,7 @@ TEST_F(Parameterform, OkMitOffenemCodeZeigtEineMeldungUndBleibtOffen) {
   // modified; Cancel always closes.
   form->close();
   EXPECT_TRUE(form->isVisible());
-  knopf(*form, "Button2")->click();
+  knopf(*form, "abbrechenKnopf")->click();
   EXPECT_FALSE(form->isVisible());
   EXPECT_FALSE(programm.sitzung.geaendert);
   EXPECT_EQ(meldungen.size(), 2U);
@@ -300,24 +333,24 @@ TEST_F(Parameterform, OkMitOffenemCodeZeigtEineMeldungUndBleibtOffen) {
 TEST_F(Parameterform, AbgelehntesOkNenntRegelUndFeld) {
   programm.sitzung.sprache = 1;
   zeigen();
-  auto* hinweis = form->findChild<QLabel*>(QStringLiteral("pruefhinweis"));
+  auto* hinweis = form->findChild<QLabel*>(QStringLiteral("pruefhinweisBeschriftung"));
   ASSERT_NE(hinweis, nullptr);
   EXPECT_TRUE(hinweis->text().isEmpty());
-  tippen(feld(*form, "Edit5"), QStringLiteral("12"));
+  tippen(feld(*form, "fuellhoeheFeld"), QStringLiteral("12"));
   const QString regel = QStringLiteral("Filling height above the silo height: 0.01 m to 10.330127 m are allowed.");
   EXPECT_EQ(hinweis->text(), regel);
-  feld(*form, "Edit15")->setFocus();
+  feld(*form, "phieFeld")->setFocus();
   antwort = QMessageBox::Cancel;
-  knopf(*form, "Button1")->click();
+  knopf(*form, "okKnopf")->click();
   ASSERT_EQ(meldungen.size(), 1U);
   EXPECT_EQ(meldungen[0], QStringLiteral("Filling height > silo height.\n\n") + regel);
-  EXPECT_EQ(form->focusWidget(), feld(*form, "Edit5"));
+  EXPECT_EQ(form->focusWidget(), feld(*form, "fuellhoeheFeld"));
   EXPECT_TRUE(form->isVisible());
 
-  tippen(feld(*form, "Edit6"), QStringLiteral("95"));  // the hopper angle
+  tippen(feld(*form, "thetaFeld"), QStringLiteral("95"));  // the hopper angle
   EXPECT_EQ(hinweis->text(), QStringLiteral("Hopper angle must lie between 0° and 90°."));
-  tippen(feld(*form, "Edit6"), QStringLiteral("30"));
-  tippen(feld(*form, "Edit5"), QStringLiteral("9"));
+  tippen(feld(*form, "thetaFeld"), QStringLiteral("30"));
+  tippen(feld(*form, "fuellhoeheFeld"), QStringLiteral("9"));
   EXPECT_TRUE(hinweis->text().isEmpty());
 }
 
@@ -334,9 +367,9 @@ TEST_F(Parameterform, UnbenutzteDichtefelderDerAnpassungHaltenOkNichtAuf) {
   z().parameter.anpassung.werte_rhob[2] = 1600.0;
   zeigen();
   EXPECT_EQ(z().arbeitskopie.anpassung.anzahl_wertepaare, 2);
-  tippen(feld(*form, "Edit5"), QStringLiteral("8"));
+  tippen(feld(*form, "fuellhoeheFeld"), QStringLiteral("8"));
   EXPECT_EQ(programm.sitzung.meldung, Meldung::keine);
-  knopf(*form, "Button1")->click();
+  knopf(*form, "okKnopf")->click();
   EXPECT_TRUE(meldungen.empty());
   EXPECT_FALSE(form->isVisible());
   EXPECT_DOUBLE_EQ(z().parameter.fuellhoehe, 8.0);
@@ -348,27 +381,27 @@ TEST_F(Parameterform, UnbenutzteDichtefelderDerAnpassungHaltenOkNichtAuf) {
 // instead of taking the number in front.
 TEST_F(Parameterform, FeldOhneZahlWirdBeimOkBenannt) {
   zeigen();
-  tippen(feld(*form, "Edit5"), QStringLiteral("8.5.1"));
-  EXPECT_EQ(feld(*form, "Edit5")->text(), QStringLiteral("8.5.1"));
+  tippen(feld(*form, "fuellhoeheFeld"), QStringLiteral("8.5.1"));
+  EXPECT_EQ(feld(*form, "fuellhoeheFeld")->text(), QStringLiteral("8.5.1"));
   EXPECT_EQ(programm.sitzung.meldung, Meldung::zahl);
   antwort = QMessageBox::Cancel;
-  knopf(*form, "Button1")->click();
+  knopf(*form, "okKnopf")->click();
   ASSERT_EQ(meldungen.size(), 1U);
   EXPECT_EQ(meldungen[0], QStringLiteral("Kein gültiger Zahlenwert im Feld Füllhöhe."));
   EXPECT_TRUE(form->isVisible());
   EXPECT_DOUBLE_EQ(z().parameter.fuellhoehe, 9.0);
 
-  tippen(feld(*form, "Edit5"), QStringLiteral("8.5"));
+  tippen(feld(*form, "fuellhoeheFeld"), QStringLiteral("8.5"));
   programm.sitzung.sprache = 1;
-  knopf(*form, "RadioButton7")->click();
-  feld(*form, "Edit31")->setText(QStringLiteral("0.5 (Janssen)"));  // as a paste leaves it
-  knopf(*form, "Button1")->click();
+  knopf(*form, "kWertWahl")->click();
+  feld(*form, "kFeld")->setText(QStringLiteral("0.5 (Janssen)"));  // as a paste leaves it
+  knopf(*form, "okKnopf")->click();
   ASSERT_EQ(meldungen.size(), 2U);
   EXPECT_EQ(meldungen[1], QStringLiteral("K: not a valid number."));
   EXPECT_TRUE(form->isVisible());
 
-  feld(*form, "Edit31")->setText(QStringLiteral(" 0.5 "));
-  knopf(*form, "Button1")->click();
+  feld(*form, "kFeld")->setText(QStringLiteral(" 0.5 "));
+  knopf(*form, "okKnopf")->click();
   EXPECT_EQ(meldungen.size(), 2U);
   EXPECT_FALSE(form->isVisible());
   EXPECT_DOUBLE_EQ(z().parameter.fuellhoehe, 8.5);
@@ -385,10 +418,10 @@ TEST_F(Parameterform, SchliessenOhneUebernahmeStelltDieMarkeWiederHer) {
       programm.sitzung.geaendert = vorher;
       programm.sitzung.nur_ansehen = true;
       zeigen();
-      EXPECT_FALSE(knopf(*form, "Button1")->isEnabled());
+      EXPECT_FALSE(knopf(*form, "okKnopf")->isEnabled());
       // Viewing takes no edit: the field stays as shown, and so does the mark.
-      tippen(feld(*form, "Edit4"), QStringLiteral("5"));
-      EXPECT_EQ(feld(*form, "Edit4")->text(), QStringLiteral("6"));
+      tippen(feld(*form, "durchmesserFeld"), QStringLiteral("5"));
+      EXPECT_EQ(feld(*form, "durchmesserFeld")->text(), QStringLiteral("6"));
       EXPECT_EQ(programm.sitzung.geaendert, vorher);
       if (schliessfeld) {
         form->close();
@@ -407,7 +440,7 @@ TEST_F(Parameterform, SchliessenOhneUebernahmeStelltDieMarkeWiederHer) {
 // checks again, and OK copies the pairs into the state.
 TEST_F(Parameterform, WertepaareAusDemEditorWerdenUebernommen) {
   zeigen();
-  knopf(*form, "Rhoanpass")->click();
+  knopf(*form, "dichteAnpassungWahl")->click();
   EXPECT_EQ(programm.sitzung.meldung, Meldung::wertepaare);  // no pairs yet
   bool bedient = false;
   QTimer::singleShot(0, form.get(), [&] {
@@ -422,11 +455,11 @@ TEST_F(Parameterform, WertepaareAusDemEditorWerdenUebernommen) {
     editor->accept();
     bedient = true;
   });
-  knopf(*form, "WerteButton")->click();
+  knopf(*form, "wertepaareKnopf")->click();
   ASSERT_TRUE(bedient);
   EXPECT_FALSE(form->unberuehrt());
   EXPECT_EQ(programm.sitzung.meldung, Meldung::keine);
-  knopf(*form, "Button1")->click();
+  knopf(*form, "okKnopf")->click();
   EXPECT_FALSE(form->isVisible());
   EXPECT_TRUE(meldungen.empty());
   EXPECT_EQ(z().parameter.anpassung.anzahl_wertepaare, 2);
@@ -446,7 +479,7 @@ TEST(ParameterformImHauptfenster, BearbeitenOkRechnetNeu) {
   fenster.resize(1200, 800);
   fenster.show();
   ASSERT_TRUE(QTest::qWaitFor([&] { return fenster.laeufe() > 0; }, 2000));
-  auto* masse = fenster.findChild<QLineEdit*>("Edit3");
+  auto* masse = fenster.findChild<QLineEdit*>("masseFeld");
   const QString masse_vorher = masse->text();
   const int laeufe = fenster.laeufe();
 
@@ -455,12 +488,12 @@ TEST(ParameterformImHauptfenster, BearbeitenOkRechnetNeu) {
   bool bedient = false;
   QTimer::singleShot(0, form, [&] {
     ASSERT_TRUE(form->isVisible());
-    ASSERT_TRUE(knopf(*form, "Button1")->isEnabled());
-    tippen(feld(*form, "Edit5"), QStringLiteral("7,5"));
-    knopf(*form, "Button1")->click();
+    ASSERT_TRUE(knopf(*form, "okKnopf")->isEnabled());
+    tippen(feld(*form, "fuellhoeheFeld"), QStringLiteral("7,5"));
+    knopf(*form, "okKnopf")->click();
     bedient = true;
   });
-  fenster.findChild<QAction*>("Parameter1")->trigger();
+  fenster.findChild<QAction*>("parameterBearbeitenAktion")->trigger();
   ASSERT_TRUE(bedient);
   EXPECT_FALSE(form->isVisible());
   EXPECT_DOUBLE_EQ(programm.z().parameter.fuellhoehe, 7.5);
@@ -480,18 +513,18 @@ TEST(ParameterformImHauptfenster, AnsehenUndMenuetexte) {
   fenster.an_bildschirm_anpassen();
   fenster.show();
   ASSERT_TRUE(QTest::qWaitFor([&] { return fenster.laeufe() > 0; }, 2000));
-  EXPECT_EQ(fenster.findChild<QMenu*>("Einstellungen1")->title(), QStringLiteral("&Parameters"));
-  EXPECT_EQ(fenster.findChild<QAction*>("Parameter1")->text(), QStringLiteral("&Edit"));
-  EXPECT_EQ(fenster.findChild<QAction*>("Ansehen1")->text(), QStringLiteral("&View"));
+  EXPECT_EQ(fenster.findChild<QMenu*>("parameterMenue")->title(), QStringLiteral("&Parameters"));
+  EXPECT_EQ(fenster.findChild<QAction*>("parameterBearbeitenAktion")->text(), QStringLiteral("&Edit"));
+  EXPECT_EQ(fenster.findChild<QAction*>("parameterAnsehenAktion")->text(), QStringLiteral("&View"));
 
   auto* form = fenster.findChild<Parameterformular*>();
   bool gesehen = false;
   bool nur_lesbar = false;
   QTimer::singleShot(0, form, [&] {
-    gesehen = programm.sitzung.nur_ansehen && !knopf(*form, "Button1")->isEnabled();
+    gesehen = programm.sitzung.nur_ansehen && !knopf(*form, "okKnopf")->isEnabled();
     // The values cannot be edited: a typed key and a click change nothing.
-    auto* phie = form->findChild<QLineEdit*>("Edit15");
-    auto* kreis = form->findChild<QRadioButton*>("RadioGroup1_0");
+    auto* phie = form->findChild<QLineEdit*>("phieFeld");
+    auto* kreis = form->findChild<QRadioButton*>("kreisWahl");
     const QString vorher = phie->text();
     const bool kreis_vorher = kreis != nullptr && kreis->isChecked();
     QTest::keyClicks(phie, "12");
@@ -501,7 +534,7 @@ TEST(ParameterformImHauptfenster, AnsehenUndMenuetexte) {
     // Return closes the view.
     QTest::keyClick(phie, Qt::Key_Return);
   });
-  fenster.findChild<QAction*>("Ansehen1")->trigger();
+  fenster.findChild<QAction*>("parameterAnsehenAktion")->trigger();
   EXPECT_TRUE(gesehen);
   EXPECT_TRUE(nur_lesbar);
   EXPECT_FALSE(form->isVisible());
@@ -510,13 +543,13 @@ TEST(ParameterformImHauptfenster, AnsehenUndMenuetexte) {
 
   // Editing again: the fields take input, and Return in a field is OK.
   QTimer::singleShot(0, form, [&] {
-    auto* hoehe = form->findChild<QLineEdit*>("Edit5");
+    auto* hoehe = form->findChild<QLineEdit*>("fuellhoeheFeld");
     EXPECT_FALSE(hoehe->isReadOnly());
-    EXPECT_EQ(QApplication::focusWidget(), knopf(*form, "Button1"));
+    EXPECT_EQ(QApplication::focusWidget(), knopf(*form, "okKnopf"));
     hoehe->setText(QStringLiteral("8"));
     QTest::keyClick(hoehe, Qt::Key_Return);
   });
-  fenster.findChild<QAction*>("Parameter1")->trigger();
+  fenster.findChild<QAction*>("parameterBearbeitenAktion")->trigger();
   EXPECT_FALSE(form->isVisible());
   EXPECT_DOUBLE_EQ(programm.z().parameter.fuellhoehe, 8.0);
 }

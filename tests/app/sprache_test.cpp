@@ -63,30 +63,30 @@ TEST_F(Sprachwahl, QtKnoepfeFolgenDerSprache) {
   {
     Startdialog start(programm);
     start.show();
-    QTest::mouseClick(start.findChild<QPushButton*>(QStringLiteral("Deutsch")), Qt::LeftButton);
+    QTest::mouseClick(start.findChild<QPushButton*>(QStringLiteral("deutschKnopf")), Qt::LeftButton);
     EXPECT_EQ(qt_abbrechen(), QStringLiteral("Abbrechen"));
   }
   {
     Startdialog start(programm);
     start.show();
-    QTest::mouseClick(start.findChild<QPushButton*>(QStringLiteral("Englisch")), Qt::LeftButton);
+    QTest::mouseClick(start.findChild<QPushButton*>(QStringLiteral("englischKnopf")), Qt::LeftButton);
     EXPECT_EQ(qt_abbrechen(), QStringLiteral("Cancel"));
   }
   zeigen();
   for (int runde = 0; runde < 2; ++runde) {  // back and forth, German twice
-    aktion("Deutsch")->trigger();
+    aktion("deutschAktion")->trigger();
     EXPECT_EQ(qt_abbrechen(), QStringLiteral("Abbrechen"));
-    aktion("Deutsch")->trigger();
+    aktion("deutschAktion")->trigger();
     EXPECT_EQ(qt_abbrechen(), QStringLiteral("Abbrechen"));
-    aktion("English")->trigger();
+    aktion("englischAktion")->trigger();
     EXPECT_EQ(qt_abbrechen(), QStringLiteral("Cancel"));
   }
 }
 
 TEST_F(Sprachwahl, HakenAufDerGezeigtenSprache) {
   zeigen();
-  QAction* deutsch = aktion("Deutsch");
-  QAction* englisch = aktion("English");
+  QAction* deutsch = aktion("deutschAktion");
+  QAction* englisch = aktion("englischAktion");
   EXPECT_TRUE(deutsch->isChecked());
   EXPECT_FALSE(englisch->isChecked());
   englisch->trigger();
@@ -132,7 +132,7 @@ void tasten_pruefen(const QString& wo, const QList<QAction*>& punkte) {
 
 TEST_F(Sprachwahl, MenuetastenJeMenueEindeutig) {
   zeigen();
-  for (const char* sprache : {"Deutsch", "English"}) {
+  for (const char* sprache : {"deutschAktion", "englischAktion"}) {
     SCOPED_TRACE(sprache);
     aktion(sprache)->trigger();
     tasten_pruefen(QStringLiteral("menu bar"), fenster->menuBar()->actions());
@@ -154,12 +154,12 @@ TEST_F(Sprachwahl, FensterTexteInDerGezeigtenSprache) {
   });
   for (const int s : {0, 1}) {
     SCOPED_TRACE(s);
-    aktion(s == 0 ? "Deutsch" : "English")->trigger();
+    aktion(s == 0 ? "deutschAktion" : "englischAktion")->trigger();
     programm.sitzung.sprache = s;
     gefragt.clear();
-    aktion("Speichernunter1")->trigger();
-    aktion("Ergebnisdateispeichernunter1")->trigger();
-    aktion("DiagrammExportieren")->trigger();
+    aktion("parameterdateiSpeichernUnterAktion")->trigger();
+    aktion("ergebnisdateiSpeichernUnterAktion")->trigger();
+    aktion("diagrammExportierenAktion")->trigger();
     ASSERT_EQ(gefragt.size(), 3U);
     EXPECT_EQ(gefragt[0].filter,
               (QStringList{qtext(tkonst::filter_parameterdatei, s), qtext(tkonst::filter_alle_dateien, s)}));
@@ -171,10 +171,10 @@ TEST_F(Sprachwahl, FensterTexteInDerGezeigtenSprache) {
     Buchfenster buch(programm);
     Ueberfenster ueber(programm);
     const std::pair<QString, const Textpaar*> texte[] = {
-        {editor.findChild<QWidget*>(QStringLiteral("StringGrid1"))->toolTip(), &tkonst::dichte_hinweis_tabelle},
-        {editor.findChild<QPushButton*>(QStringLiteral("TestButton"))->toolTip(), &tkonst::dichte_hinweis_testen},
-        {buch.findChild<QPushButton*>(QStringLiteral("Button2"))->text(), &tkonst::buch_schliessen},
-        {ueber.findChild<QLabel*>(QStringLiteral("Label2"))->text(), &tkonst::ueber_anklicken}};
+        {editor.findChild<QWidget*>(QStringLiteral("wertepaareTabelle"))->toolTip(), &tkonst::dichte_hinweis_tabelle},
+        {editor.findChild<QPushButton*>(QStringLiteral("testenKnopf"))->toolTip(), &tkonst::dichte_hinweis_testen},
+        {buch.findChild<QPushButton*>(QStringLiteral("schliessenKnopf"))->text(), &tkonst::buch_schliessen},
+        {ueber.findChild<QLabel*>(QStringLiteral("anklickenBeschriftung"))->text(), &tkonst::ueber_anklicken}};
     for (const auto& [gezeigt, eintrag] : texte) {
       EXPECT_EQ(gezeigt, qtext(*eintrag, s));
       if (s == 1) {

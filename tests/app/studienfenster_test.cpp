@@ -48,11 +48,11 @@ class Studienfensterprobe : public testing::Test {
   }
 
   void planen(const char* eingabe, const char* von, const char* bis, int punkte) {
-    auto* wahl = kind<QComboBox>("Eingabe");
+    auto* wahl = kind<QComboBox>("eingabeListe");
     wahl->setCurrentIndex(wahl->findData(QString::fromLatin1(eingabe)));
-    kind<QLineEdit>("Von")->setText(QString::fromLatin1(von));
-    kind<QLineEdit>("Bis")->setText(QString::fromLatin1(bis));
-    kind<QSpinBox>("Punkte")->setValue(punkte);
+    kind<QLineEdit>("vonFeld")->setText(QString::fromLatin1(von));
+    kind<QLineEdit>("bisFeld")->setText(QString::fromLatin1(bis));
+    kind<QSpinBox>("punkteDrehfeld")->setValue(punkte);
   }
 
   Programmzustand programm;
@@ -61,13 +61,13 @@ class Studienfensterprobe : public testing::Test {
   std::optional<Studienfenster> fenster;
 };
 
-// Return starts the study (Starten is the default button); it runs to the
+// Return starts the study (the start button is the default); it runs to the
 // end, the plot shows, and the points above the silo top are refused: gaps
 // with their reason, not a failure.
 TEST_F(Studienfensterprobe, StudieLaeuftBisZumEndeMitLuecken) {
   // The default silo is 10.3 m high: 11 m and 12 m are refused.
   planen("fuellhoehe", "4", "12", 9);
-  QTest::keyClick(kind<QSpinBox>("Punkte"), Qt::Key_Return);
+  QTest::keyClick(kind<QSpinBox>("punkteDrehfeld"), Qt::Key_Return);
   QTRY_VERIFY_WITH_TIMEOUT(!fenster->laeuft(), 30000);
 
   ASSERT_EQ(fenster->punkte().size(), 9U);
@@ -80,12 +80,12 @@ TEST_F(Studienfensterprobe, StudieLaeuftBisZumEndeMitLuecken) {
     }
   }
   EXPECT_EQ(abgelehnt, 2);
-  const QString status = kind<QLabel>("Status")->text();
+  const QString status = kind<QLabel>("statusBeschriftung")->text();
   EXPECT_TRUE(status.contains(QStringLiteral("9 Punkte, davon 2 abgelehnt"))) << status.toStdString();
   EXPECT_TRUE(status.contains(QStringLiteral("11 … 12: "))) << status.toStdString();
 
   // The plot: a drawn image with the grey gap columns on the right.
-  const QImage& bild = kind<Zeichenflaeche>("Diagramm")->bild();
+  const QImage& bild = kind<Zeichenflaeche>("diagrammBild")->bild();
   ASSERT_FALSE(bild.isNull());
   int grau = 0, schwarz = 0;
   for (int y = 0; y < bild.height(); y += 2) {
@@ -97,7 +97,7 @@ TEST_F(Studienfensterprobe, StudieLaeuftBisZumEndeMitLuecken) {
   }
   EXPECT_GT(grau, 1000);
   EXPECT_GT(schwarz, 100);
-  EXPECT_TRUE(kind<QPushButton>("CsvSpeichern")->isEnabled());
+  EXPECT_TRUE(kind<QPushButton>("csvSpeichernKnopf")->isEnabled());
 }
 
 // Cancel stops a long study within 100 ms and keeps the points it has; the
@@ -109,9 +109,9 @@ TEST_F(Studienfensterprobe, AbbrechenStopptSofort) {
   for (const bool mit_escape : {false, true}) {
     SCOPED_TRACE(mit_escape ? "Escape" : "Cancel");
     planen("theta", "5", "45", 10000);
-    QTest::mouseClick(kind<QPushButton>("Starten"), Qt::LeftButton);
+    QTest::mouseClick(kind<QPushButton>("startenKnopf"), Qt::LeftButton);
     ASSERT_TRUE(fenster->laeuft());
-    QTRY_VERIFY_WITH_TIMEOUT(kind<QProgressBar>("Fortschritt")->isVisible() || !fenster->laeuft(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(kind<QProgressBar>("fortschrittBalken")->isVisible() || !fenster->laeuft(), 5000);
     ASSERT_TRUE(fenster->laeuft()) << "the study ended before it could be cancelled";
 
     QElapsedTimer uhr;
@@ -119,27 +119,27 @@ TEST_F(Studienfensterprobe, AbbrechenStopptSofort) {
     if (mit_escape) {
       QTest::keyClick(fenster->focusWidget(), Qt::Key_Escape);
     } else {
-      QTest::mouseClick(kind<QPushButton>("Abbrechen"), Qt::LeftButton);
+      QTest::mouseClick(kind<QPushButton>("abbrechenKnopf"), Qt::LeftButton);
     }
     const qint64 ms = uhr.elapsed();
     EXPECT_FALSE(fenster->laeuft());
     EXPECT_LT(ms, 100);
     EXPECT_LT(fenster->punkte().size(), 10000U);
-    EXPECT_FALSE(kind<QProgressBar>("Fortschritt")->isVisible());
+    EXPECT_FALSE(kind<QProgressBar>("fortschrittBalken")->isVisible());
     EXPECT_TRUE(fenster->isVisible());
-    EXPECT_TRUE(kind<QLabel>("Status")->text().contains(QStringLiteral("Abgebrochen nach")));
+    EXPECT_TRUE(kind<QLabel>("statusBeschriftung")->text().contains(QStringLiteral("Abgebrochen nach")));
   }
 }
 
 // A bound that is no number starts nothing; the status line names the field
 // and what it holds, and the focus goes there.
 TEST_F(Studienfensterprobe, GrenzeOhneZahlNenntDasFeld) {
-  for (const auto& [von, bis, erwartet, feld] : {std::tuple{"abc", "12", "Von: „abc“ ist keine Zahl.", "Von"},
-                                                 std::tuple{"4", "1.2.3", "Bis: „1.2.3“ ist keine Zahl.", "Bis"}}) {
+  for (const auto& [von, bis, erwartet, feld] : {std::tuple{"abc", "12", "Von: „abc“ ist keine Zahl.", "vonFeld"},
+                                                 std::tuple{"4", "1.2.3", "Bis: „1.2.3“ ist keine Zahl.", "bisFeld"}}) {
     planen("fuellhoehe", von, bis, 9);
     fenster->starten();
     EXPECT_FALSE(fenster->laeuft());
-    EXPECT_EQ(kind<QLabel>("Status")->text(), QString::fromUtf8(erwartet));
+    EXPECT_EQ(kind<QLabel>("statusBeschriftung")->text(), QString::fromUtf8(erwartet));
     EXPECT_EQ(fenster->focusWidget(), kind<QLineEdit>(feld));
   }
 }
@@ -181,8 +181,8 @@ TEST_F(Studienfensterprobe, CsvUeberDenDateidialog) {
   for (const QString& ziel : {par, ordner.filePath(QStringLiteral("verweis.csv"))}) {
     antwort = ziel;
     fenster->csv_speichern();
-    EXPECT_TRUE(kind<QLabel>("Status")->text().contains(QStringLiteral("ist die geöffnete Parameterdatei")))
-        << kind<QLabel>("Status")->text().toStdString();
+    EXPECT_TRUE(kind<QLabel>("statusBeschriftung")->text().contains(QStringLiteral("ist die geöffnete Parameterdatei")))
+        << kind<QLabel>("statusBeschriftung")->text().toStdString();
     EXPECT_EQ(lesen(par.toStdString()), "parameters\n");
   }
 }

@@ -42,7 +42,7 @@ class Wertepaare : public testing::Test {
           return QMessageBox::Ok;
         });
     fenster->show();
-    tabelle = fenster->findChild<QTableWidget*>("StringGrid1");
+    tabelle = fenster->findChild<QTableWidget*>("wertepaareTabelle");
     ASSERT_NE(tabelle, nullptr);
   }
 
@@ -55,7 +55,11 @@ class Wertepaare : public testing::Test {
       zelle(r, 2, {});
     }
   }
-  void art_waehlen(int art) { fenster->findChild<QRadioButton*>(QStringLiteral("anpassart%1").arg(art))->click(); }
+  void art_waehlen(int art) {
+    // The choices in the order of the kind numbers.
+    const char* const wahl[] = {"linearWahl", "logarithmischWahl", "exponentiellWahl", "interpolationWahl"};
+    fenster->findChild<QRadioButton*>(QString::fromLatin1(wahl[art]))->click();
+  }
   QPushButton* knopf(const char* name) { return fenster->findChild<QPushButton*>(name); }
 
   Programmzustand programm;
@@ -75,11 +79,11 @@ TEST_F(Wertepaare, ZeilenDreiUndSiebenGeordnetNullpaarVerworfen) {
   zelle(7, 2, "500");
   art_waehlen(0);
   // A click on the diagram tests the fit like the button.
-  auto* diagramm = fenster->findChild<Zeichenflaeche*>("RhoSigmaDiagramm");
+  auto* diagramm = fenster->findChild<Zeichenflaeche*>("dichtediagrammBild");
   QTest::mouseClick(diagramm, Qt::LeftButton);
   ASSERT_EQ(meldungen.size(), 1U);
   EXPECT_TRUE(meldungen[0].text.startsWith(QStringLiteral("Zeile 6:"))) << meldungen[0].text.toStdString();
-  EXPECT_FALSE(knopf("OKButton1")->isEnabled());
+  EXPECT_FALSE(knopf("okKnopf")->isEnabled());
   EXPECT_EQ(tabelle->currentRow(), 5);
   meldungen.clear();
   zelle(6, 1, "");
@@ -104,8 +108,8 @@ TEST_F(Wertepaare, ZeilenDreiUndSiebenGeordnetNullpaarVerworfen) {
     for (int x = 0; x < bild.width() && !gruen; ++x) gruen = bild.pixelColor(x, y) == QColor(0, 128, 0);
   }
   EXPECT_TRUE(gruen);
-  ASSERT_TRUE(knopf("OKButton1")->isEnabled());
-  knopf("OKButton1")->click();
+  ASSERT_TRUE(knopf("okKnopf")->isEnabled());
+  knopf("okKnopf")->click();
   EXPECT_TRUE(meldungen.empty());
   EXPECT_EQ(fenster->result(), QDialog::Accepted);
   EXPECT_FALSE(fenster->isVisible());
@@ -131,7 +135,7 @@ TEST_F(Wertepaare, EinfuegenAusTabellenkalkulation) {
   EXPECT_EQ(zelle(2, 1), QStringLiteral("1000"));
   EXPECT_EQ(zelle(3, 2), QStringLiteral("600.5"));
   EXPECT_EQ(programm.z().arbeitskopie.anpassung.anzahl_wertepaare, 2);
-  EXPECT_TRUE(knopf("OKButton1")->isEnabled());
+  EXPECT_TRUE(knopf("okKnopf")->isEnabled());
 
   // More pairs than rows from here on: nothing is pasted.
   tabelle->setCurrentCell(49, 1);
@@ -144,15 +148,15 @@ TEST_F(Wertepaare, EinfuegenAusTabellenkalkulation) {
 TEST_F(Wertepaare, ReturnTestetUndBestaetigt) {
   kopie({{1000, 500}, {2000, 600}}, 0);
   zeigen();
-  auto* art = fenster->findChild<QRadioButton*>(QStringLiteral("anpassart0"));
+  auto* art = fenster->findChild<QRadioButton*>(QStringLiteral("linearWahl"));
   art->setFocus();
-  EXPECT_FALSE(knopf("OKButton1")->isEnabled());
-  EXPECT_TRUE(knopf("TestButton")->isDefault());
+  EXPECT_FALSE(knopf("okKnopf")->isEnabled());
+  EXPECT_TRUE(knopf("testenKnopf")->isDefault());
   QTest::keyClick(art, Qt::Key_Return);
-  EXPECT_TRUE(knopf("OKButton1")->isEnabled());
-  EXPECT_TRUE(knopf("OKButton1")->isDefault());
+  EXPECT_TRUE(knopf("okKnopf")->isEnabled());
+  EXPECT_TRUE(knopf("okKnopf")->isDefault());
   // The tested curve stands under the diagram as its equation, with R².
-  const QString gleichung = fenster->findChild<QLabel*>("anpassungsgleichung")->text().remove(QChar(0x2060));
+  const QString gleichung = fenster->findChild<QLabel*>("gleichungAnzeige")->text().remove(QChar(0x2060));
   EXPECT_TRUE(gleichung.startsWith(QStringLiteral("RHOB = 0"))) << gleichung.toStdString();
   EXPECT_TRUE(gleichung.contains(QStringLiteral("*SIGMA + 400\nR² = 1"))) << gleichung.toStdString();
   EXPECT_TRUE(fenster->isVisible());
@@ -177,7 +181,7 @@ TEST_F(Wertepaare, TabulatorVonSigmaZuRhobZurNaechstenZeile) {
     if (e != eingaben[0]) QTest::keyClick(fokus(), Qt::Key_Tab);
     QTest::keyClicks(fokus(), e);
   }
-  knopf("TestButton")->click();
+  knopf("testenKnopf")->click();
 
   const Berechnungszustand& z = programm.z();
   ASSERT_EQ(z.arbeitskopie.anpassung.anzahl_wertepaare, 4);
@@ -219,8 +223,8 @@ TEST_F(Wertepaare, AktivierungFuelltTabelleUndWahl) {
   EXPECT_EQ(tabelle->item(49, 0)->text(), "50");
   EXPECT_EQ(tabelle->currentRow(), 2);  // the first empty row
   EXPECT_EQ(tabelle->currentColumn(), 1);
-  EXPECT_TRUE(fenster->findChild<QRadioButton*>("anpassart0")->isChecked());
-  EXPECT_FALSE(knopf("OKButton1")->isEnabled());
+  EXPECT_TRUE(fenster->findChild<QRadioButton*>("linearWahl")->isChecked());
+  EXPECT_FALSE(knopf("okKnopf")->isEnabled());
 
   // All 50 rows in use: no empty row, the cursor stays in the last.
   Berechnungszustand& z = programm.z();
@@ -234,12 +238,12 @@ TEST_F(Wertepaare, AktivierungFuelltTabelleUndWahl) {
   fenster->show();
   EXPECT_EQ(zelle(50, 2), "550");
   EXPECT_EQ(tabelle->currentRow(), 49);
-  EXPECT_TRUE(fenster->findChild<QRadioButton*>("anpassart3")->isChecked());
+  EXPECT_TRUE(fenster->findChild<QRadioButton*>("interpolationWahl")->isChecked());
 }
 
 TEST_F(Wertepaare, AbbruchStelltDieArbeitskopieDerAktivierungWiederHer) {
   const std::vector<std::function<void(Wertepaareditor&)>> wege = {
-      [this](Wertepaareditor&) { knopf("AbbrButton1")->click(); },
+      [this](Wertepaareditor&) { knopf("abbrechenKnopf")->click(); },
       [](Wertepaareditor& f) { QTest::keyClick(&f, Qt::Key_Escape); },
       [](Wertepaareditor& f) { f.close(); },
   };
@@ -261,7 +265,7 @@ TEST_F(Wertepaare, AbbruchStelltDieArbeitskopieDerAktivierungWiederHer) {
     zelle(9, 1, "5");
     zelle(9, 2, "15");
     art_waehlen(0);
-    knopf("TestButton")->click();
+    knopf("testenKnopf")->click();
     ASSERT_EQ(z.arbeitskopie.anpassung.anzahl_wertepaare, 2);
 
     wege[weg](*fenster);
@@ -287,8 +291,8 @@ class Tastenfilter : public Wertepaare, public testing::WithParamInterface<Tippf
 TEST_P(Tastenfilter, NurZiffernUndPunkt) {
   kopie({{1000, 500}, {2000, 600}}, 0);
   zeigen();
-  knopf("TestButton")->click();
-  ASSERT_TRUE(knopf("OKButton1")->isEnabled());
+  knopf("testenKnopf")->click();
+  ASSERT_TRUE(knopf("okKnopf")->isEnabled());
 
   // The activation made row 3 current, which opened its editor.
   auto* editor = tabelle->findChild<QLineEdit*>();
@@ -298,7 +302,7 @@ TEST_P(Tastenfilter, NurZiffernUndPunkt) {
   QTest::keyClicks(editor, "9");
   fenster->kurve_anpassen();  // takes the open edit into the cell
   EXPECT_EQ(zelle(3, 1), QString(GetParam().zelle));
-  EXPECT_FALSE(knopf("OKButton1")->isEnabled());
+  EXPECT_FALSE(knopf("okKnopf")->isEnabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(Eingaben, Tastenfilter,
@@ -311,8 +315,8 @@ INSTANTIATE_TEST_SUITE_P(Eingaben, Tastenfilter,
 TEST_F(Wertepaare, OKMitNegativerDichteBleibtOffen) {
   kopie({{1000, 100}, {2000, 600}}, 0);  // RHOB = 0.5 SIGMA - 400: negative at 0.1 Pa
   zeigen();
-  knopf("TestButton")->click();
-  knopf("OKButton1")->click();
+  knopf("testenKnopf")->click();
+  knopf("okKnopf")->click();
   ASSERT_EQ(meldungen.size(), 1U);
   EXPECT_EQ(meldungen[0].titel, "PROBLEM");
   EXPECT_EQ(meldungen[0].text, "Negative oder zu kleine Werte für RHOB bei kleinen Spannungen SIGMA.");
@@ -323,7 +327,7 @@ TEST_F(Wertepaare, OKMitNegativerDichteBleibtOffen) {
   // Another kind of curve through the same pairs is positive: OK closes.
   art_waehlen(3);
   zelle(1, 2, "450");
-  knopf("OKButton1")->click();
+  knopf("okKnopf")->click();
   EXPECT_EQ(meldungen.size(), 1U);
   EXPECT_EQ(fenster->result(), QDialog::Accepted);
 }
@@ -344,7 +348,7 @@ TEST_P(KeineKurve, OKMeldetDenGrundUndBleibtOffen) {
   programm.sitzung.sprache = 1;
   kopie({{1000, 500}, {2000, 600}}, 0);
   zeigen();
-  knopf("TestButton")->click();
+  knopf("testenKnopf")->click();
   ASSERT_TRUE(programm.z().arbeitskopie.fit_gueltig);
 
   leeren();
@@ -354,17 +358,17 @@ TEST_P(KeineKurve, OKMeldetDenGrundUndBleibtOffen) {
     zelle(r, 2, rhob);
   }
   art_waehlen(f.art);
-  knopf("OKButton1")->click();
+  knopf("okKnopf")->click();
   ASSERT_EQ(meldungen.size(), 1U);
   EXPECT_EQ(meldungen[0].titel, "PROBLEM");
   EXPECT_EQ(meldungen[0].text, f.meldung_en);
   EXPECT_TRUE(fenster->isVisible());
   EXPECT_FALSE(programm.z().arbeitskopie.fit_gueltig);
-  EXPECT_EQ(fenster->findChild<QLabel*>("AnpassungMeldung")->text(), f.meldung_en);
+  EXPECT_EQ(fenster->findChild<QLabel*>("anpassungsmeldungBeschriftung")->text(), f.meldung_en);
   // The equation of the curve the diagram draws: only a search that hit its
   // bound draws one.
   const bool kurve = std::string_view(f.name) == "KeineSaettigung";
-  EXPECT_EQ(fenster->findChild<QLabel*>("anpassungsgleichung")->text().isEmpty(), !kurve);
+  EXPECT_EQ(fenster->findChild<QLabel*>("gleichungAnzeige")->text().isEmpty(), !kurve);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -410,11 +414,11 @@ TEST_F(Wertepaare, TexteInBeidenSprachen) {
     programm.sitzung.sprache = f.sprache;
     zeigen();
     EXPECT_EQ(fenster->windowTitle(), f.titel);
-    EXPECT_EQ(knopf("TestButton")->text(), f.testen);
-    EXPECT_EQ(knopf("AbbrButton1")->text(), f.abbruch);
-    EXPECT_EQ(knopf("OKButton1")->text(), "OK");
-    EXPECT_EQ(fenster->findChild<QGroupBox*>("anpassgroup")->title(), f.gruppe);
-    EXPECT_EQ(fenster->findChild<QRadioButton*>("anpassart3")->text(), f.art3);
+    EXPECT_EQ(knopf("testenKnopf")->text(), f.testen);
+    EXPECT_EQ(knopf("abbrechenKnopf")->text(), f.abbruch);
+    EXPECT_EQ(knopf("okKnopf")->text(), "OK");
+    EXPECT_EQ(fenster->findChild<QGroupBox*>("anpassartGruppe")->title(), f.gruppe);
+    EXPECT_EQ(fenster->findChild<QRadioButton*>("interpolationWahl")->text(), f.art3);
   }
 }
 

@@ -59,7 +59,7 @@ class Zeichnungsexport : public testing::Test {
     fenster->meldungsfenster_setzen(meldungsfenster());
     fenster->show();
     ASSERT_TRUE(QTest::qWaitFor([&] { return fenster->laeufe() > 0; }, 2000));
-    diagramm = fenster->findChild<Zeichenflaeche*>(QStringLiteral("Image2"));
+    diagramm = fenster->findChild<Zeichenflaeche*>(QStringLiteral("diagrammBild"));
     ASSERT_NE(diagramm, nullptr);
   }
   void TearDown() override {
@@ -85,7 +85,7 @@ class Zeichnungsexport : public testing::Test {
   // Saves the stress diagram through the file menu to p.
   void exportieren(const fs::path& p) {
     antworten.push_back(p);
-    fenster->findChild<QAction*>(QStringLiteral("DiagrammExportieren"))->trigger();
+    fenster->findChild<QAction*>(QStringLiteral("diagrammExportierenAktion"))->trigger();
   }
 
   fs::path ordner;
@@ -226,7 +226,7 @@ TEST_F(Zeichnungsexport, FehlschlagMeldetUndLaesstVorhandeneDatei) {
   EXPECT_TRUE(meldungen.isEmpty());
   EXPECT_TRUE(lesen(ordner / "neu.svg").starts_with("<?xml"));
   gefragt.clear();
-  fenster->findChild<QAction*>(QStringLiteral("DiagrammExportieren"))->trigger();  // cancelled
+  fenster->findChild<QAction*>(QStringLiteral("diagrammExportierenAktion"))->trigger();  // cancelled
   ASSERT_EQ(gefragt.size(), 1u);
   EXPECT_EQ(gefragt[0].vorschlag, QStringLiteral("neu"));
 }
@@ -246,16 +246,16 @@ TEST_F(Zeichnungsexport, KontextmenueDerSkizzeUndDerDiagramme) {
   z.arbeitskopie.anpassung.anpassart = static_cast<Anpassart>(0);
   Wertepaareditor editor(programm);
   editor.show();
-  fenster->findChild<QAction*>(QStringLiteral("Massenflussdiagramm"))->trigger();
+  fenster->findChild<QAction*>(QStringLiteral("massenflussdiagrammAktion"))->trigger();
   auto* massenfluss = fenster->findChild<Massenflussfenster*>();
   ASSERT_NE(massenfluss, nullptr);
   Studienfenster studie(programm, dialog());
   studie.show();
   const std::pair<Zeichenflaeche*, const char*> flaechen[] = {
-      {form.findChild<Zeichenflaeche*>(QStringLiteral("Image1")), "skizze"},
-      {editor.findChild<Zeichenflaeche*>(QStringLiteral("RhoSigmaDiagramm")), "dichte"},
-      {massenfluss->findChild<Zeichenflaeche*>(QStringLiteral("Diagramm")), "massenfluss"},
-      {studie.findChild<Zeichenflaeche*>(QStringLiteral("Diagramm")), "studie"}};
+      {form.findChild<Zeichenflaeche*>(QStringLiteral("skizzeBild")), "skizze"},
+      {editor.findChild<Zeichenflaeche*>(QStringLiteral("dichtediagrammBild")), "dichte"},
+      {massenfluss->findChild<Zeichenflaeche*>(QStringLiteral("diagrammBild")), "massenfluss"},
+      {studie.findChild<Zeichenflaeche*>(QStringLiteral("diagrammBild")), "studie"}};
   for (const int sprache : {0, 1}) {
     programm.sitzung.sprache = sprache;
     for (const auto& [flaeche, name] : flaechen) {
@@ -304,7 +304,7 @@ TEST_F(Zeichnungsexport, KontextmenueDerSkizzeUndDerDiagramme) {
 
   // The right button is for the menu: only the left one tests the fit (and
   // so opens the way to OK).
-  auto* ok = editor.findChild<QPushButton*>(QStringLiteral("OKButton1"));
+  auto* ok = editor.findChild<QPushButton*>(QStringLiteral("okKnopf"));
   ASSERT_FALSE(ok->isEnabled());
   QTest::mousePress(flaechen[1].first, Qt::RightButton);
   EXPECT_FALSE(ok->isEnabled());

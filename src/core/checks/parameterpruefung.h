@@ -67,47 +67,47 @@ enum class Formularfeld : std::uint8_t {
 std::string_view feldname(Formularfeld feld, int sprache);
 
 // Item indices of the form's choices.
-inline constexpr int zustand_fuellen = 0;       // RadioGroup4 "Füllzustand"
-inline constexpr int zustand_entleeren = 1;     // RadioGroup4 "Entleerungszust."
-inline constexpr int querschnitt_kreis = 0;     // RadioGroup1 "Kreis"
-inline constexpr int querschnitt_rechteck = 1;  // RadioGroup1 "Rechteck"
-inline constexpr int oberflaeche_keine = 0;     // RadioButton1 "keine"
-inline constexpr int oberflaeche_kegel = 1;     // boeschungsw "Schüttkegel"
-inline constexpr int oberflaeche_auflast = 2;   // Auflast "Druckspang."
+inline constexpr int zustand_fuellen = 0;       // spannungszustandGruppe "Füllzustand"
+inline constexpr int zustand_entleeren = 1;     // spannungszustandGruppe "Entleerungszust."
+inline constexpr int querschnitt_kreis = 0;     // querschnittGruppe "Kreis"
+inline constexpr int querschnitt_rechteck = 1;  // querschnittGruppe "Rechteck"
+inline constexpr int oberflaeche_keine = 0;     // ohneAuflastWahl "keine"
+inline constexpr int oberflaeche_kegel = 1;     // kegelWahl "Schüttkegel"
+inline constexpr int oberflaeche_auflast = 2;   // auflastWahl "Druckspang."
 inline constexpr int k_keine = -1;              // no K button chosen (only the blank form)
-inline constexpr int k_formel = 0;              // RadioButton5 "1.2(1-sinPHIE)"
-inline constexpr int k_04 = 1;                  // RadioButton6 "0.4"
-inline constexpr int k_wert = 2;                // RadioButton7 "Wert:" with Edit31
+inline constexpr int k_formel = 0;              // kFormelWahl "1.2(1-sinPHIE)"
+inline constexpr int k_04 = 1;                  // kFestWahl "0.4"
+inline constexpr int k_wert = 2;                // kWertWahl "Wert:" with kFeld
 
 // What the parameter form holds, initialised to the form's design defaults.
 // Edit fields keep exactly the typed text; feld_lesen turns it into a number.
 struct Formulareintraege {
   Dichtemodell dichte = Dichtemodell::konstant;
-  std::string rhomin = "2400";   // Edit17 [kg/m3]
-  std::string rhomax = "2800";   // Edit18 [kg/m3]
-  std::string sigma0 = "50000";  // Edit19 [Pa]
-  std::string phie = "40";       // Edit15 [deg]
+  std::string rhomin = "2400";   // rhominFeld [kg/m3]
+  std::string rhomax = "2800";   // rhomaxFeld [kg/m3]
+  std::string sigma0 = "50000";  // sigma0Feld [Pa]
+  std::string phie = "40";       // phieFeld [deg]
   int k_wahl = k_keine;
-  std::string lambda;  // Edit31, K when k_wahl == k_wert
+  std::string lambda;  // kFeld, K when k_wahl == k_wert
   int spannungszustand = zustand_fuellen;
   int querschnitt = querschnitt_rechteck;
   int oberflaeche = oberflaeche_keine;
-  std::string boeschwinkel = "0";     // boeschwinkel field, angle of repose [deg]
-  std::string auflast = "0";          // Edit1 [Pa]
-  std::string fuellhoehe = "12";      // Edit5, to the heap apex [m]
-  bool schaftja = false;              // Schaftja
-  std::string h_schaft = "0";         // Edit2 [m]
-  std::string phix_schaft = "30";     // Phixschaft [deg]
-  std::string durchmesser = "6";      // Edit4, diameter or width [m]
-  std::string laenge = "6";           // Edit27 [m]
-  bool trichterja = false;            // Trichterja
-  std::string theta = "30";           // Edit6, wall against the vertical [deg]
-  std::string auslauf = "1.0";        // Edit7 [m]
-  std::string phix_trichter = "30";   // Phixtrichter [deg]
-  std::string phix_stirnwand = "30";  // PHIXTrichterStirnwand [deg]
-  bool vertunten = false;             // vertunten
-  std::string h_unten = "0";          // Hunttricht [m]
-  std::string phix_unten = "30";      // Phixunten [deg]
+  std::string boeschwinkel = "0";     // boeschwinkelFeld, angle of repose [deg]
+  std::string auflast = "0";          // auflastFeld [Pa]
+  std::string fuellhoehe = "12";      // fuellhoeheFeld, to the heap apex [m]
+  bool schaftja = false;              // schaftKasten
+  std::string h_schaft = "0";         // hSchaftFeld [m]
+  std::string phix_schaft = "30";     // phixSchaftFeld [deg]
+  std::string durchmesser = "6";      // durchmesserFeld, diameter or width [m]
+  std::string laenge = "6";           // laengeFeld [m]
+  bool trichterja = false;            // trichterKasten
+  std::string theta = "30";           // thetaFeld, wall against the vertical [deg]
+  std::string auslauf = "1.0";        // auslaufFeld [m]
+  std::string phix_trichter = "30";   // phixTrichterFeld [deg]
+  std::string phix_stirnwand = "30";  // phixStirnwandFeld [deg]
+  bool vertunten = false;             // vertuntenKasten
+  std::string h_unten = "0";          // hUntenFeld [m]
+  std::string phix_unten = "30";      // phixUntenFeld [deg]
 
   bool operator==(const Formulareintraege&) const = default;
 };
@@ -176,11 +176,11 @@ Silomasse masse_lesen(const Formulareintraege& e);
 
 // The form's calculated fields [m, m3].
 struct Formularwerte {
-  double trichterhoehe = 0.0;     // Trichterhoehe, H_t
-  double silohoehe = 0.0;         // Silohoehe, H
-  double silonetvol = 0.0;        // Silonetvol, volume of the bulk solid
-  double silobrutvol = 0.0;       // Silobrutvol, volume of the whole silo
-  double hoehe_ohne_kegel = 0.0;  // Hohnekegel, filling height to the foot of the heap
+  double trichterhoehe = 0.0;     // trichterhoeheAnzeige, H_t
+  double silohoehe = 0.0;         // silohoeheAnzeige, H
+  double silonetvol = 0.0;        // schuettgutvolumenAnzeige, volume of the bulk solid
+  double silobrutvol = 0.0;       // silovolumenAnzeige, volume of the whole silo
+  double hoehe_ohne_kegel = 0.0;  // hoeheOhneKegelAnzeige, filling height to the foot of the heap
 };
 
 // The flow-mode mark beside the hopper: empty, "MF" or "KF"/"FF".
@@ -191,9 +191,9 @@ struct Liveergebnis {
   Formularfeld feld = Formularfeld::keines;  // the field a code names (zahl)
   bool bad_data = false;                     // the geometry is impossible; the sketch shows "Bad Data"
   // Filled once the height tests passed; empty fields otherwise (the form then
-  // keeps the last Hohnekegel).
+  // keeps the last hoeheOhneKegelAnzeige).
   std::optional<Formularwerte> berechnet;
-  // Label44: 1.2(1 - sin PHIE) when that K is chosen and the height tests passed.
+  // kAnzeige: 1.2(1 - sin PHIE) when that K is chosen and the height tests passed.
   std::optional<double> k_berechnet;
   Fliessanzeige fliessart = Fliessanzeige::leer;
 };
