@@ -29,6 +29,7 @@
 #include "programmzustand.h"
 #include "startdialog.h"
 #include "studienfenster.h"
+#include "text/sprachen.h"
 #include "ueberfenster.h"
 #include "wertepaareditor.h"
 #include "zeichenflaeche.h"
@@ -58,7 +59,7 @@ struct Fall {
 void im_hauptfenster(std::span<const Fall> faelle, bool maximiert,
                      const std::function<void(Hauptfenster&, Programmzustand&, const QString&)>& tun) {
   for (const Fall& fall : faelle) {
-    for (int sprache : {0, 1}) {
+    for (int sprache : alle_sprachen()) {
       Programmzustand programm;
       programm.sitzung.sprache = sprache;
       fall.einstellen(programm);
@@ -92,7 +93,7 @@ void kreissilo_mit_kegel(Programmzustand& p) {
 // and once with pairs that the exponential curve cannot fit (message shown).
 void wertepaare_fotografieren(const QString& ziel) {
   const std::pair<double, double> paare[] = {{2000, 1480}, {500, 1310}, {10000, 1590}, {5000, 1550}, {20000, 1610}};
-  for (int sprache : {0, 1}) {
+  for (int sprache : alle_sprachen()) {
     for (int art : {0, 1, 2, 3, 4}) {
       Programmzustand programm;
       Berechnungszustand& z = programm.z();
@@ -147,7 +148,7 @@ void parameterform_fotos(const QString& ziel) {
        }},
   };
   for (const Fall& fall : faelle) {
-    for (int sprache : {0, 1}) {
+    for (int sprache : alle_sprachen()) {
       Programmzustand programm;
       programm.bildfaktor = bildfaktor_berechnen(QGuiApplication::primaryScreen()->geometry().width(),
                                                  QGuiApplication::primaryScreen()->geometry().height());
@@ -169,7 +170,7 @@ void infofenster_fotos(const QString& ziel) {
       {Infoseite::vorgabewerte_schuettgut, "schuettgut"}, {Infoseite::vorgabewerte_silo, "silo"},
       {Infoseite::berechnungsmethoden, "methoden"},       {Infoseite::schuettgutkennwerte, "kennwerte"},
   };
-  for (int sprache : {0, 1}) {
+  for (int sprache : alle_sprachen()) {
     const QString kuerzel = sprache == 0 ? QStringLiteral("de") : QStringLiteral("en");
     Programmzustand programm;
     const QSize schirm = QGuiApplication::primaryScreen()->size();
@@ -255,7 +256,7 @@ void studien_fotos(const QString& ziel) {
       {"fuellhoehe", [](Programmzustand& p) { vorgabewerte_setzen(p.z()); }, "fuellhoehe", "0.5", "12"},
   };
   for (const Studienfall& f : faelle) {
-    for (int sprache : {0, 1}) {
+    for (int sprache : alle_sprachen()) {
       Programmzustand programm;
       programm.sitzung.sprache = sprache;
       f.einstellen(programm);
@@ -399,7 +400,7 @@ int main(int argc, char* argv[]) {
   const QString ziel = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots");
   QDir().mkpath(ziel);
 
-  for (int sprache : {0, 1}) {
+  for (int sprache : alle_sprachen()) {
     Programmzustand programm;
     Startdialog start(programm);
     start.show();

@@ -117,7 +117,7 @@ Druckergebnis Druckausgabe::drucken(QWidget* eltern, const Programmzustand& prog
   const int sprache = programm.sitzung.sprache;
   const QString ziel = druckziel(*drucker_);
 
-  const Textpaar* fehler = nullptr;
+  const Text* fehler = nullptr;
   {
     const Sanduhr uhr(sanduhr);
     QPainter painter;
@@ -207,7 +207,7 @@ QByteArray Druckausgabe::pdf_seite(const QString& dokument, const std::function<
   return puffer.data();
 }
 
-void Druckausgabe::melden(QWidget* eltern, int sprache, const Textpaar& was, const QString& ziel) {
+void Druckausgabe::melden(QWidget* eltern, int sprache, const Text& was, const QString& ziel) {
   const Meldungsfenster m = meldung_ ? meldung_ : meldungsbox(eltern);
   QString text = qtext(was, sprache);
   if (!ziel.isEmpty()) text += QStringLiteral("\n") + ziel;

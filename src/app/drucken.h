@@ -80,7 +80,7 @@ class Druckausgabe {
   // The page as a PDF document in memory, on the printer's page layout;
   // empty when it cannot be made.
   QByteArray pdf_seite(const QString& dokument, const std::function<void(Leinwand&)>& seite) const;
-  void melden(QWidget* eltern, int sprache, const Textpaar& was, const QString& ziel);
+  void melden(QWidget* eltern, int sprache, const Text& was, const QString& ziel);
 
   std::unique_ptr<QPrinter> drucker_;
   Dateiwahl dateiwahl_;

@@ -421,7 +421,7 @@ void Hauptfenster::rechenlauf() {
   emit berechnet();
 }
 
-void Hauptfenster::statusmeldung(const Textpaar& text, const QString& pfad) {
+void Hauptfenster::statusmeldung(const Text& text, const QString& pfad) {
   // Long enough to be read, short enough not to be taken for the state of
   // the next command.
   constexpr int dauer_ms = 15000;
@@ -565,7 +565,7 @@ void Hauptfenster::ergebnisse_anzeigen(bool mit_signalton) {
   // The warnings of a result that holds, in the order of the report and the
   // batch command; the tooltip keeps all of them readable in a narrow window.
   QStringList warnungen;
-  for (const Textpaar* w : ergebnis_warnungen(z)) warnungen << qtext(*w, s);
+  for (const Text* w : ergebnis_warnungen(z)) warnungen << qtext(*w, s);
   if (!warnungen.isEmpty()) {
     meldung1_feld_->setText(warnungen.join(QLatin1Char(' ')));
     meldung1_feld_->setCursorPosition(0);

@@ -184,7 +184,7 @@ class Hauptfenster : public QMainWindow {
   // while the checks refuse the set.
   bool ergebnis_vorhanden();
   // A note in the status bar on what a command did; %1 of text is pfad.
-  void statusmeldung(const Textpaar& text, const QString& pfad = {});
+  void statusmeldung(const Text& text, const QString& pfad = {});
   // The message of a refused set: the check's text and number.
   QString ablehnungstext() const;
   // False, with the message, when pfad is the open parameter file.
@@ -250,8 +250,8 @@ class Hauptfenster : public QMainWindow {
   QMenu* const info_menue_;
   QMenu* const zuletzt_menue_;
   // Every menu and item with its catalogue text.
-  std::vector<std::pair<QMenu*, const Textpaar*>> menuetitel_;
-  std::vector<std::pair<QAction*, const Textpaar*>> menuepunkte_;
+  std::vector<std::pair<QMenu*, const Text*>> menuetitel_;
+  std::vector<std::pair<QAction*, const Text*>> menuepunkte_;
 };
 
 }  // namespace quarvel

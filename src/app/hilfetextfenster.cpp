@@ -16,9 +16,9 @@ namespace {
 // What tells the pages apart: caption, text, heading, and the size and
 // border each was designed with (pixels of the 800 x 600 design screen).
 struct Seite {
-  const Textpaar& titel;
-  const Textpaar& text;
-  const Textpaar* kopf;
+  const Text& titel;
+  const Text& text;
+  const Text* kopf;
   int breite, hoehe, rand;
 };
 
@@ -99,8 +99,7 @@ void Hilfetextfenster::texte_setzen() {
   const Seite daten = seite_von(seite_);
   setWindowTitle(qtext(daten.titel, sprache));
   if (daten.kopf != nullptr) kopf_->setText(qtext(*daten.kopf, sprache));
-  // The catalogue separates paragraphs by CR LF; the text field wants LF.
-  const QString text = qtext(daten.text, sprache).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  const QString text = qtext(daten.text, sprache);
   if (text_->toPlainText() != text) text_->setPlainText(text);
 }
 

@@ -20,7 +20,7 @@ class Hilfetextfenster;
 
 namespace quarvel {
 
-struct Textpaar;
+struct Text;
 
 class Hilfetextfenster : public QDialog {
   Q_OBJECT

@@ -335,7 +335,7 @@ Formulareintraege Parameterformular::eintraege() const {
 
 void Parameterformular::texte_setzen() {
   const int s = sprache();
-  const std::pair<QWidget*, const Textpaar*> texte[] = {
+  const std::pair<QWidget*, const Text*> texte[] = {
       {&dichte_gruppe, &tkonst::hinweis_rhob},
       {&abbrechen_knopf, &tkonst::abbruch},
       {&dichte_konstant_knopf, &tkonst::parameter_rho_konstant},
@@ -383,7 +383,7 @@ void Parameterformular::texte_setzen() {
 
   // A vector, not an initializer_list: the lists must outlive this array's
   // initialisation.
-  const std::pair<std::vector<QWidget*>, const Textpaar*> hinweise[] = {
+  const std::pair<std::vector<QWidget*>, const Text*> hinweise[] = {
       {{&dichte_konstant_knopf}, &tkonst::parameter_hinweis_rho_konstant},
       {{&dichte_funktion_knopf}, &tkonst::parameter_hinweis_rho_funktion},
       {{&rhomin_feld, &rhomax_feld, &sigma0_feld, &rhomax_text, &sigma0_text},
@@ -471,7 +471,7 @@ void Parameterformular::parameter_zeigen() {
                                                                                 : &fuellen_knopf;
   QAbstractButton& dichte = e.dichte == Dichtemodell::konstant   ? dichte_konstant_knopf
                             : e.dichte == Dichtemodell::funktion ? dichte_funktion_knopf
-                                                          : dichte_anpassung_knopf;
+                                                                 : dichte_anpassung_knopf;
   QAbstractButton& querschnitt = e.querschnitt == querschnitt_kreis ? kreis_knopf : rechteck_knopf;
   QAbstractButton& oberflaeche = e.oberflaeche == oberflaeche_kegel     ? kegel_knopf
                                  : e.oberflaeche == oberflaeche_auflast ? auflast_knopf

@@ -60,7 +60,7 @@ void Startdialog::deutsch_waehlen() {
 void Startdialog::bedingungen_zeigen() {
   texte_setzen();
   // The catalogue separates paragraphs by CR LF; the memo wants plain LF.
-  bedingungen_->setPlainText(qtext(tkonst::start_bedingungen, programm_.sitzung.sprache).replace("\r\n", "\n"));
+  bedingungen_->setPlainText(qtext(tkonst::start_bedingungen, programm_.sitzung.sprache));
   seiten_->setCurrentWidget(bedingungen_);
   zustimmen_->setVisible(true);
   ablehnen_->setVisible(true);

@@ -200,8 +200,8 @@ void Wertepaareditor::texte_setzen() {
   testen_knopf_->setText(qtext(tkonst::dichte_testen, sp));
   abbrechen_knopf_->setText(qtext(tkonst::abbruch, sp));
   anpassart_gruppe_->setTitle(qtext(tkonst::dichte_art_der_anpassung, sp));
-  const Textpaar* arten[] = {&tkonst::dichte_anpassung_linear, &tkonst::dichte_anpassung_logarithmisch,
-                             &tkonst::dichte_anpassung_exponentiell, &tkonst::dichte_anpassung_interpolation};
+  const Text* arten[] = {&tkonst::dichte_anpassung_linear, &tkonst::dichte_anpassung_logarithmisch,
+                         &tkonst::dichte_anpassung_exponentiell, &tkonst::dichte_anpassung_interpolation};
   for (std::size_t i = 0; i < anpassart_knoepfe_.size(); ++i) anpassart_knoepfe_[i]->setText(qtext(*arten[i], sp));
   anpassungsmeldung_->setText(anpassungstext(letzte_anpassung_));
 }

@@ -25,7 +25,7 @@ struct Zeichnungsexport {
   std::function<int()> sprache;     // language of the menu, dialog and messages; German when not set
   std::function<QString()> ordner;  // folder the dialog starts in; the platform's choice when not set
   // File name proposed, without suffix, in the language above; none when not set.
-  const Textpaar* name = nullptr;
+  const Text* name = nullptr;
   // The open parameter file (the file system's bytes), which no picture may
   // replace; nothing is protected when not set.
   std::function<std::string()> eingabe;

@@ -190,7 +190,7 @@ std::vector<std::string_view> ungueltig_gruende(const Berechnungszustand& z, int
 // What the caller should know of a result that still holds.
 std::vector<std::string_view> warnungen(const Berechnungszustand& z, int sprache) {
   std::vector<std::string_view> w;
-  for (const Textpaar* t : ergebnis_warnungen(z)) w.push_back(text(*t, sprache));
+  for (const Text* t : ergebnis_warnungen(z)) w.push_back(text(*t, sprache));
   return w;
 }
 

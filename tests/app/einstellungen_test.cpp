@@ -349,7 +349,7 @@ TEST_F(ZuletztMenue, MnemonicsDerNeuenEintraegeEindeutig) {
     const qsizetype i = t.indexOf(QLatin1Char('&'));
     return i >= 0 && i + 1 < t.size() ? t.at(i + 1).toLower() : QChar();
   };
-  for (const int sprache : {0, 1}) {
+  for (const int sprache : alle_sprachen()) {
     sprache == 0 ? fenster->deutsch_waehlen() : fenster->englisch_waehlen();
     const QChar neu = kuerzel(qtext(tkonst::menue_zuletzt, sprache));
     ASSERT_FALSE(neu.isNull());
@@ -365,7 +365,7 @@ TEST_F(ZuletztMenue, F1ZeigtDiePassendeSeiteUndStrgPDruckt) {
   struct Fall {
     const char* fenster;
     QWidget* ziel;
-    const Textpaar& titel;
+    const Text& titel;
   };
   Wertepaareditor editor(programm);
   const Fall faelle[] = {{"main window", fenster.get(), tkonst::info_was_berechnet_titel},
@@ -393,7 +393,7 @@ TEST_F(ZuletztMenue, F1ZeigtDiePassendeSeiteUndStrgPDruckt) {
 // The start-up dialog preselects the session's language, which the program
 // takes from the last run: Return chooses it.
 TEST(Startdialog, SpracheDesLetztenLaufsIstVorgewaehlt) {
-  for (const int sprache : {0, 1}) {
+  for (const int sprache : alle_sprachen()) {
     Programmzustand programm;
     programm.sitzung.sprache = sprache;
     Startdialog start(programm);

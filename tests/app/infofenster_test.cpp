@@ -83,9 +83,9 @@ class MitAufgezeichnetenAdressen : public testing::Test {
 struct Hilfeseite {
   const char* name;
   Infoseite seite;
-  const Textpaar& titel;
-  const Textpaar& text;
-  const Textpaar* kopf;
+  const Text& titel;
+  const Text& text;
+  const Text* kopf;
 };
 
 const Hilfeseite hilfeseiten[] = {
@@ -111,7 +111,7 @@ class Hilfeseiten : public MitAufgezeichnetenAdressen, public testing::WithParam
 // reports false.
 TEST_P(Hilfeseiten, SpracheTextUndSchliessen) {
   const Hilfeseite& h = GetParam();
-  for (int sprache : {0, 1}) {
+  for (int sprache : alle_sprachen()) {
     programm.sitzung.sprache = sprache;
     QString text, kopf;
     bool kopf_sichtbar = false;
@@ -127,7 +127,7 @@ TEST_P(Hilfeseiten, SpracheTextUndSchliessen) {
       taste(d, Qt::Key_Return);
     }));
     EXPECT_EQ(titel, qtext(h.titel, sprache));
-    EXPECT_EQ(text, qtext(h.text, sprache).replace("\r\n", "\n"));
+    EXPECT_EQ(text, qtext(h.text, sprache));
     EXPECT_EQ(kopf_sichtbar, h.kopf != nullptr);
     if (h.kopf != nullptr) {
       EXPECT_EQ(kopf, qtext(*h.kopf, sprache));
@@ -150,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(Alle, Hilfeseiten, testing::ValuesIn(hilfeseiten),
 // calculates after it. It shows the version the build was given and opens
 // the documentation address it shows.
 TEST_F(MitAufgezeichnetenAdressen, UeberfensterMeldetNieOk) {
-  for (int sprache : {0, 1}) {
+  for (int sprache : alle_sprachen()) {
     programm.sitzung.sprache = sprache;
     QString version, adresse, hinweis;
     EXPECT_FALSE(zeigen_und(Infoseite::ueber, [&](QDialog& d) {
@@ -204,7 +204,7 @@ TEST(Dokumentationsadresse, OrdnerDocNebenDemProgramm) {
 // the program either way), and Close reports OK.
 TEST_F(MitAufgezeichnetenAdressen, BuchfensterVerweise) {
   programm.ordner.flyerordner = "/nirgends/Quarvel/Flyer/";
-  for (int sprache : {0, 1}) {
+  for (int sprache : alle_sprachen()) {
     programm.sitzung.sprache = sprache;
     geoeffnet.clear();
     QString adresse, flyertext, weitere;

@@ -152,7 +152,7 @@ TEST_F(Sprachwahl, FensterTexteInDerGezeigtenSprache) {
     gefragt.push_back(w);
     return std::optional<QString>();
   });
-  for (const int s : {0, 1}) {
+  for (const int s : alle_sprachen()) {
     SCOPED_TRACE(s);
     aktion(s == 0 ? "deutschAktion" : "englischAktion")->trigger();
     programm.sitzung.sprache = s;
@@ -170,7 +170,7 @@ TEST_F(Sprachwahl, FensterTexteInDerGezeigtenSprache) {
     Wertepaareditor editor(programm);
     Buchfenster buch(programm);
     Ueberfenster ueber(programm);
-    const std::pair<QString, const Textpaar*> texte[] = {
+    const std::pair<QString, const Text*> texte[] = {
         {editor.findChild<QWidget*>(QStringLiteral("wertepaareTabelle"))->toolTip(), &tkonst::dichte_hinweis_tabelle},
         {editor.findChild<QPushButton*>(QStringLiteral("testenKnopf"))->toolTip(), &tkonst::dichte_hinweis_testen},
         {buch.findChild<QPushButton*>(QStringLiteral("schliessenKnopf"))->text(), &tkonst::buch_schliessen},

@@ -32,6 +32,7 @@
 #include "parameterformular.h"
 #include "programmzustand.h"
 #include "studienfenster.h"
+#include "text/sprachen.h"
 #include "wertepaareditor.h"
 #include "zeichenflaeche.h"
 
@@ -256,7 +257,7 @@ TEST_F(Zeichnungsexport, KontextmenueDerSkizzeUndDerDiagramme) {
       {editor.findChild<Zeichenflaeche*>(QStringLiteral("dichtediagrammBild")), "dichte"},
       {massenfluss->findChild<Zeichenflaeche*>(QStringLiteral("diagrammBild")), "massenfluss"},
       {studie.findChild<Zeichenflaeche*>(QStringLiteral("diagrammBild")), "studie"}};
-  for (const int sprache : {0, 1}) {
+  for (const int sprache : alle_sprachen()) {
     programm.sitzung.sprache = sprache;
     for (const auto& [flaeche, name] : flaechen) {
       SCOPED_TRACE(name);

@@ -1,4 +1,5 @@
 #include "drawing/ausdruck.h"
+#include "text/sprachen.h"
 
 #include <gtest/gtest.h>
 
@@ -570,7 +571,7 @@ TEST(Diagrammseite, KernflusswarnungFettUndSchwarz) {
   z->parameter.fuellen = false;
   z->parameter.entleeren = true;
   z->koeffizienten.massenfluss = false;
-  for (const int sprache : {0, 1}) {
+  for (const int sprache : alle_sprachen()) {
     AufzeichnendeLeinwand l;
     diagrammseite_zeichnen(l, *z, angaben(sprache));
     const auto w = l.text(sprache == 0 ? "Kernfluss! Berechnung ungültig!" : "Funnel flow! Results not valid!");

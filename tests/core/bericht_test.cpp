@@ -211,7 +211,7 @@ TEST(BerichtBeideZustaende, DiagrammMitDemAnderenZustand) {
   Seiten seiten;
   bericht_zeichnen(seiten, *z, a);
   ASSERT_GE(seiten.seiten.size(), 2u);
-  EXPECT_NE(seiten.texte().find(std::string(tkonst::diagramm_kernfluss_entleeren.de) + "\n"), std::string::npos);
+  EXPECT_NE(seiten.texte().find(std::string(text(tkonst::diagramm_kernfluss_entleeren, 0)) + "\n"), std::string::npos);
   bool gestrichelt = false;
   for (const Zeichnung& l : seiten.seiten[1]->nur(Zeichenart::linie)) {
     gestrichelt = gestrichelt || l.stift.art == Linienart::gestrichelt;

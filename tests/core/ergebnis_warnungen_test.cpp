@@ -19,7 +19,7 @@ namespace {
 struct Warnfall {
   const char* name;
   void (*anpassen)(Berechnungszustand&);
-  std::vector<const Textpaar*> erwartet;
+  std::vector<const Text*> erwartet;
 };
 
 void PrintTo(const Warnfall& f, std::ostream* os) { *os << f.name; }
@@ -34,8 +34,8 @@ TEST_P(Warnungen, JeNachSiloUndErgebnis) {
   EXPECT_EQ(ergebnis_warnungen(*z), GetParam().erwartet);
 }
 
-constexpr const Textpaar* messbereich = &tkonst::meldung_messbereich;
-constexpr const Textpaar* stirnwand = &tkonst::meldung_stirnwand_fehlt;
+constexpr const Text* messbereich = &tkonst::meldung_messbereich;
+constexpr const Text* stirnwand = &tkonst::meldung_stirnwand_fehlt;
 
 INSTANTIATE_TEST_SUITE_P(
     Faelle, Warnungen,
@@ -94,7 +94,7 @@ TEST(StirnwandwinkelFehlt, WarntBisEinWinkelEingegebenIst) {
     spannungen_berechnen(*z);
     ASSERT_TRUE(z->ergebnis.ergebnis_gueltig);
     EXPECT_EQ(z->parameter.phix_stirnwand_fehlt, f.warnt);
-    EXPECT_EQ(ergebnis_warnungen(*z), f.warnt ? std::vector{stirnwand} : std::vector<const Textpaar*>{});
+    EXPECT_EQ(ergebnis_warnungen(*z), f.warnt ? std::vector{stirnwand} : std::vector<const Text*>{});
   }
 }
 

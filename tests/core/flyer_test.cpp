@@ -6,6 +6,7 @@
 
 #include "aufzeichnung.h"
 #include "drawing/flyer.h"
+#include "text/sprachen.h"
 
 namespace quarvel {
 namespace {
@@ -30,7 +31,7 @@ TEST(Zeilenumbruch, JedeZeilePasstOderIstEinWort) {
 }
 
 TEST(Flyer, TextBleibtInDenRaendernUndVorDenBildern) {
-  for (int sprache : {0, 1}) {
+  for (int sprache : alle_sprachen()) {
     auto z = std::make_unique<Berechnungszustand>();
     beispiel_berechnen(*z);
     AufzeichnendeLeinwand l;

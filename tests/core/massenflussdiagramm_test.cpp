@@ -188,7 +188,7 @@ TEST_P(Marke, BeschriftungWieDieFliessartpruefung) {
   }
   const Trichterkoeffizienten vorher = z->koeffizienten;
 
-  for (int sprache : {0, 1}) {
+  for (int sprache : alle_sprachen()) {
     const auto a = zeichnen(*z, sprache);
     const std::string_view ja = text(tkonst::massenfluss_massenfluss, sprache);
     const std::string_view nein = text(tkonst::massenfluss_kernfluss, sprache);
@@ -227,7 +227,7 @@ INSTANTIATE_TEST_SUITE_P(BeideSeiten, Marke,
 TEST(Marke, OhneTrichterEinHinweisStattDerMarke) {
   auto z = silo(kegel, true, 20.0, 40.0, 20.0);
   z->parameter.trichterja = false;
-  for (int sprache : {0, 1}) {
+  for (int sprache : alle_sprachen()) {
     const auto a = zeichnen(*z, sprache);
     EXPECT_FALSE(a->bild.marke);
     EXPECT_TRUE(a->l.text(text(tkonst::massenfluss_ohne_trichter, sprache)).has_value());

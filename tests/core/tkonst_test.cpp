@@ -53,10 +53,12 @@ TEST(Utf8Pruefung, ErkenntFehlerhafteFolgen) {
   }
 }
 
-TEST(Text, NurZweiSprachen) {
+TEST(Text, NurDieSprachenDerListe) {
   EXPECT_EQ(text(tkonst::menue_datei, 0), "&Datei");
   EXPECT_EQ(text(tkonst::menue_datei, 1), "&File");
-  for (const int sprache : {-1, 2, 255}) EXPECT_THROW(text(tkonst::menue_datei, sprache), std::out_of_range);
+  for (const int sprache : {-1, anzahl_sprachen, 255}) {
+    EXPECT_THROW(text(tkonst::menue_datei, sprache), std::out_of_range);
+  }
 }
 
 // The accelerator letters of a text: the character after each single "&"
@@ -77,38 +79,38 @@ std::vector<std::string_view> beschleuniger(std::string_view t) {
   return b;
 }
 
-const Textpaar* const menuetexte[] = {&tkonst::menue_datei,
-                                      &tkonst::menue_parameterdatei_oeffnen,
-                                      &tkonst::menue_parameterdatei_speichern,
-                                      &tkonst::menue_parameterdatei_speichern_unter,
-                                      &tkonst::menue_ergebnisdatei_speichern,
-                                      &tkonst::menue_ergebnisdatei_speichern_unter,
-                                      &tkonst::menue_drucker_einrichten,
-                                      &tkonst::menue_drucken,
-                                      &tkonst::menue_tabelle,
-                                      &tkonst::menue_diagramm,
-                                      &tkonst::menue_beenden,
-                                      &tkonst::menue_parameter,
-                                      &tkonst::menue_bearbeiten,
-                                      &tkonst::menue_ansehen,
-                                      &tkonst::menue_informationen,
-                                      &tkonst::menue_was_berechnet,
-                                      &tkonst::menue_dateneingabe_ausgabe,
-                                      &tkonst::menue_vorgabewerte_schuettgut,
-                                      &tkonst::menue_vorgabewerte_silo,
-                                      &tkonst::menue_berechnungsmethoden,
-                                      &tkonst::menue_schuettgutkennwerte,
-                                      &tkonst::menue_buch,
-                                      &tkonst::menue_ueber,
-                                      &tkonst::menue_sprache,
-                                      &tkonst::menue_deutsch,
-                                      &tkonst::menue_englisch};
+const Text* const menuetexte[] = {&tkonst::menue_datei,
+                                  &tkonst::menue_parameterdatei_oeffnen,
+                                  &tkonst::menue_parameterdatei_speichern,
+                                  &tkonst::menue_parameterdatei_speichern_unter,
+                                  &tkonst::menue_ergebnisdatei_speichern,
+                                  &tkonst::menue_ergebnisdatei_speichern_unter,
+                                  &tkonst::menue_drucker_einrichten,
+                                  &tkonst::menue_drucken,
+                                  &tkonst::menue_tabelle,
+                                  &tkonst::menue_diagramm,
+                                  &tkonst::menue_beenden,
+                                  &tkonst::menue_parameter,
+                                  &tkonst::menue_bearbeiten,
+                                  &tkonst::menue_ansehen,
+                                  &tkonst::menue_informationen,
+                                  &tkonst::menue_was_berechnet,
+                                  &tkonst::menue_dateneingabe_ausgabe,
+                                  &tkonst::menue_vorgabewerte_schuettgut,
+                                  &tkonst::menue_vorgabewerte_silo,
+                                  &tkonst::menue_berechnungsmethoden,
+                                  &tkonst::menue_schuettgutkennwerte,
+                                  &tkonst::menue_buch,
+                                  &tkonst::menue_ueber,
+                                  &tkonst::menue_sprache,
+                                  &tkonst::menue_deutsch,
+                                  &tkonst::menue_englisch};
 
 // Every menu text can be reached from the keyboard in both languages, and by
 // exactly one key: a second mark would leave the key to chance.
 TEST(Katalog, JederMenuetextHatGenauEinenBeschleuniger) {
-  for (const Textpaar* e : menuetexte) {
-    for (const int sprache : {0, 1}) {
+  for (const Text* e : menuetexte) {
+    for (const int sprache : alle_sprachen()) {
       const std::string_view t = text(*e, sprache);
       const auto b = beschleuniger(t);
       ASSERT_EQ(b.size(), 1U) << t;
@@ -118,8 +120,8 @@ TEST(Katalog, JederMenuetextHatGenauEinenBeschleuniger) {
   }
 }
 
-// Placeholders that code fills in ("%1", "{}") must be the same in both
-// languages, or one language shows a raw mark or loses a value.
+// Placeholders that code fills in ("%1", "{}") must be the same in every
+// language, or one language shows a raw mark or loses a value.
 std::multiset<std::string> platzhalter(std::string_view t) {
   std::multiset<std::string> p;
   for (std::size_t i = 0; i + 1 < t.size(); ++i) {
@@ -132,19 +134,29 @@ std::multiset<std::string> platzhalter(std::string_view t) {
   return p;
 }
 
-TEST(Katalog, PlatzhalterInBeidenSprachenGleich) {
+TEST(Katalog, PlatzhalterInJederSpracheGleich) {
   EXPECT_EQ(platzhalter("a %1 b {} c %2"), (std::multiset<std::string>{"%1", "%2", "{}"}));
-  for (const Textpaar* e : tkonst::alle) EXPECT_EQ(platzhalter(e->de), platzhalter(e->en)) << e->de;
+  for (const Text* e : tkonst::alle) {
+    for (const int sprache : alle_sprachen()) {
+      EXPECT_EQ(platzhalter(text(*e, sprache)), platzhalter(e->en)) << e->name << ", " << sprachen[sprache].kuerzel;
+    }
+  }
 }
 
-TEST(Katalog, JederEintragInBeidenSprachenGueltig) {
-  std::set<const Textpaar*> gesehen;
-  for (const Textpaar* e : tkonst::alle) {
-    EXPECT_TRUE(gesehen.insert(e).second) << "listed twice: " << e->de;
-    for (const int sprache : {0, 1}) {
-      const std::string_view t = text(*e, sprache);
-      EXPECT_FALSE(t.empty()) << e->de << " / " << e->en;
-      EXPECT_TRUE(gueltiges_utf8(t)) << e->de << " / " << e->en;
+// Every entry is listed once, under a name of its own, and every language's
+// catalogue translates it: a missing, empty or outdated translation (one made
+// for another English text) fails here instead of showing English.
+TEST(Katalog, JederEintragInJederSpracheUebersetzt) {
+  std::set<const Text*> gesehen;
+  std::set<std::string_view> namen;
+  for (const Text* e : tkonst::alle) {
+    EXPECT_TRUE(gesehen.insert(e).second) << "listed twice: " << e->name;
+    EXPECT_TRUE(namen.insert(e->name).second) << "name used twice: " << e->name;
+    for (const int sprache : alle_sprachen()) {
+      const auto t = uebersetzung(*e, sprache);
+      ASSERT_TRUE(t.has_value()) << e->name << " has no translation in " << sprachen[sprache].kuerzel;
+      EXPECT_FALSE(t->empty()) << e->name;
+      EXPECT_TRUE(gueltiges_utf8(*t)) << e->name;
     }
   }
 }
@@ -153,8 +165,8 @@ TEST(Katalog, JederEintragInBeidenSprachenGueltig) {
 // through a copied text: the wall stress is SIGMAW everywhere, and the
 // caption names the current file.
 TEST(Katalog, GeflickteTexteBleibenGeflickt) {
-  for (const Textpaar* e : tkonst::alle) {
-    for (const int sprache : {0, 1}) {
+  for (const Text* e : tkonst::alle) {
+    for (const int sprache : alle_sprachen()) {
       const std::string_view t = text(*e, sprache);
       for (const std::string_view falsch : {"gemetry", "stationäry", "beow ", "`", "Actual", "SIGMAH"}) {
         EXPECT_EQ(t.find(falsch), std::string_view::npos) << falsch << " in: " << t;
@@ -172,7 +184,7 @@ TEST(Katalog, GeflickteTexteBleibenGeflickt) {
 TEST(Rechenfehlertexte, JederGrundBenannt) {
   for (int f = static_cast<int>(Rechenfehler::schichtzahl_ungueltig);
        f <= static_cast<int>(Rechenfehler::dichte_unmoeglich); ++f) {
-    for (const int sprache : {0, 1}) {
+    for (const int sprache : alle_sprachen()) {
       EXPECT_FALSE(rechenfehler_text(static_cast<Rechenfehler>(f), sprache).empty()) << f;
     }
   }
@@ -186,27 +198,20 @@ TEST(Rechenfehlertexte, JederGrundBenannt) {
   EXPECT_EQ(&ungueltig_meldung(Rechenfehler::querschnitt_null), &tkonst::meldung_ungueltig);
 }
 
-const Textpaar* const lange_texte[] = {
+const Text* const lange_texte[] = {
     &tkonst::start_bedingungen,  &tkonst::info_schuettgutkennwerte_text,     &tkonst::info_was_berechnet_text,
     &tkonst::info_methoden_text, &tkonst::info_vorgabewerte_schuettgut_text, &tkonst::info_vorgabewerte_silo_text,
     &tkonst::info_daten_text};
 
 // The multi-line fields break lines at CR LF only, and the help pages carry no
 // address of any kind.
-TEST(LangeTexte, AbsaetzeMitCrLfUndKeineAdressen) {
-  for (const Textpaar* e : lange_texte) {
-    for (const int sprache : {0, 1}) {
+TEST(LangeTexte, AbsaetzeMitLfUndKeineAdressen) {
+  for (const Text* e : lange_texte) {
+    for (const int sprache : alle_sprachen()) {
       const std::string_view t = text(*e, sprache);
       SCOPED_TRACE(testing::Message() << "language " << sprache << ": " << t.substr(0, 40));
-      EXPECT_NE(t.find("\r\n"), std::string_view::npos);
-      for (std::size_t i = 0; i < t.size(); ++i) {
-        if (t[i] == '\r') {
-          EXPECT_TRUE(i + 1 < t.size() && t[i + 1] == '\n') << "bare CR at " << i;
-        }
-        if (t[i] == '\n') {
-          EXPECT_TRUE(i > 0 && t[i - 1] == '\r') << "bare LF at " << i;
-        }
-      }
+      EXPECT_NE(t.find('\n'), std::string_view::npos);
+      EXPECT_EQ(t.find('\r'), std::string_view::npos);
       EXPECT_NE(t.back(), '\n');
       for (const std::string_view adresse : {"http", "www.", "@", ".com", ".de/"})
         EXPECT_EQ(t.find(adresse), std::string_view::npos) << adresse;
@@ -215,7 +220,7 @@ TEST(LangeTexte, AbsaetzeMitCrLfUndKeineAdressen) {
 }
 
 TEST(LangeTexte, BedingungenNennenLizenzdateiUndZustimmungsknopf) {
-  for (const int sprache : {0, 1}) {
+  for (const int sprache : alle_sprachen()) {
     const std::string_view t = text(tkonst::start_bedingungen, sprache);
     EXPECT_NE(t.find("LICENCE.TXT"), std::string_view::npos);
     // The first condition quotes the caption of the accept button.
@@ -224,8 +229,8 @@ TEST(LangeTexte, BedingungenNennenLizenzdateiUndZustimmungsknopf) {
     ASSERT_NE(stelle, std::string_view::npos) << knopf;
     EXPECT_EQ(t[stelle - 1], '"');
     EXPECT_EQ(t[stelle + knopf.size()], '"');
-    for (const char* punkt : {"\r\n1. ", "\r\n7. "}) EXPECT_NE(t.find(punkt), std::string_view::npos) << punkt;
-    EXPECT_EQ(t.find("\r\n8. "), std::string_view::npos);
+    for (const char* punkt : {"\n1. ", "\n7. "}) EXPECT_NE(t.find(punkt), std::string_view::npos) << punkt;
+    EXPECT_EQ(t.find("\n8. "), std::string_view::npos);
   }
 }
 

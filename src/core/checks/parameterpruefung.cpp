@@ -92,7 +92,7 @@ struct Feldangabe {
   Formularfeld feld;
   std::string Formulareintraege::*text;
   bool Freigaben::*freigabe;
-  const Textpaar* name;
+  const Text* name;
 };
 
 constexpr std::array<Feldangabe, 18> feldangaben{{
@@ -543,7 +543,7 @@ namespace quarvel {
 
 Befund befund(Meldung code, Formularfeld feld, const Formulareintraege& e, int sprache, char dezimaltrenner) {
   const auto name = [&](Formularfeld f) { return feldname(f, sprache); };
-  const auto regel = [&](Formularfeld f, const Textpaar& t, std::initializer_list<std::string_view> werte) {
+  const auto regel = [&](Formularfeld f, const Text& t, std::initializer_list<std::string_view> werte) {
     return Befund{f, einsetzen(text(t, sprache), werte)};
   };
   const auto zahl = [&](double v, std::string_view einheit) {

@@ -53,7 +53,7 @@ void tabellenseite_zeichnen(Leinwand& l, const Berechnungszustand& z, const Ausd
   l.pinsel_setzen(farbe::weiss);
 
   kopf_zeichnen(l, t::links, t::zeile(0), a);
-  auto feld = [s](const Textpaar& beschriftung, const std::string& wert, std::string_view einheit) {
+  auto feld = [s](const Text& beschriftung, const std::string& wert, std::string_view einheit) {
     return std::string(text(beschriftung, s)) + ": " + wert + std::string(einheit);
   };
   text_aus(l, t::links, t::zeile(1), feld(tkonst::ausdruck_zustand, a.zustand, ""));

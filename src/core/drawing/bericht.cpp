@@ -135,7 +135,7 @@ class Schreiber {
   int seiten() const { return seite_; }
   Leinwand& l() { return *l_; }
   int y() const { return y_; }
-  std::string_view tx(const Textpaar& p) const { return text(p, a_.sprache); }
+  std::string_view tx(const Text& p) const { return text(p, a_.sprache); }
 
   // A page with the running header and the page number.
   void neue_seite(bool mit_kopf = true) {
@@ -270,9 +270,9 @@ void titelblock(Schreiber& s, const Berichtangaben& a) {
 
 void eingaben(Schreiber& s, const Formulareintraege& e, char tr) {
   s.ueberschrift(s.tx(t::bericht_eingaben));
-  const Textpaar& art = e.dichte == Dichtemodell::konstant   ? t::parameter_rho_konstant
-                        : e.dichte == Dichtemodell::funktion ? t::parameter_rho_funktion
-                                                             : t::parameter_rho_anpassung;
+  const Text& art = e.dichte == Dichtemodell::konstant   ? t::parameter_rho_konstant
+                    : e.dichte == Dichtemodell::funktion ? t::parameter_rho_funktion
+                                                         : t::parameter_rho_anpassung;
   s.gruppe(s.tx(t::dichte_titel), s.tx(art));
   if (e.dichte != Dichtemodell::angepasst) s.wert("RHOMIN", eingabe(e.rhomin, tr), "kg/m3");
   if (e.dichte == Dichtemodell::funktion) {
@@ -471,7 +471,7 @@ void dichtemodell(Schreiber& s, const Berechnungszustand& z, const Berichtangabe
 void gueltigkeit(Schreiber& s, const Berechnungszustand& z, int sprache) {
   s.ueberschrift(s.tx(t::bericht_warnungen));
   bool warnung = false;
-  for (const Textpaar* w : ergebnis_warnungen(z)) {
+  for (const Text* w : ergebnis_warnungen(z)) {
     s.absatz(s.tx(*w), true, farbe::dunkelrot);
     warnung = true;
   }

@@ -14,10 +14,10 @@ namespace {
 
 // The flyer's own texts. They are printed, not shown in a window, so they
 // live here beside the layout rather than in the window catalogue.
-constexpr Textpaar titel{"Quarvel", "Quarvel"};
-constexpr Textpaar untertitel{"Spannungen von Schüttgütern in Silos und Bunkern",
-                              "Stresses of bulk solids in silos and bins"};
-constexpr Textpaar absaetze[] = {
+constexpr Text titel{"Quarvel", "Quarvel"};
+constexpr Text untertitel{"Spannungen von Schüttgütern in Silos und Bunkern",
+                          "Stresses of bulk solids in silos and bins"};
+constexpr Text absaetze[] = {
     {"Quarvel schätzt die Spannungen ab, die ein gelagertes Schüttgut in einem Silo oder Bunker ausübt: die "
      "mittlere Vertikalspannung SIGMAV über jedem waagerechten Querschnitt und die Wandnormalspannung SIGMAW von "
      "der Oberfläche bis zum Auslauf, dazu die spannungsabhängige Schüttgutdichte RHOB, die Masse des Siloinhalts "
@@ -51,15 +51,15 @@ constexpr Textpaar absaetze[] = {
      "Outputs: table and diagram on the screen, a result file with the columns z, RHOB, SIGMAV and SIGMAW "
      "separated by semicolons, printouts of the table and the diagram; parameter sets are stored as text files."},
 };
-constexpr Textpaar warnung{
+constexpr Text warnung{
     "Quarvel ist nicht für die statische Bemessung von Silos bestimmt: Es berücksichtigt weder weitere Lastfälle "
     "noch Sicherheitsbeiwerte (siehe EN 1991-4). Die Ergebnisse sind grobe Abschätzungen.",
     "Quarvel is not for the structural design of silos: it takes neither further load cases nor safety factors "
     "into account (see EN 1991-4). The results are rough estimates."};
-constexpr Textpaar skizze_unterschrift{"Beispiel: der Vorgabesatz des Programms, Siloskizze",
-                                       "Example: the program's default parameter set, silo sketch"};
-constexpr Textpaar diagramm_unterschrift{"Berechnete Spannungen: SIGMAV schwarz, SIGMAW blau",
-                                         "Calculated stresses: SIGMAV black, SIGMAW blue"};
+constexpr Text skizze_unterschrift{"Beispiel: der Vorgabesatz des Programms, Siloskizze",
+                                   "Example: the program's default parameter set, silo sketch"};
+constexpr Text diagramm_unterschrift{"Berechnete Spannungen: SIGMAV schwarz, SIGMAW blau",
+                                     "Calculated stresses: SIGMAV black, SIGMAW blue"};
 
 // Layout in 0.1 mm.
 constexpr int rand = 180;
@@ -133,7 +133,7 @@ Flyerseite flyer_zeichnen(Leinwand& l, Berechnungszustand& z, const Flyervorgabe
   y += 50;
 
   l.schrift_setzen(schrift(v, hoehe_text));
-  for (const Textpaar& a : absaetze) y = absatz(l, rand, y, satzbreite, text(a, s)) + 25;
+  for (const Text& a : absaetze) y = absatz(l, rand, y, satzbreite, text(a, s)) + 25;
   l.schrift_setzen(schrift(v, hoehe_text, farbe::dunkelrot, true));
   y = absatz(l, rand, y, satzbreite, text(warnung, s));
   seite.text_unten = y;

@@ -303,7 +303,7 @@ Massenflussbild massenflussdiagramm_zeichnen(Leinwand& l, const Berechnungszusta
   // --- The legend, laid out in rows that wrap at the target's width.
   const std::string abstand = verbinden(
       {", ", zahl_allgemein(kegel_sicherheitsabstand_grad, tr), text(tkonst::massenfluss_sicherheitsabstand, sp)});
-  auto kurventext = [&](Querschnitt art, const Textpaar& rolle) {
+  auto kurventext = [&](Querschnitt art, const Text& rolle) {
     return verbinden({art_text(art, sp), text(rolle, sp), art == Querschnitt::kreis ? abstand : ""});
   };
   std::string orientierung = verbinden({art_text(lage.art, sp), ", PHIE ="});

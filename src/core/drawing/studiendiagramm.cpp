@@ -87,7 +87,7 @@ struct Legendeneintrag {
 // a row of its own still gets one.
 std::vector<Legendeneintrag> legende_setzen(Leinwand& l, int sprache, int links, int rechts, int oben) {
   using namespace tkonst;
-  const auto tx = [&](const Textpaar& t) { return text(t, sprache); };
+  const auto tx = [&](const Text& t) { return text(t, sprache); };
   std::vector<Legendeneintrag> e{
       {Stift{studienfarbe::sigmav, 2}, {}, tx(studie_legende_sigmav)},
       {Stift{studienfarbe::sigmaw, 2}, {}, tx(studie_legende_sigmaw)},

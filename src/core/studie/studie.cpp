@@ -256,10 +256,9 @@ std::string studie_csv(const Studieneingabe& e, std::span<const Studienpunkt> pu
   }
   std::string r;
   feld(r, eingabe, false);
-  for (const Textpaar* kopf :
-       {&t::studie_spalte_masse, &t::studie_legende_sigmav, &t::studie_legende_sigmaw, &t::studie_spalte_z_sigmaw,
-        &t::studie_spalte_massenfluss, &t::studie_legende_messbereich, &t::studie_spalte_gueltig,
-        &t::studie_spalte_code, &t::studie_spalte_grund}) {
+  for (const Text* kopf : {&t::studie_spalte_masse, &t::studie_legende_sigmav, &t::studie_legende_sigmaw,
+                           &t::studie_spalte_z_sigmaw, &t::studie_spalte_massenfluss, &t::studie_legende_messbereich,
+                           &t::studie_spalte_gueltig, &t::studie_spalte_code, &t::studie_spalte_grund}) {
     r += ',';
     feld(r, text(*kopf, sprache), false);
   }

@@ -30,7 +30,7 @@ namespace quarvel {
 // An input the study can sweep.
 struct Studieneingabe {
   std::string_view name;  // the state's field name, as --sweep takes it
-  const Textpaar* beschriftung;
+  const Text* beschriftung;
   std::string_view einheit;  // "m", "deg", "Pa", "kg/m3" or "" for K
   bool winkel = false;       // degrees outside, radians in the state
   double Parameter::*feld = nullptr;

@@ -27,7 +27,7 @@ std::string_view rechenfehler_text(Rechenfehler f, int sprache) {
   return {};
 }
 
-const Textpaar& ungueltig_meldung(Rechenfehler f) {
+const Text& ungueltig_meldung(Rechenfehler f) {
   switch (f) {
     case Rechenfehler::schicht_instabil: return tkonst::meldung_schichten_instabil;
     case Rechenfehler::negativ: return tkonst::meldung_negativ;
@@ -36,8 +36,8 @@ const Textpaar& ungueltig_meldung(Rechenfehler f) {
   }
 }
 
-std::vector<const Textpaar*> ergebnis_warnungen(const Berechnungszustand& z) {
-  std::vector<const Textpaar*> w;
+std::vector<const Text*> ergebnis_warnungen(const Berechnungszustand& z) {
+  std::vector<const Text*> w;
   if (z.ergebnis.sigma_zu_gross) w.push_back(&tkonst::meldung_messbereich);
   const Parameter& p = z.parameter;
   if (p.phix_stirnwand_fehlt && !ist_kreis(p.querschnitt) && p.trichterja)

@@ -15,13 +15,13 @@ std::string_view rechenfehler_text(Rechenfehler f, int sprache);
 // The short message of a result that is not valid in the window and the
 // report: the reason itself where the user can tell what went wrong from it,
 // else the general message.
-const Textpaar& ungueltig_meldung(Rechenfehler f);
+const Text& ungueltig_meldung(Rechenfehler f);
 
 // What the user should know of a computed result that still holds, in the
 // order every output shows it: the density beyond its measured pairs, then
 // an end-wall angle the parameter file did not hold (taken as 0) where it
 // acts, a rectangular silo with a hopper. Funnel flow is no warning but a
 // reason the result is not valid.
-std::vector<const Textpaar*> ergebnis_warnungen(const Berechnungszustand& z);
+std::vector<const Text*> ergebnis_warnungen(const Berechnungszustand& z);
 
 }  // namespace quarvel

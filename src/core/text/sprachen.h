@@ -1,0 +1,45 @@
+// The languages of the program. A language is a row of `sprachen` plus its
+// catalogue po/<kuerzel>.po; the source texts (English) need no catalogue.
+// A language is addressed by its index in this list everywhere.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+namespace quarvel {
+
+struct Sprache {
+  std::string_view kuerzel;  // ISO 639-1: the catalogue's file name, --lang, the settings
+  std::string_view name;     // in the language itself, as the language choices show it
+  char dezimaltrenner;       // numbers on screen and paper; files always use '.'
+};
+
+inline constexpr std::array sprachen{
+    Sprache{"de", "Deutsch", ','},
+    Sprache{"en", "English", '.'},
+};
+
+// English: the catalogue's msgids are the texts of this language.
+inline constexpr int quellsprache = 1;
+
+inline constexpr int anzahl_sprachen = static_cast<int>(sprachen.size());
+
+// The indices of all languages, for loops over them.
+inline constexpr auto alle_sprachen() {
+  std::array<int, sprachen.size()> a{};
+  for (std::size_t i = 0; i < a.size(); ++i) a[i] = static_cast<int>(i);
+  return a;
+}
+
+inline constexpr bool sprache_gueltig(int sprache) { return sprache >= 0 && sprache < anzahl_sprachen; }
+
+// The index of the language with this code.
+inline std::optional<int> sprache_zu(std::string_view kuerzel) {
+  for (int i = 0; i < anzahl_sprachen; ++i) {
+    if (sprachen[static_cast<std::size_t>(i)].kuerzel == kuerzel) return i;
+  }
+  return std::nullopt;
+}
+
+}  // namespace quarvel
