@@ -1,6 +1,7 @@
-// Writes the two PDF flyers: quarvel-flyer DIR puts FlyerQuarvelPulver.pdf
-// (German) and FlyerQuarvelPowders.pdf (English) into DIR. Runs without a
-// display; the build calls it on the offscreen platform.
+// Writes the PDF flyers: quarvel-flyer DIR puts one flyer per language into
+// DIR, under the name the language list gives it (FlyerQuarvelPulver.pdf in
+// German ...). Runs without a display; the build calls it on the offscreen
+// platform.
 #include <QDir>
 #include <QGuiApplication>
 #include <QPageLayout>
@@ -13,6 +14,7 @@
 
 #include "drawing/flyer.h"
 #include "qt_leinwand.h"
+#include "qtext.h"
 #include "text/tkonst.h"
 
 namespace {
@@ -27,8 +29,7 @@ bool flyer_schreiben(const QString& pfad, int sprache) {
   pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
   // One device unit is 0.1 mm, the unit of the page layout.
   pdf.setResolution(254);
-  pdf.setTitle(sprache == 0 ? QStringLiteral("Quarvel: Spannungen von Schüttgütern in Silos")
-                            : QStringLiteral("Quarvel: stresses of bulk solids in silos"));
+  pdf.setTitle(qtext(tkonst::flyer_titel, sprache));
   pdf.setCreator(QStringLiteral("Quarvel " QUARVEL_VERSION));
   QPainter painter;
   if (!painter.begin(&pdf)) return false;
@@ -53,13 +54,9 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "quarvel-flyer: cannot create %s\n", argv[1]);
     return 1;
   }
-  const struct {
-    const char* name;
-    int sprache;
-  } flyer[] = {{"FlyerQuarvelPulver.pdf", 0}, {"FlyerQuarvelPowders.pdf", 1}};
-  for (const auto& f : flyer) {
-    const QString pfad = QDir(ordner).filePath(QString::fromLatin1(f.name));
-    if (!flyer_schreiben(pfad, f.sprache)) {
+  for (const int sprache : alle_sprachen()) {
+    const QString pfad = QDir(ordner).filePath(QString::fromUtf8(sprachen[static_cast<std::size_t>(sprache)].flyer));
+    if (!flyer_schreiben(pfad, sprache)) {
       std::fprintf(stderr, "quarvel-flyer: cannot write %s\n", qPrintable(pfad));
       return 1;
     }

@@ -60,8 +60,8 @@ Buchfenster::Buchfenster(Programmzustand& programm, QWidget* parent)
   beispiel_berechnen(*beispiel_);
   texte_setzen();
 
-  connect(flyer_links_, &Verweis::angeklickt, this, [this] { flyer_oeffnen(flyer_deutsch); });
-  connect(flyer_rechts_, &Verweis::angeklickt, this, [this] { flyer_oeffnen(flyer_englisch); });
+  connect(flyer_links_, &Verweis::angeklickt, this, [this] { flyer_oeffnen(sprachen[0].flyer); });
+  connect(flyer_rechts_, &Verweis::angeklickt, this, [this] { flyer_oeffnen(sprachen[1].flyer); });
   connect(adresse_, &Verweis::angeklickt, this, &Buchfenster::literatur_oeffnen);
   connect(schliessen_, &QPushButton::clicked, this, &QDialog::accept);
   schliessen_->setFocus();
@@ -79,8 +79,8 @@ void Buchfenster::texte_setzen() {
   schliessen_->setText(qtext(tkonst::buch_schliessen, sprache));
   // The page itself, as the about box shows its own: the link says where it
   // leads, not the folder around it.
-  const QString adresse = dokumentationsadresse(programm_.ordner.programmordner) +
-                          (sprache == 0 ? QStringLiteral("/buch.html") : QStringLiteral("/buche.html"));
+  const QString adresse = dokumentationsadresse(programm_.ordner.programmordner) + QLatin1Char('/') +
+                          QString::fromUtf8(sprachen.at(static_cast<std::size_t>(sprache)).buchseite);
   adresse_->setText(adresse);
   adresse_->setToolTip(adresse);
 }
@@ -119,15 +119,17 @@ void Buchfenster::bilder_zeichnen() {
     v.fensterbreite = 3.0 * ziel.breite / 2.0;
     v.schrift = Schrift{"Arial", schrift};
     v.sprache = sprache;
-    v.dezimaltrenner = sprache == 0 ? ',' : '.';
+    v.dezimaltrenner = dezimaltrenner_der_sprache(sprache);
     diagramm_zeichnen(l, *beispiel_, v);
   });
 }
 
-void Buchfenster::flyer_oeffnen(const char* datei) {
+void Buchfenster::flyer_oeffnen(std::string_view datei) {
   // A missing file is the viewer's to report; only where no viewer opens it
   // at all does the program say so.
-  verweis_oeffnen(this, QUrl::fromLocalFile(pfad_text(programm_.ordner.flyerordner) + QString::fromLatin1(datei)),
+  verweis_oeffnen(this,
+                  QUrl::fromLocalFile(pfad_text(programm_.ordner.flyerordner) +
+                                      QString::fromUtf8(datei.data(), static_cast<qsizetype>(datei.size()))),
                   programm_.sitzung.sprache);
 }
 

@@ -10,6 +10,7 @@
 #include <QPushButton>
 
 #include <memory>
+#include <string_view>
 
 #include "display/fenstermasse.h"
 #include "programmzustand.h"
@@ -21,9 +22,6 @@ class Buchfenster;
 }
 
 namespace quarvel {
-
-inline constexpr const char* flyer_deutsch = "FlyerQuarvelPulver.pdf";
-inline constexpr const char* flyer_englisch = "FlyerQuarvelPowders.pdf";
 
 class Buchfenster : public QDialog {
   Q_OBJECT
@@ -38,7 +36,7 @@ class Buchfenster : public QDialog {
  private:
   void texte_setzen();
   void bilder_zeichnen();
-  void flyer_oeffnen(const char* datei);
+  void flyer_oeffnen(std::string_view datei);
   void literatur_oeffnen();
 
   Programmzustand& programm_;

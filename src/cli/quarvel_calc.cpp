@@ -49,6 +49,7 @@
 #include "studie/studie.h"
 #include "text/rechenfehlertext.h"
 #include "text/tkonst.h"
+#include "text/vorlage.h"
 
 #ifndef QUARVEL_VERSION
 #define QUARVEL_VERSION "unknown"
@@ -65,7 +66,7 @@ constexpr int status_aufruf = 64;  // EX_USAGE
 
 constexpr std::string_view programm = "quarvel-calc";
 constexpr std::string_view aufruf =
-    "usage: quarvel-calc [--json] [-o FILE] [--state fill|discharge] [--lang de|en] [--sweep NAME=FROM:TO:N]\n"
+    "usage: quarvel-calc [--json] [-o FILE] [--state fill|discharge] [--lang %1] [--sweep NAME=FROM:TO:N]\n"
     "       [PARFILE]\n";
 
 constexpr std::string_view hilfe =
@@ -90,7 +91,8 @@ constexpr std::string_view hilfe =
     "                     massenfluss, theta_grenz, sigma_zu_gross, masse,\n"
     "                     sigmav_outlet, i_anfang, i_ende and rows\n"
     "                     [z, rhob, sigmav, sigmaw] rounded as in the file\n"
-    "  --lang de|en       language of messages and warnings (default: en)\n"
+    "  --lang LANG        language of messages, warnings and the CSV header of\n"
+    "                     --sweep: %1 (default: en)\n"
     "  --sweep NAME=FROM:TO:N\n"
     "                     parameter study: N points (2 to 10000) of the input\n"
     "                     NAME from FROM to TO (downwards when FROM > TO),\n"
@@ -129,6 +131,21 @@ struct Optionen {
   bool version = false;
 };
 
+// A usage text with the languages offered in place of %1: "de|en".
+std::string mit_sprachen(std::string_view vorlage, std::string_view trenner) {
+  std::string liste;
+  for (const Sprache& s : sprachen) {
+    if (!liste.empty()) liste += trenner;
+    liste += s.kuerzel;
+  }
+  return einsetzen(vorlage, {liste});
+}
+
+void aufruf_zeigen() {
+  const std::string a = mit_sprachen(aufruf, "|");
+  std::fwrite(a.data(), 1, a.size(), stderr);
+}
+
 void fehler_melden(std::string_view text) {
   std::string zeile(programm);
   zeile += ": ";
@@ -158,7 +175,9 @@ std::optional<int> optionen_lesen(int argc, char** argv, Optionen& o) {
   app.add_flag("-V,--version", o.version);
   app.add_flag("--json", o.json);
   app.add_option("-o,--output", o.ausgabe)->type_name("FILE")->check(nicht_leer);
-  app.add_option("--lang", sprache)->check(CLI::IsMember({"de", "en"}));
+  std::vector<std::string> kuerzel;
+  for (const Sprache& s : sprachen) kuerzel.emplace_back(s.kuerzel);
+  app.add_option("--lang", sprache)->check(CLI::IsMember(kuerzel));
   app.add_option("--state", zustand)->type_name("fill|discharge")->check(CLI::IsMember({"fill", "discharge"}));
   app.add_option("--sweep", o.studie)->type_name("NAME=FROM:TO:N");
   app.add_option("PARFILE", o.parameterdatei);
@@ -166,10 +185,10 @@ std::optional<int> optionen_lesen(int argc, char** argv, Optionen& o) {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
     fehler_melden(e.what());
-    std::fwrite(aufruf.data(), 1, aufruf.size(), stderr);
+    aufruf_zeigen();
     return status_aufruf;
   }
-  o.sprache = sprache == "de" ? 0 : 1;
+  o.sprache = sprache_zu(sprache).value_or(quellsprache);
   if (zustand) o.zustand = *zustand == "fill" ? Spannungszustand::fuellen : Spannungszustand::entleeren;
   return std::nullopt;
 }
@@ -262,7 +281,7 @@ int studie_ausfuehren(const Optionen& o) {
   const auto gelesen = plan_lesen(*o.studie);
   if (const auto* fehler = std::get_if<std::string>(&gelesen)) {
     fehler_melden("--sweep: " + *fehler);
-    std::fwrite(aufruf.data(), 1, aufruf.size(), stderr);
+    aufruf_zeigen();
     return status_aufruf;
   }
   const Studienplan& plan = std::get<Studienplan>(gelesen);
@@ -283,7 +302,7 @@ int studie_ausfuehren(const Optionen& o) {
     return status_datei;
   }
   if (ausgeben(inhalt)) return status_ok;
-  fehler_melden(o.sprache == 0 ? "Standardausgabe nicht schreibbar." : "cannot write to standard output.");
+  fehler_melden(text(tkonst::cli_stdout, o.sprache));
   return status_datei;
 }
 
@@ -312,7 +331,7 @@ int ergebnis_schreiben(const Optionen& o, const Berechnungszustand& z) {
   }
   if (o.json || !o.ausgabe) {
     if (!ausgeben(o.json ? ergebnis_json(z, grund, hinweise) : ergebnisse_als_text(z))) {
-      fehler_melden(o.sprache == 0 ? "Standardausgabe nicht schreibbar." : "cannot write to standard output.");
+      fehler_melden(text(tkonst::cli_stdout, o.sprache));
       return status_datei;
     }
   }
@@ -365,7 +384,7 @@ int main(int argc, char** argv) {
   try {
     Optionen o;
     if (const auto status = optionen_lesen(argc, argv, o)) return *status;
-    if (o.hilfe) return ausgeben(hilfe) ? status_ok : status_datei;
+    if (o.hilfe) return ausgeben(mit_sprachen(hilfe, ", ")) ? status_ok : status_datei;
     if (o.version) return ausgeben(std::string(programm) + " " + QUARVEL_VERSION + "\n") ? status_ok : status_datei;
     if (o.studie) return studie_ausfuehren(o);
     const auto z = std::make_unique<Berechnungszustand>();

@@ -265,7 +265,7 @@ void titelblock(Schreiber& s, const Berichtangaben& a) {
   std::string datei = a.parameterdatei.empty() ? std::string(s.tx(t::bericht_keine_datei)) : a.parameterdatei;
   s.wert(s.tx(t::ausdruck_parameterdatei), datei);
   if (!a.parameterdatei.empty() && a.geaendert) s.wert("", s.tx(t::bericht_seither_geaendert));
-  s.wert(s.tx(t::bericht_sprache), a.sprache == 0 ? "Deutsch" : "English");
+  s.wert(s.tx(t::bericht_sprache), sprachen.at(static_cast<std::size_t>(a.sprache)).name);
 }
 
 void eingaben(Schreiber& s, const Formulareintraege& e, char tr) {

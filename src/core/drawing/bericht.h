@@ -13,6 +13,7 @@
 
 #include "engine/zustand.h"
 #include "leinwand.h"
+#include "text/sprachen.h"
 
 namespace quarvel {
 
@@ -49,9 +50,9 @@ inline constexpr int rand_oben = 200;
 inline constexpr int rand_unten = 200;
 }  // namespace berichtseite
 
-// The decimal separator of the report's language: ',' in German, '.' in
-// English, whatever the desktop's locale, so that a report reads as one text.
-constexpr char bericht_dezimaltrenner(int sprache) { return sprache == 0 ? ',' : '.'; }
+// The decimal separator of the report's language, whatever the desktop's
+// locale, so that a report reads as one text.
+constexpr char bericht_dezimaltrenner(int sprache) { return dezimaltrenner_der_sprache(sprache); }
 
 // Draws the report of the calculated state z and returns the number of
 // pages. z is read only; the sketch is drawn from a copy.

@@ -5,21 +5,14 @@
 namespace quarvel {
 
 std::string_view rechenfehler_text(Rechenfehler f, int sprache) {
-  const auto t = [&](std::string_view de, std::string_view en) { return sprache == 0 ? de : en; };
   switch (f) {
     case Rechenfehler::keiner: return {};
-    case Rechenfehler::schichtzahl_ungueltig:
-      return t("Ungültige Schichtzahl: nichts berechnet.", "Invalid number of slices: nothing computed.");
+    case Rechenfehler::schichtzahl_ungueltig: return text(tkonst::rechenfehler_schichtzahl, sprache);
     case Rechenfehler::wertepaare_fehlen: return text(tkonst::meldung_21, sprache);
-    case Rechenfehler::querschnitt_null:
-      return t("Querschnitt null in einem gefüllten Abschnitt.", "Zero cross-section in a filled section.");
-    case Rechenfehler::trichter_entartet:
-      return t("Trichterkoeffizienten nicht bestimmt.", "Hopper coefficients undefined.");
-    case Rechenfehler::fliessart_undefiniert:
-      return t("Massenflussgrenze des Kegeltrichters nicht bestimmt (PHIE zu klein).",
-               "Mass-flow limit of the conical hopper undefined (PHIE too small).");
-    case Rechenfehler::nicht_endlich:
-      return t("Eine Spannung oder Masse ist nicht endlich.", "A stress or mass is not finite.");
+    case Rechenfehler::querschnitt_null: return text(tkonst::rechenfehler_querschnitt_null, sprache);
+    case Rechenfehler::trichter_entartet: return text(tkonst::rechenfehler_trichter_entartet, sprache);
+    case Rechenfehler::fliessart_undefiniert: return text(tkonst::rechenfehler_fliessart_undefiniert, sprache);
+    case Rechenfehler::nicht_endlich: return text(tkonst::rechenfehler_nicht_endlich, sprache);
     case Rechenfehler::schicht_instabil: return text(tkonst::meldung_schichten_instabil, sprache);
     case Rechenfehler::negativ: return text(tkonst::meldung_negativ, sprache);
     case Rechenfehler::dichte_unmoeglich: return text(tkonst::meldung_dichte_unmoeglich, sprache);

@@ -10,14 +10,16 @@
 namespace quarvel {
 
 struct Sprache {
-  std::string_view kuerzel;  // ISO 639-1: the catalogue's file name, --lang, the settings
-  std::string_view name;     // in the language itself, as the language choices show it
-  char dezimaltrenner;       // numbers on screen and paper; files always use '.'
+  std::string_view kuerzel;    // ISO 639-1: the catalogue's file name, --lang, the settings
+  std::string_view name;       // in the language itself, as the language choices show it
+  char dezimaltrenner;         // numbers on screen and paper; files always use '.'
+  std::string_view buchseite;  // the book's page in the HTML documentation
+  std::string_view flyer;      // the flyer's PDF in the Flyer folder
 };
 
 inline constexpr std::array sprachen{
-    Sprache{"de", "Deutsch", ','},
-    Sprache{"en", "English", '.'},
+    Sprache{"de", "Deutsch", ',', "buch.html", "FlyerQuarvelPulver.pdf"},
+    Sprache{"en", "English", '.', "buche.html", "FlyerQuarvelPowders.pdf"},
 };
 
 // English: the catalogue's msgids are the texts of this language.
@@ -33,6 +35,11 @@ inline constexpr auto alle_sprachen() {
 }
 
 inline constexpr bool sprache_gueltig(int sprache) { return sprache >= 0 && sprache < anzahl_sprachen; }
+
+// The language's decimal separator; '.' for an index outside the list.
+inline constexpr char dezimaltrenner_der_sprache(int sprache) {
+  return sprache_gueltig(sprache) ? sprachen[static_cast<std::size_t>(sprache)].dezimaltrenner : '.';
+}
 
 // The index of the language with this code.
 inline std::optional<int> sprache_zu(std::string_view kuerzel) {

@@ -116,6 +116,20 @@ inline constexpr Text meldung_schichten_instabil{"meldung_schichten_instabil",
                                                  "Slices too thick for the cross-section! Results not valid!"};
 inline constexpr Text meldung_negativ{"meldung_negativ", "Negative stress or density! Results not valid!"};
 // A density above the bound no solid reaches (rhob_hoechstwert).
+// The title in the flyer PDF's document properties.
+inline constexpr Text flyer_titel{"flyer_titel", "Quarvel: stresses of bulk solids in silos"};
+// Why a result is not valid, where the window names no reason of its own.
+inline constexpr Text rechenfehler_schichtzahl{"rechenfehler_schichtzahl",
+                                               "Invalid number of slices: nothing computed."};
+inline constexpr Text rechenfehler_querschnitt_null{"rechenfehler_querschnitt_null",
+                                                    "Zero cross-section in a filled section."};
+inline constexpr Text rechenfehler_trichter_entartet{"rechenfehler_trichter_entartet",
+                                                     "Hopper coefficients undefined."};
+inline constexpr Text rechenfehler_fliessart_undefiniert{
+    "rechenfehler_fliessart_undefiniert", "Mass-flow limit of the conical hopper undefined (PHIE too small)."};
+inline constexpr Text rechenfehler_nicht_endlich{"rechenfehler_nicht_endlich", "A stress or mass is not finite."};
+// The batch command's message when its output cannot be written.
+inline constexpr Text cli_stdout{"cli_stdout", "cannot write to standard output."};
 inline constexpr Text meldung_dichte_unmoeglich{"meldung_dichte_unmoeglich",
                                                 "Bulk density above 25000 kg/m³: results not valid!"};
 // A parameter file that cannot be opened: followed by a blank and the error code.
@@ -690,7 +704,8 @@ inline constexpr const Text* alle[] = {
     &spalte_sigmav, &spalte_sigmaw, &beschriftung_meldungen, &beschriftung_sigmav_auslauf, &beschriftung_fuellmenge,
     &beschriftung_zustand, &status_fuellzustand, &status_entleerungszustand,
     &meldung_messbereich, &meldung_stirnwand_fehlt, &meldung_kernfluss, &meldung_ungueltig, &meldung_schichten_instabil, &meldung_negativ,
-    &meldung_dichte_unmoeglich,
+    &meldung_dichte_unmoeglich, &rechenfehler_schichtzahl, &rechenfehler_querschnitt_null,
+    &rechenfehler_trichter_entartet, &rechenfehler_fliessart_undefiniert, &rechenfehler_nicht_endlich, &cli_stdout, &flyer_titel,
     &meldung_fehler, &dateiart_ordner, &dateiart_geraet, &dateiart_fifo, &dateiart_socket, &meldung_keine_datei,
     &meldung_ordner_gesperrt, &meldung_datenordner, &meldung_datenordner_folge, &meldung_kein_datenordner,
     &hinweis_hauptfenster, &hinweis_zustand, &hinweis_fuellmenge, &hinweis_sigmav_auslauf, &hinweis_position,
