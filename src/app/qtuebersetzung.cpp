@@ -5,23 +5,36 @@
 #include <QPointer>
 #include <QTranslator>
 
+#include <array>
+
+#include "text/sprachen.h"
+
 namespace quarvel {
 
 bool qt_sprache_setzen(int sprache) {
   QCoreApplication* app = QCoreApplication::instance();
-  if (app == nullptr) return sprache != 0;
-  // One translator for the application's lifetime, loaded once: switching
-  // back and forth only installs and removes it.
-  static QPointer<QTranslator> deutsch;
-  static bool geladen = false;
-  if (deutsch == nullptr) {
-    deutsch = new QTranslator(app);
-    geladen = deutsch->load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+  if (app == nullptr || !sprache_gueltig(sprache)) return sprache == quellsprache;
+  // One translator per language for the application's lifetime, each loaded
+  // once: switching back and forth only installs and removes them.
+  struct Uebersetzer {
+    QPointer<QTranslator> t;
+    bool geladen = false;
+  };
+  static std::array<Uebersetzer, sprachen.size()> uebersetzer;
+  for (const Uebersetzer& u : uebersetzer) {
+    // Removed first, so that choosing a language twice does not stack it.
+    if (u.t != nullptr) QCoreApplication::removeTranslator(u.t);
   }
-  // Removed first, so that choosing German twice does not stack it.
-  QCoreApplication::removeTranslator(deutsch);
-  if (sprache != 0) return true;
-  return geladen && QCoreApplication::installTranslator(deutsch);
+  if (sprache == quellsprache) return true;
+  Uebersetzer& u = uebersetzer[static_cast<std::size_t>(sprache)];
+  if (u.t == nullptr) {
+    u.t = new QTranslator(app);
+    const QString kuerzel =
+        QString::fromUtf8(sprachen[static_cast<std::size_t>(sprache)].kuerzel.data(),
+                          static_cast<qsizetype>(sprachen[static_cast<std::size_t>(sprache)].kuerzel.size()));
+    u.geladen = u.t->load(QStringLiteral("qtbase_") + kuerzel, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+  }
+  return u.geladen && QCoreApplication::installTranslator(u.t);
 }
 
 }  // namespace quarvel
