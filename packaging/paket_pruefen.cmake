@@ -31,7 +31,7 @@ foreach(eintrag
     ./usr/share/quarvel/Par/funnel_flow.par ./usr/share/quarvel/Par/press_surcharge.par
     ./usr/share/quarvel/Flyer/FlyerQuarvelPulver.pdf ./usr/share/quarvel/Flyer/FlyerQuarvelPowders.pdf
     ./usr/share/doc/quarvel/html/index.html ./usr/share/doc/quarvel/html/buch.html
-    ./usr/share/doc/quarvel/html/buche.html
+    ./usr/share/doc/quarvel/html/buche.html ./usr/share/doc/quarvel/html/buch_es.html
     ./usr/share/doc/quarvel/copyright ./usr/share/doc/quarvel/changelog.gz ./usr/share/doc/quarvel/LICENCE.TXT
     ./usr/share/applications/org.quarvel.Quarvel.desktop ./usr/share/metainfo/org.quarvel.Quarvel.metainfo.xml
     ./usr/share/mime/packages/quarvel.xml ./usr/share/icons/hicolor/scalable/apps/quarvel.svg
