@@ -405,7 +405,7 @@ int main(int argc, char* argv[]) {
     Startdialog start(programm);
     start.show();
     speichern(start, ziel + QStringLiteral("/start_wahl.png"));
-    sprache == 0 ? start.deutsch_waehlen() : start.englisch_waehlen();
+    start.sprache_waehlen(sprache);
     speichern(start, ziel + QStringLiteral("/start_bedingungen_%1.png").arg(sprache == 0 ? "de" : "en"));
   }
 

@@ -1,6 +1,7 @@
 #include "startdialog.h"
 
 #include <QKeyEvent>
+#include <QStringList>
 
 #include "display/fenstermasse.h"
 #include "formular.h"
@@ -19,47 +20,59 @@ Startdialog::Startdialog(Programmzustand& programm, QWidget* parent)
       ui_(formular_aufbauen<Ui::Startdialog>(this, arial_schrift(skalierung_.skaliert(11)))),
       seiten_(ui_->seitenStapel),
       sprachfrage_(ui_->sprachfrageBeschriftung),
-      englisch_(ui_->englischKnopf),
-      deutsch_(ui_->deutschKnopf),
       bedingungen_(ui_->bedingungenTextfeld),
       zustimmen_(ui_->zustimmenKnopf),
       ablehnen_(ui_->ablehnenKnopf) {
   const Skalierung& s = skalierung_;
   sprachfrage_->setFont(arial_schrift(s.skaliert(19), true));
-  for (QPushButton* b : {englisch_, deutsch_}) b->setFont(arial_schrift(s.skaliert(21), true));
+  // The question in every language, as no language is chosen yet.
+  QStringList frage;
+  for (const int sprache : alle_sprachen()) frage << qtext(tkonst::start_sprachfrage, sprache);
+  sprachfrage_->setText(frage.join(QStringLiteral(" / ")) + QLatin1Char(':'));
+  // English, the language of most users abroad, first; the others as listed.
+  std::vector<int> reihe{quellsprache};
+  for (const int sprache : alle_sprachen()) {
+    if (sprache != quellsprache) reihe.push_back(sprache);
+  }
+  QPushButton* vorwahl = nullptr;
+  for (const int sprache : reihe) {
+    const Sprache& l = sprachen[static_cast<std::size_t>(sprache)];
+    auto* b = new QPushButton(QString::fromUtf8(l.name.data(), static_cast<qsizetype>(l.name.size())), this);
+    b->setObjectName(QStringLiteral("sprachwahlKnopf_") +
+                     QString::fromUtf8(l.kuerzel.data(), static_cast<qsizetype>(l.kuerzel.size())));
+    b->setAutoDefault(false);
+    b->setMinimumSize(441, 73);
+    b->setFont(arial_schrift(s.skaliert(21), true));
+    // Below the question, above the stretch that takes the rest.
+    ui_->sprachwahl_layout->insertWidget(ui_->sprachwahl_layout->count() - 1, b);
+    connect(b, &QPushButton::clicked, this, [this, sprache] { sprache_waehlen(sprache); });
+    sprachknoepfe_.push_back(b);
+    // The language of the session (the last run's) is preselected: Return
+    // takes it, the others are a Tab away.
+    if (sprache == programm_.sitzung.sprache || vorwahl == nullptr) vorwahl = b;
+  }
   raender_skalieren(s, {ui_->aussen, ui_->sprachwahl_layout});
   abstaende_skalieren(s, {ui_->sprachwahl_layout});
-  groessen_skalieren(s, {englisch_, deutsch_, bedingungen_, zustimmen_, ablehnen_});
+  for (QPushButton* b : sprachknoepfe_) groessen_skalieren(s, {b});
+  groessen_skalieren(s, {bedingungen_, zustimmen_, ablehnen_});
   abstand_skalieren(s, ui_->knopfabstand, ui_->knoepfe);
 
-  connect(englisch_, &QPushButton::clicked, this, &Startdialog::englisch_waehlen);
-  connect(deutsch_, &QPushButton::clicked, this, &Startdialog::deutsch_waehlen);
   connect(zustimmen_, &QPushButton::clicked, this, &Startdialog::zustimmen);
   connect(ablehnen_, &QPushButton::clicked, this, &Startdialog::ablehnen);
-  // The language of the session (the last run's) is preselected: Return
-  // takes it, the other is a Tab away.
-  QPushButton* vorwahl = programm_.sitzung.sprache == 1 ? englisch_ : deutsch_;
   vorwahl->setDefault(true);
   vorwahl->setFocus();
 }
 
 Startdialog::~Startdialog() = default;
 
-void Startdialog::englisch_waehlen() {
-  programm_.sitzung.sprache = 1;
-  qt_sprache_setzen(1);
-  bedingungen_zeigen();
-}
-
-void Startdialog::deutsch_waehlen() {
-  programm_.sitzung.sprache = 0;
-  qt_sprache_setzen(0);
+void Startdialog::sprache_waehlen(int sprache) {
+  programm_.sitzung.sprache = sprache;
+  qt_sprache_setzen(sprache);
   bedingungen_zeigen();
 }
 
 void Startdialog::bedingungen_zeigen() {
   texte_setzen();
-  // The catalogue separates paragraphs by CR LF; the memo wants plain LF.
   bedingungen_->setPlainText(qtext(tkonst::start_bedingungen, programm_.sitzung.sprache));
   seiten_->setCurrentWidget(bedingungen_);
   zustimmen_->setVisible(true);

@@ -9,6 +9,7 @@
 #include <QStackedWidget>
 
 #include <memory>
+#include <vector>
 
 #include "display/fenstermasse.h"
 #include "programmzustand.h"
@@ -25,8 +26,8 @@ class Startdialog : public QDialog {
   explicit Startdialog(Programmzustand& programm, QWidget* parent = nullptr);
   ~Startdialog() override;
 
-  void englisch_waehlen();
-  void deutsch_waehlen();
+  // The language of the button clicked: the conditions in that language.
+  void sprache_waehlen(int sprache);
 
  protected:
   void keyPressEvent(QKeyEvent* e) override;
@@ -44,8 +45,9 @@ class Startdialog : public QDialog {
   // Page 1: the language choice; page 2: the conditions.
   QStackedWidget* const seiten_;
   QLabel* const sprachfrage_;
-  QPushButton* const englisch_;
-  QPushButton* const deutsch_;
+  // One button per language, English first; the object names end in the
+  // language's code: sprachwahlKnopf_de.
+  std::vector<QPushButton*> sprachknoepfe_;
   QPlainTextEdit* const bedingungen_;
   QPushButton* const zustimmen_;
   QPushButton* const ablehnen_;

@@ -398,8 +398,8 @@ TEST(Startdialog, SpracheDesLetztenLaufsIstVorgewaehlt) {
     programm.sitzung.sprache = sprache;
     Startdialog start(programm);
     start.show();
-    auto* vorwahl = start.findChild<QPushButton*>(sprache == 1 ? "englischKnopf" : "deutschKnopf");
-    auto* andere = start.findChild<QPushButton*>(sprache == 1 ? "deutschKnopf" : "englischKnopf");
+    auto* vorwahl = start.findChild<QPushButton*>(sprache == 1 ? "sprachwahlKnopf_en" : "sprachwahlKnopf_de");
+    auto* andere = start.findChild<QPushButton*>(sprache == 1 ? "sprachwahlKnopf_de" : "sprachwahlKnopf_en");
     EXPECT_TRUE(vorwahl->isDefault()) << sprache;
     EXPECT_FALSE(andere->isDefault()) << sprache;
     programm.sitzung.sprache = 1 - sprache;

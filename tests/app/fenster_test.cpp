@@ -390,16 +390,16 @@ TEST(Startdialog, SpracheWaehlenUndZustimmen) {
   auto* annehmen = start.findChild<QPushButton*>("zustimmenKnopf");
   auto* abbrechen = start.findChild<QPushButton*>("ablehnenKnopf");
   EXPECT_FALSE(annehmen->isVisible());
-  EXPECT_TRUE(start.findChild<QPushButton*>("englischKnopf")->isVisible());
+  EXPECT_TRUE(start.findChild<QPushButton*>("sprachwahlKnopf_en")->isVisible());
 
-  QTest::mouseClick(start.findChild<QPushButton*>("englischKnopf"), Qt::LeftButton);
+  QTest::mouseClick(start.findChild<QPushButton*>("sprachwahlKnopf_en"), Qt::LeftButton);
   EXPECT_EQ(programm.sitzung.sprache, 1);
   EXPECT_EQ(start.windowTitle(), QStringLiteral("QUARVEL  -  LICENCE"));
   EXPECT_EQ(annehmen->text(), QStringLiteral("I agree."));
   EXPECT_EQ(abbrechen->text(), QStringLiteral("CANCEL"));
   EXPECT_TRUE(annehmen->isVisible());
   EXPECT_TRUE(start.findChild<QPlainTextEdit*>("bedingungenTextfeld")->toPlainText().contains("LICENCE.TXT"));
-  EXPECT_FALSE(start.findChild<QPushButton*>("englischKnopf")->isVisible());
+  EXPECT_FALSE(start.findChild<QPushButton*>("sprachwahlKnopf_en")->isVisible());
 
   QTest::mouseClick(annehmen, Qt::LeftButton);
   EXPECT_TRUE(programm.sitzung.zugestimmt);
@@ -413,11 +413,11 @@ TEST(Startdialog, EscapeVorDerSprachwahlTutNichts) {
   Startdialog start(programm);
   start.show();
   QTest::keyClick(&start, Qt::Key_Escape);
-  QTest::keyClick(start.findChild<QPushButton*>("englischKnopf"), Qt::Key_Escape);
+  QTest::keyClick(start.findChild<QPushButton*>("sprachwahlKnopf_en"), Qt::Key_Escape);
   EXPECT_TRUE(start.isVisible());
-  EXPECT_TRUE(start.findChild<QPushButton*>("deutschKnopf")->isVisible());
+  EXPECT_TRUE(start.findChild<QPushButton*>("sprachwahlKnopf_de")->isVisible());
 
-  QTest::mouseClick(start.findChild<QPushButton*>("deutschKnopf"), Qt::LeftButton);
+  QTest::mouseClick(start.findChild<QPushButton*>("sprachwahlKnopf_de"), Qt::LeftButton);
   QTest::mouseClick(start.findChild<QPushButton*>("zustimmenKnopf"), Qt::LeftButton);
   EXPECT_TRUE(programm.sitzung.zugestimmt);
   EXPECT_EQ(start.result(), QDialog::Accepted);
@@ -431,7 +431,7 @@ TEST(Startdialog, AbbrechenUndSchliessenLehnenAb) {
     if (schliessen) {
       start.close();  // the close box before any language was chosen
     } else {
-      QTest::mouseClick(start.findChild<QPushButton*>("deutschKnopf"), Qt::LeftButton);
+      QTest::mouseClick(start.findChild<QPushButton*>("sprachwahlKnopf_de"), Qt::LeftButton);
       EXPECT_EQ(start.windowTitle(), QStringLiteral("QUARVEL  -  Nutzungsbedingungen"));
       QTest::keyClick(&start, Qt::Key_Escape);
     }

@@ -63,13 +63,13 @@ TEST_F(Sprachwahl, QtKnoepfeFolgenDerSprache) {
   {
     Startdialog start(programm);
     start.show();
-    QTest::mouseClick(start.findChild<QPushButton*>(QStringLiteral("deutschKnopf")), Qt::LeftButton);
+    QTest::mouseClick(start.findChild<QPushButton*>(QStringLiteral("sprachwahlKnopf_de")), Qt::LeftButton);
     EXPECT_EQ(qt_abbrechen(), QStringLiteral("Abbrechen"));
   }
   {
     Startdialog start(programm);
     start.show();
-    QTest::mouseClick(start.findChild<QPushButton*>(QStringLiteral("englischKnopf")), Qt::LeftButton);
+    QTest::mouseClick(start.findChild<QPushButton*>(QStringLiteral("sprachwahlKnopf_en")), Qt::LeftButton);
     EXPECT_EQ(qt_abbrechen(), QStringLiteral("Cancel"));
   }
   zeigen();

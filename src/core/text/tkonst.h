@@ -116,6 +116,8 @@ inline constexpr Text meldung_schichten_instabil{"meldung_schichten_instabil",
                                                  "Slices too thick for the cross-section! Results not valid!"};
 inline constexpr Text meldung_negativ{"meldung_negativ", "Negative stress or density! Results not valid!"};
 // A density above the bound no solid reaches (rhob_hoechstwert).
+// The start-up dialog asks in every language at once, before one is chosen.
+inline constexpr Text start_sprachfrage{"start_sprachfrage", "Please select language"};
 // The title in the flyer PDF's document properties.
 inline constexpr Text flyer_titel{"flyer_titel", "Quarvel: stresses of bulk solids in silos"};
 // Why a result is not valid, where the window names no reason of its own.
@@ -705,7 +707,7 @@ inline constexpr const Text* alle[] = {
     &beschriftung_zustand, &status_fuellzustand, &status_entleerungszustand,
     &meldung_messbereich, &meldung_stirnwand_fehlt, &meldung_kernfluss, &meldung_ungueltig, &meldung_schichten_instabil, &meldung_negativ,
     &meldung_dichte_unmoeglich, &rechenfehler_schichtzahl, &rechenfehler_querschnitt_null,
-    &rechenfehler_trichter_entartet, &rechenfehler_fliessart_undefiniert, &rechenfehler_nicht_endlich, &cli_stdout, &flyer_titel,
+    &rechenfehler_trichter_entartet, &rechenfehler_fliessart_undefiniert, &rechenfehler_nicht_endlich, &cli_stdout, &flyer_titel, &start_sprachfrage,
     &meldung_fehler, &dateiart_ordner, &dateiart_geraet, &dateiart_fifo, &dateiart_socket, &meldung_keine_datei,
     &meldung_ordner_gesperrt, &meldung_datenordner, &meldung_datenordner_folge, &meldung_kein_datenordner,
     &hinweis_hauptfenster, &hinweis_zustand, &hinweis_fuellmenge, &hinweis_sigmav_auslauf, &hinweis_position,
