@@ -8,7 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
-#include <QPlainTextEdit>
+#include <QTableView>
 #include <QTimer>
 
 #include <array>
@@ -22,6 +22,7 @@
 #include "display/fenstermasse.h"
 #include "display/tabelle.h"
 #include "drucken.h"
+#include "ergebnistabelle.h"
 #include "files/dateifehler.h"
 #include "infofenster.h"
 #include "meldungen.h"
@@ -50,11 +51,8 @@ class Parameterformular;
 //   StaticText1       the caption of the two message fields
 //   Meldung           first message: density beyond the measured range
 //   Meldung2          second message: funnel flow, or results not valid
-//   Label1, Memo2     table column: the position (edges of the sections)
-//   Label2, Memo3     table column: the height z [m]
-//   Label4, Memo5     table column: the bulk density RHOB [kg/m3]
-//   Label6, Memo7     table column: the vertical stress SIGMAV [Pa]
-//   Label7, Memo8     table column: the wall normal stress SIGMAW [Pa]
+//   ergebnisTabelle   the result table: the position (edges of the
+//                     sections), then the result columns (ergebnisspalten)
 //   Image2            the stress diagram
 //   Datei1            menu File: Dateioeffnen1 opens a parameter file,
 //                     Speichern3 and Speichernunter1 save it,
@@ -157,9 +155,8 @@ class Hauptfenster : public QMainWindow {
   // Ctrl+C: every row of the result file with its header, tab-separated, in
   // the user's decimal separator, as text on the clipboard.
   void ergebnisse_kopieren();
-  // Ctrl+C: the rows whose lines are selected in a table column, all five
-  // columns with their heads; without a selection every row of the result,
-  // as ergebnisse_kopieren.
+  // Ctrl+C: the rows selected in the table, every column with its heading;
+  // without a selection every row of the result, as ergebnisse_kopieren.
   void tabelle_kopieren();
   // Ctrl+Shift+C: the stress diagram as an image on the clipboard.
   void diagramm_kopieren();
@@ -226,9 +223,9 @@ class Hauptfenster : public QMainWindow {
   // False, with the message, when pfad is the open parameter file.
   bool ziel_erlaubt(const QString& pfad);
   int sprache() const { return programm_.sitzung.sprache; }
-  std::array<QPlainTextEdit*, 5> tabellenspalten() const {
-    return {position_spalte_, z_spalte_, rhob_spalte_, sigmav_spalte_, sigmaw_spalte_};
-  }
+  // Column widths of the table for the usual entries and the headings, and
+  // wider where an entry of the rows shown needs it.
+  void tabellenbreiten_setzen();
 
   Programmzustand& programm_;
   Skalierung skalierung_;
@@ -239,11 +236,9 @@ class Hauptfenster : public QMainWindow {
   // program (a dialog in front), not to another application.
   bool deaktiviert_seit_lauf_ = true;
   QTimer neu_zeichnen_;
-  // Widths of the table columns as made for the usual entries; a column
-  // grows beyond for a wider one.
-  std::array<int, 5> spaltenbreiten_{};
-  // The rows the table columns show, line for line.
-  std::vector<Tabellenzeile> tabelle_;
+  // Widths of the table columns as made for the usual entries and the
+  // headings; a column grows beyond for a wider one.
+  std::array<int, 1 + anzahl_ergebnisspalten> spaltenbreiten_{};
 
   Parameterformular* parameterform_ = nullptr;
   Massenflussfenster* massenflussfenster_ = nullptr;
@@ -267,16 +262,8 @@ class Hauptfenster : public QMainWindow {
   QLabel* const meldungen_beschriftung_;
   QLineEdit* const meldung1_feld_;
   QLineEdit* const meldung2_feld_;
-  QLabel* const position_kopf_;
-  QLabel* const z_kopf_;
-  QLabel* const rhob_kopf_;
-  QLabel* const sigmav_kopf_;
-  QLabel* const sigmaw_kopf_;
-  QPlainTextEdit* const position_spalte_;
-  QPlainTextEdit* const z_spalte_;
-  QPlainTextEdit* const rhob_spalte_;
-  QPlainTextEdit* const sigmav_spalte_;
-  QPlainTextEdit* const sigmaw_spalte_;
+  QTableView* const ergebnis_tabelle_;
+  Ergebnistabellenmodell* const tabellenmodell_;
   Zeichenflaeche* const diagramm_flaeche_;
 
   QMenu* const datei_menue_;

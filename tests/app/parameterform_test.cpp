@@ -11,7 +11,6 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
@@ -22,6 +21,7 @@
 #include <vector>
 
 #include "hauptfenster.h"
+#include "hauptfensterhilfe.h"
 #include "parameterformular.h"
 #include "programmzustand.h"
 
@@ -442,10 +442,7 @@ TEST_F(Parameterform, WertepaareAusDemEditorWerdenUebernommen) {
 TEST(ParameterformImHauptfenster, BearbeitenOkRechnetNeu) {
   Programmzustand programm;
   Hauptfenster fenster(programm);
-  fenster.an_bildschirm_anpassen();
-  fenster.resize(1200, 800);
-  fenster.show();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return fenster.laeufe() > 0; }, 2000));
+  ASSERT_TRUE(testhilfe::gezeigt(fenster));
   auto* masse = fenster.findChild<QLineEdit*>("Edit3");
   const QString masse_vorher = masse->text();
   const int laeufe = fenster.laeufe();
@@ -468,7 +465,7 @@ TEST(ParameterformImHauptfenster, BearbeitenOkRechnetNeu) {
   QTest::qWait(50);
   EXPECT_EQ(fenster.laeufe(), laeufe + 1);
   EXPECT_NE(masse->text(), masse_vorher);
-  EXPECT_EQ(fenster.findChild<QPlainTextEdit*>("Memo3")->toPlainText().split('\n').first(), QStringLiteral("7.5000"));
+  EXPECT_EQ(testhilfe::tabellenspalte(fenster, QStringLiteral("z [m]")).value(0), QStringLiteral("7.5000"));
 }
 
 // Viewing: OK is disabled, Cancel ends, the flag is cleared, and the main

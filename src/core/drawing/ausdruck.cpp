@@ -1,6 +1,7 @@
 #include "ausdruck.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -20,10 +21,6 @@ void text_aus(Leinwand& l, int x, int y, std::string_view t) { l.text_aus(x, y, 
 
 // Right edge at x.
 void rechts_aus(Leinwand& l, int x, int y, std::string_view t) { text_aus(l, x - l.text_breite(t), y, t); }
-
-// A cell that holds nothing: the outlet's RHOB, the heap row's SIGMAW, the
-// unlabelled positions. Nothing is printed for it.
-bool leer(std::string_view t) { return t.empty() || t == " "; }
 
 // Header line of both pages: the product and the copyright notice; once a
 // parameter file describes the results, the file takes the notice's place,
@@ -61,23 +58,20 @@ void tabellenseite_zeichnen(Leinwand& l, const Berechnungszustand& z, const Ausd
   text_aus(l, t::links, t::zeile(3), feld(tkonst::ausdruck_vertikalspannung_auslauf, a.auslaufspannung, " Pa"));
 
   // Columns right-aligned from a base eight digits right of the margin.
-  const int basis = t::links + l.text_breite("88888888");
-  int rechts[4];
-  for (int k = 0; k < 4; ++k) rechts[k] = basis + t::spalten_rechts[k];
+  std::array<int, anzahl_ergebnisspalten> rechts{};
+  int x = t::links + l.text_breite("88888888");
+  for (std::size_t k = 0; k < rechts.size(); ++k) rechts[k] = x += ergebnisspalten[k].breite_seite;
 
-  text_aus(l, t::links, t::zeile(5), text(tkonst::spalte_position, s));
-  rechts_aus(l, rechts[0], t::zeile(5), text(tkonst::spalte_z, s));
-  rechts_aus(l, rechts[1], t::zeile(5), text(tkonst::spalte_rhob, s));
-  rechts_aus(l, rechts[2], t::zeile(5), text(tkonst::spalte_sigmav, s));
-  rechts_aus(l, rechts[3], t::zeile(5), text(tkonst::spalte_sigmaw, s));
+  const auto koepfe = tabellenkoepfe(s);
+  text_aus(l, t::links, t::zeile(5), koepfe[0]);
+  for (std::size_t k = 0; k < anzahl_ergebnisspalten; ++k) rechts_aus(l, rechts[k], t::zeile(5), koepfe[k + 1]);
   const Zeilenschritte q = zeilenschritte(z, t::zeilen_schaft, t::zeilen_trichter, t::zeilen_unten);
   int n = 6;
   for (const Tabellenzeile& r : tabellenzeilen(z, q, s, a.dezimaltrenner)) {
     const int y = t::zeile(n++);
-    if (!leer(r.position)) text_aus(l, t::links, y, r.position);
-    const std::string* spalten[4] = {&r.z, &r.rhob, &r.sigmav, &r.sigmaw};
-    for (int k = 0; k < 4; ++k) {
-      if (!leer(*spalten[k])) rechts_aus(l, rechts[k], y, *spalten[k]);
+    if (!r.position.empty()) text_aus(l, t::links, y, r.position);
+    for (std::size_t k = 0; k < r.werte.size(); ++k) {
+      if (!r.werte[k].empty()) rechts_aus(l, rechts[k], y, r.werte[k]);
     }
   }
 
@@ -85,7 +79,7 @@ void tabellenseite_zeichnen(Leinwand& l, const Berechnungszustand& z, const Ausd
   // headings' text boxes, whose white background would cover it.
   l.stift_setzen(Stift{});
   l.bewege_zu(t::links, t::zeile(6) - 1);
-  l.linie_zu(rechts[3], t::zeile(6) - 1);
+  l.linie_zu(rechts.back(), t::zeile(6) - 1);
 
   if (kernfluss_gemeldet(z)) {
     schrift.fett = true;

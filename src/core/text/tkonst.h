@@ -103,6 +103,8 @@ inline constexpr Textpaar spalte_z{"z [m]", "z [m]"};
 inline constexpr Textpaar spalte_rhob{"RHOB [kg/m3]", "RHOB [kg/m3]"};
 inline constexpr Textpaar spalte_sigmav{"SIGMAV [Pa]", "SIGMAV [Pa]"};
 inline constexpr Textpaar spalte_sigmaw{"SIGMAW [Pa]", "SIGMAW [Pa]"};
+// The table's name for screen readers.
+inline constexpr Textpaar tabelle_name{"Ergebnistabelle", "Result table"};
 
 inline constexpr Textpaar beschriftung_meldungen{"Meldungen:", "Messages:"};
 inline constexpr Textpaar beschriftung_sigmav_auslauf{"SIGMAV,Auslauf [Pa]", "SIGMAV,outlet [Pa]"};
@@ -695,7 +697,7 @@ inline constexpr const Textpaar* alle[] = {
     &menue_vorgabewerte_silo, &menue_berechnungsmethoden, &menue_schuettgutkennwerte, &menue_buch, &menue_ueber,
     &menue_sprache, &menue_deutsch, &menue_englisch,
     &copyright_hinweis, &caption_parameterdatei, &caption_geaendert, &spalte_position, &spalte_z, &spalte_rhob,
-    &spalte_sigmav, &spalte_sigmaw, &beschriftung_meldungen, &beschriftung_sigmav_auslauf, &beschriftung_fuellmenge,
+    &spalte_sigmav, &spalte_sigmaw, &tabelle_name, &beschriftung_meldungen, &beschriftung_sigmav_auslauf, &beschriftung_fuellmenge,
     &beschriftung_zustand, &status_fuellzustand, &status_entleerungszustand,
     &meldung_messbereich, &meldung_stirnwand_fehlt, &meldung_kernfluss, &meldung_ungueltig, &meldung_schichten_instabil, &meldung_negativ,
     &meldung_dichte_unmoeglich,
