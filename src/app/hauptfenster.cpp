@@ -54,7 +54,7 @@ namespace {
 
 // Widest of the texts in both languages, in the widget's font, with room for
 // the frame of an edit field.
-int breite_fuer(const QWidget* w, const QStringList& texte) {
+int breite_fuer(const QWidget* w, std::initializer_list<QString> texte) {
   const QFontMetrics fm(w->font());
   int breite = 0;
   for (const QString& t : texte) breite = std::max(breite, fm.horizontalAdvance(t));
@@ -301,16 +301,20 @@ void Hauptfenster::tabellenbreiten_setzen() {
   // room to spare.
   constexpr int abstand = 4;
   const QFontMetrics fm(ergebnis_tabelle_->font());
+  const QFontMetricsF fmf(ergebnis_tabelle_->font());
   const auto koepfe = tabellenkoepfe(sprache());
   const int spalten = tabellenmodell_->columnCount();
   const int rahmen = 2 * ergebnis_tabelle_->frameWidth();
   int gesamt = rahmen;
   for (int k = 0; k < spalten; ++k) {
     const auto spalte = static_cast<std::size_t>(k);
-    QStringList eintraege;
-    for (const Tabellenzeile& z : tabellenmodell_->zeilen()) eintraege << qtext(Ergebnistabellenmodell::zelle(z, k));
-    int breite = std::max(spaltenbreiten_[spalte], fm.size(Qt::TextSingleLine, qtext(koepfe[spalte])).width());
-    if (!eintraege.isEmpty()) breite = std::max(breite, breite_fuer(ergebnis_tabelle_, eintraege));
+    // An entry needs its text, the cell's margins and the frame.
+    qreal text = 0.0;
+    for (const Tabellenzeile& z : tabellenmodell_->zeilen()) {
+      text = std::max(text, fmf.horizontalAdvance(qtext(Ergebnistabellenmodell::zelle(z, k))));
+    }
+    int breite = std::max({spaltenbreiten_[spalte], fm.size(Qt::TextSingleLine, qtext(koepfe[spalte])).width(),
+                           static_cast<int>(std::ceil(text + 8.0)) + rahmen + 1});
     if (k + 1 < spalten) breite += abstand;
     if (k == 0) breite -= rahmen;
     ergebnis_tabelle_->setColumnWidth(k, breite);
