@@ -10,6 +10,7 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QHeaderView>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
@@ -17,8 +18,6 @@
 #include <QPainter>
 #include <QScreen>
 #include <QStatusBar>
-#include <QTextBlock>
-#include <QTextOption>
 #include <QUrl>
 
 #include <cmath>
@@ -62,36 +61,6 @@ int breite_fuer(const QWidget* w, std::initializer_list<QString> texte) {
   return breite + fm.averageCharWidth() + 8;
 }
 
-// Right-aligned entries; only the alignment changes: a new QTextOption would
-// bring word wrap back, and a wrapped entry pushes every line below it off
-// its slice.
-void rechtsbuendig(QPlainTextEdit* m) {
-  QTextOption option = m->document()->defaultTextOption();
-  option.setAlignment(Qt::AlignRight);
-  m->document()->setDefaultTextOption(option);
-}
-
-// Width of a column that holds its widest entry on one line: the text, the
-// document margins, the frame and the cursor.
-int spaltenbreite_fuer(const QPlainTextEdit* m) {
-  const QFontMetricsF fm(m->document()->defaultFont());
-  qreal text = 0.0;
-  for (QTextBlock b = m->document()->begin(); b.isValid(); b = b.next()) {
-    text = std::max(text, fm.horizontalAdvance(b.text()));
-  }
-  return static_cast<int>(std::ceil(text + 2.0 * m->document()->documentMargin())) + 2 * m->frameWidth() +
-         m->cursorWidth();
-}
-
-QString zeilen(const std::vector<Tabellenzeile>& tabelle, std::string Tabellenzeile::*feld) {
-  QStringList liste;
-  for (const Tabellenzeile& z : tabelle) {
-    const std::string& t = z.*feld;
-    if (!t.empty()) liste << QString::fromStdString(t);
-  }
-  return liste.join('\n');
-}
-
 }  // namespace
 
 Hauptfenster::Hauptfenster(Programmzustand& programm, QWidget* parent)
@@ -108,16 +77,8 @@ Hauptfenster::Hauptfenster(Programmzustand& programm, QWidget* parent)
       meldungen_beschriftung_(ui_->meldungenBeschriftung),
       meldung1_feld_(ui_->warnungenFeld),
       meldung2_feld_(ui_->gueltigkeitFeld),
-      position_kopf_(ui_->Label1),
-      z_kopf_(ui_->Label2),
-      rhob_kopf_(ui_->Label4),
-      sigmav_kopf_(ui_->Label6),
-      sigmaw_kopf_(ui_->Label7),
-      position_spalte_(ui_->Memo2),
-      z_spalte_(ui_->Memo3),
-      rhob_spalte_(ui_->Memo5),
-      sigmav_spalte_(ui_->Memo7),
-      sigmaw_spalte_(ui_->Memo8),
+      ergebnis_tabelle_(ui_->ergebnisTabelle),
+      tabellenmodell_(new Ergebnistabellenmodell(this)),
       diagramm_flaeche_(ui_->diagrammBild),
       datei_menue_(ui_->dateiMenue),
       parameter_menue_(ui_->parameterMenue),
@@ -125,7 +86,11 @@ Hauptfenster::Hauptfenster(Programmzustand& programm, QWidget* parent)
       extras_menue_(ui_->extrasMenue),
       info_menue_(ui_->infoMenue),
       zuletzt_menue_(new QMenu(this)) {
-  for (QPlainTextEdit* m : {z_spalte_, rhob_spalte_, sigmav_spalte_, sigmaw_spalte_}) rechtsbuendig(m);
+  ergebnis_tabelle_->setModel(tabellenmodell_);
+  // Rows of one text line and columns as wide as set here: the rows chosen
+  // for the window are counted in these lines.
+  ergebnis_tabelle_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  ergebnis_tabelle_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   setAcceptDrops(true);
   // The status bar is there from the start: made at its first note, it
   // would take its height from a diagram already drawn.
@@ -311,12 +276,54 @@ void Hauptfenster::an_bildschirm_anpassen() {
                        qtext(tkonst::meldung_dichte_unmoeglich, 0), qtext(tkonst::meldung_dichte_unmoeglich, 1)});
   meldung1_feld_->setMinimumWidth(meldungsbreite);
   meldung2_feld_->setMinimumWidth(meldungsbreite);
-  spaltenbreiten_ = {
-      breite_fuer(position_spalte_, {qtext(tkonst::position_ok_fuellung, 0), qtext(tkonst::position_ok_fuellung, 1),
-                                     qtext(tkonst::position_uk_trichter, 0), qtext(tkonst::position_uk_schaft, 1)}),
-      breite_fuer(z_spalte_, {QStringLiteral("9999.99999")}), breite_fuer(rhob_spalte_, {zahl}),
-      breite_fuer(sigmav_spalte_, {zahl}), breite_fuer(sigmaw_spalte_, {zahl})};
-  for (std::size_t i = 0; i < spaltenbreiten_.size(); ++i) tabellenspalten()[i]->setFixedWidth(spaltenbreiten_[i]);
+  // The position column fits the longest labels of both languages.
+  spaltenbreiten_[0] =
+      breite_fuer(ergebnis_tabelle_, {qtext(tkonst::position_ok_fuellung, 0), qtext(tkonst::position_ok_fuellung, 1),
+                                      qtext(tkonst::position_uk_trichter, 0), qtext(tkonst::position_uk_schaft, 1)});
+  for (std::size_t k = 0; k < anzahl_ergebnisspalten; ++k) {
+    spaltenbreiten_[k + 1] = breite_fuer(ergebnis_tabelle_, {qtext(ergebnisspalten[k].muster)});
+  }
+  // Headings as plain text over their columns, like the labels of a form,
+  // in the window's font (a style sheet does not take it from the window).
+  ergebnis_tabelle_->horizontalHeader()->setStyleSheet(
+      QStringLiteral("QHeaderView::section { border: none; background: palette(window); padding: 0px 4px 0px 0px; "
+                     "font-family: \"%1\"; font-size: %2px; } QHeaderView::section:last { padding-right: 0px; }")
+          .arg(schrift.family())
+          .arg(schrift.pixelSize()));
+  const QFontMetrics fm(ergebnis_tabelle_->font());
+  ergebnis_tabelle_->verticalHeader()->setMinimumSectionSize(1);
+  ergebnis_tabelle_->verticalHeader()->setDefaultSectionSize(fm.lineSpacing());
+  tabellenbreiten_setzen();
+}
+
+void Hauptfenster::tabellenbreiten_setzen() {
+  // Each column holds its usual entries, its heading and any wider entry of
+  // the rows shown (a stress beyond eight digits comes in exponent
+  // notation). The columns stand a few pixels apart, a heading ending at the
+  // gap; the frame's width comes off the position column, whose labels have
+  // room to spare.
+  constexpr int abstand = 4;
+  const QFontMetrics fm(ergebnis_tabelle_->font());
+  const QFontMetricsF fmf(ergebnis_tabelle_->font());
+  const auto koepfe = tabellenkoepfe(sprache());
+  const int spalten = tabellenmodell_->columnCount();
+  const int rahmen = 2 * ergebnis_tabelle_->frameWidth();
+  int gesamt = rahmen;
+  for (int k = 0; k < spalten; ++k) {
+    const auto spalte = static_cast<std::size_t>(k);
+    // An entry needs its text, the cell's margins and the frame.
+    qreal text = 0.0;
+    for (const Tabellenzeile& z : tabellenmodell_->zeilen()) {
+      text = std::max(text, fmf.horizontalAdvance(qtext(Ergebnistabellenmodell::zelle(z, k))));
+    }
+    int breite = std::max({spaltenbreiten_[spalte], fm.size(Qt::TextSingleLine, qtext(koepfe[spalte])).width(),
+                           static_cast<int>(std::ceil(text + 8.0)) + rahmen + 1});
+    if (k + 1 < spalten) breite += abstand;
+    if (k == 0) breite -= rahmen;
+    ergebnis_tabelle_->setColumnWidth(k, breite);
+    gesamt += breite;
+  }
+  ergebnis_tabelle_->setFixedWidth(gesamt);
 }
 
 bool Hauptfenster::event(QEvent* e) {
@@ -501,11 +508,8 @@ void Hauptfenster::texte_setzen() {
   (s == 0 ? ui_->deutschAktion : ui_->englischAktion)->setChecked(true);
   zuletzt_menue_fuellen();
 
-  position_kopf_->setText(qtext(tkonst::spalte_position, s));
-  z_kopf_->setText(qtext(tkonst::spalte_z, s));
-  rhob_kopf_->setText(qtext(tkonst::spalte_rhob, s));
-  sigmav_kopf_->setText(qtext(tkonst::spalte_sigmav, s));
-  sigmaw_kopf_->setText(qtext(tkonst::spalte_sigmaw, s));
+  tabellenmodell_->sprache_setzen(s);
+  ergebnis_tabelle_->setAccessibleName(qtext(tkonst::tabelle_name, s));
   meldungen_beschriftung_->setText(qtext(tkonst::beschriftung_meldungen, s));
   auslaufspannung_beschriftung_->setText(qtext(tkonst::beschriftung_sigmav_auslauf, s));
   fuellmenge_beschriftung_->setText(qtext(tkonst::beschriftung_fuellmenge, s));
@@ -516,20 +520,10 @@ void Hauptfenster::texte_setzen() {
   fuellmenge_feld_->setToolTip(qtext(tkonst::hinweis_fuellmenge, s));
   auslaufspannung_feld_->setToolTip(qtext(tkonst::hinweis_sigmav_auslauf, s));
   diagramm_flaeche_->setToolTip(qtext(tkonst::hinweis_position, s));
-  position_spalte_->setToolTip(qtext(tkonst::hinweis_position, s));
-  z_spalte_->setToolTip(qtext(tkonst::hinweis_z, s));
-  z_kopf_->setToolTip(qtext(tkonst::hinweis_z, s));
-  rhob_spalte_->setToolTip(qtext(tkonst::hinweis_rhob, s));
-  rhob_kopf_->setToolTip(qtext(tkonst::hinweis_rhob, s));
-  sigmav_spalte_->setToolTip(qtext(tkonst::hinweis_sigmav, s));
-  sigmav_kopf_->setToolTip(qtext(tkonst::hinweis_sigmav, s));
-  sigmaw_spalte_->setToolTip(qtext(tkonst::hinweis_sigmaw, s));
-  sigmaw_kopf_->setToolTip(qtext(tkonst::hinweis_sigmaw, s));
 }
 
 void Hauptfenster::anzeige_loeschen() {
-  for (QPlainTextEdit* m : tabellenspalten()) m->clear();
-  tabelle_.clear();
+  tabellenmodell_->leeren();
   fuellmenge_feld_->clear();
   zustand_feld_->clear();
   auslaufspannung_feld_->clear();
@@ -558,8 +552,7 @@ void Hauptfenster::ergebnisse_anzeigen(bool mit_signalton) {
   const int s = sprache();
   const char trenner = dezimaltrenner();
 
-  for (QPlainTextEdit* m : tabellenspalten()) m->clear();
-  tabelle_.clear();
+  tabellenmodell_->leeren();
   meldung1_feld_->clear();
   meldung2_feld_->clear();
   // The warnings of a result that holds, in the order of the report and the
@@ -588,25 +581,14 @@ void Hauptfenster::ergebnisse_anzeigen(bool mit_signalton) {
   }
   fuellmenge_feld_->setText(QString::fromStdString(masse_text(z.ergebnis.masse, trenner)));
 
-  // The lines that fit whole between the document margins; the selection
-  // keeps its rows within them, so the outlet row is never cut off.
-  const QTextDocument* dokument = position_spalte_->document();
-  const double spaltenhoehe = position_spalte_->viewport()->height() - 2 * dokument->documentMargin();
-  const double zeilenhoehe = QFontMetricsF(dokument->defaultFont()).lineSpacing();
-  const int passen = zeilenhoehe > 0.0 ? static_cast<int>(std::floor(std::max(spaltenhoehe, 0.0) / zeilenhoehe)) : 0;
-  tabelle_ = tabellenzeilen_fenster(z, passen, s, trenner);
-  position_spalte_->setPlainText(zeilen(tabelle_, &Tabellenzeile::position));
-  z_spalte_->setPlainText(zeilen(tabelle_, &Tabellenzeile::z));
-  rhob_spalte_->setPlainText(zeilen(tabelle_, &Tabellenzeile::rhob));
-  sigmav_spalte_->setPlainText(zeilen(tabelle_, &Tabellenzeile::sigmav));
-  sigmaw_spalte_->setPlainText(zeilen(tabelle_, &Tabellenzeile::sigmaw));
-  // A stress beyond eight digits comes in exponent notation, wider than the
-  // columns were made for: such a column grows, and the diagram gets its new
-  // size before it is drawn.
-  for (std::size_t i = 0; i < spaltenbreiten_.size(); ++i) {
-    QPlainTextEdit* m = tabellenspalten()[i];
-    m->setFixedWidth(std::max(spaltenbreiten_[i], spaltenbreite_fuer(m)));
-  }
+  // The lines that fit whole below the headings; the selection keeps its
+  // rows within them, so the outlet row is never cut off.
+  const int zeilenhoehe = ergebnis_tabelle_->verticalHeader()->defaultSectionSize();
+  const int passen = zeilenhoehe > 0 ? std::max(ergebnis_tabelle_->viewport()->height(), 0) / zeilenhoehe : 0;
+  tabellenmodell_->setzen(tabellenzeilen_fenster(z, passen, s, trenner), s);
+  // A wider entry widens its column, and the diagram gets its new size
+  // before it is drawn.
+  tabellenbreiten_setzen();
   geometrie_anwenden();
 
   auslaufspannung_feld_->setText(QString::fromStdString(zahl_fest(sigmav_auslauf(z), 0, trenner)));
@@ -636,31 +618,19 @@ void Hauptfenster::ergebnisse_kopieren() {
 }
 
 void Hauptfenster::tabelle_kopieren() {
-  // The columns take no focus, but the mouse selects lines in them.
-  const auto spalten = tabellenspalten();
-  const auto mit_auswahl =
-      std::ranges::find_if(spalten, [](const QPlainTextEdit* m) { return m->textCursor().hasSelection(); });
-  if (mit_auswahl == spalten.end()) {
+  const QModelIndexList gewaehlt = ergebnis_tabelle_->selectionModel()->selectedRows();
+  if (gewaehlt.isEmpty()) {
     ergebnisse_kopieren();
     return;
   }
   if (!ergebnis_vorhanden()) return;
-  // The lines the selection touches; one that ends at the start of a line
-  // leaves that line out, as a selection made by dragging down to it does.
-  const QTextCursor c = (*mit_auswahl)->textCursor();
-  const QTextDocument& d = *(*mit_auswahl)->document();
-  const int erste = d.findBlock(c.selectionStart()).blockNumber();
-  const QTextBlock ende = d.findBlock(c.selectionEnd());
-  int letzte = ende.blockNumber();
-  if (c.selectionEnd() == ende.position() && letzte > erste) --letzte;
-  const auto n = static_cast<int>(tabelle_.size());
-  if (erste >= n) return;
-  letzte = std::min(letzte, n - 1);
-  const std::array<std::string, 5> koepfe{position_kopf_->text().toStdString(), z_kopf_->text().toStdString(),
-                                          rhob_kopf_->text().toStdString(), sigmav_kopf_->text().toStdString(),
-                                          sigmaw_kopf_->text().toStdString()};
-  const std::span<const Tabellenzeile> auswahl(tabelle_.begin() + erste, tabelle_.begin() + letzte + 1);
-  QGuiApplication::clipboard()->setText(QString::fromStdString(tabellenzeilen_als_tabulatortext(auswahl, koepfe)));
+  // The rows in the table's order, however they were picked.
+  std::vector<int> nummern;
+  for (const QModelIndex& i : gewaehlt) nummern.push_back(i.row());
+  std::ranges::sort(nummern);
+  std::vector<Tabellenzeile> auswahl;
+  for (const int n : nummern) auswahl.push_back(tabellenmodell_->zeilen()[static_cast<std::size_t>(n)]);
+  QGuiApplication::clipboard()->setText(qtext(tabellenzeilen_als_tabulatortext(auswahl, sprache())));
   statusmeldung(tkonst::status_zeilen_kopiert);
 }
 

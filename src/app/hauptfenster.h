@@ -8,7 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
-#include <QPlainTextEdit>
+#include <QTableView>
 #include <QTimer>
 
 #include <array>
@@ -22,6 +22,7 @@
 #include "display/fenstermasse.h"
 #include "display/tabelle.h"
 #include "drucken.h"
+#include "ergebnistabelle.h"
 #include "files/dateifehler.h"
 #include "infofenster.h"
 #include "meldungen.h"
@@ -41,6 +42,39 @@ namespace quarvel {
 class Massenflussfenster;
 class Parameterformular;
 
+// Object names of the controls (the window tests find them by these):
+//   zentral           the main window's contents
+//   Label24, Edit11   the state: filling or discharging
+//   Label10, Edit3    the mass of the contents [kg]
+//   Labelvertsp,      the vertical stress SIGMAV at the outlet [Pa]
+//     Vertspausl
+//   StaticText1       the caption of the two message fields
+//   Meldung           first message: density beyond the measured range
+//   Meldung2          second message: funnel flow, or results not valid
+//   ergebnisTabelle   the result table: the position (edges of the
+//                     sections), then the result columns (ergebnisspalten)
+//   Image2            the stress diagram
+//   Datei1            menu File: Dateioeffnen1 opens a parameter file,
+//                     Speichern3 and Speichernunter1 save it,
+//                     ErgebnisseSpeichern and Ergebnisdateispeichernunter1
+//                     save the result file, DiagrammExportieren saves the
+//                     stress diagram, Druckereinrichten1 chooses the
+//                     printer, Ergebnissedrucken1 (Tabelle1, Diagramm1)
+//                     prints, Beenden1 ends the program; the submenu
+//                     ZuletztGeoeffnet holds the recent parameter files
+//                     (Zuletzt1 ... Zuletzt8, the most recent first) and
+//                     ZuletztLeeren, which empties the list
+//   Einstellungen1    menu Parameters: Parameter1 edits them, Ansehen1 shows
+//                     them without a take-over
+//   Extras            menu Tools: BeideZustaende (checkable: the other
+//                     stress state in the diagram too), Massenflussdiagramm,
+//                     BerichtPdf (the report, also in the file menu),
+//                     Parameterstudie, ErgebnisseKopieren (Ctrl+C),
+//                     DiagrammKopieren (Ctrl+Shift+C)
+//   SpracheLanguage2  menu Language: Deutsch, English (checkable, one at a
+//                     time: the language shown)
+//   About1            menu Information: the help pages, the book and the
+//                     about box
 class Hauptfenster : public QMainWindow {
   Q_OBJECT
  public:
@@ -121,9 +155,8 @@ class Hauptfenster : public QMainWindow {
   // Ctrl+C: every row of the result file with its header, tab-separated, in
   // the user's decimal separator, as text on the clipboard.
   void ergebnisse_kopieren();
-  // Ctrl+C: the rows whose lines are selected in a table column, all five
-  // columns with their heads; without a selection every row of the result,
-  // as ergebnisse_kopieren.
+  // Ctrl+C: the rows selected in the table, every column with its heading;
+  // without a selection every row of the result, as ergebnisse_kopieren.
   void tabelle_kopieren();
   // Ctrl+Shift+C: the stress diagram as an image on the clipboard.
   void diagramm_kopieren();
@@ -190,9 +223,9 @@ class Hauptfenster : public QMainWindow {
   // False, with the message, when pfad is the open parameter file.
   bool ziel_erlaubt(const QString& pfad);
   int sprache() const { return programm_.sitzung.sprache; }
-  std::array<QPlainTextEdit*, 5> tabellenspalten() const {
-    return {position_spalte_, z_spalte_, rhob_spalte_, sigmav_spalte_, sigmaw_spalte_};
-  }
+  // Column widths of the table for the usual entries and the headings, and
+  // wider where an entry of the rows shown needs it.
+  void tabellenbreiten_setzen();
 
   Programmzustand& programm_;
   Skalierung skalierung_;
@@ -203,11 +236,9 @@ class Hauptfenster : public QMainWindow {
   // program (a dialog in front), not to another application.
   bool deaktiviert_seit_lauf_ = true;
   QTimer neu_zeichnen_;
-  // Widths of the table columns as made for the usual entries; a column
-  // grows beyond for a wider one.
-  std::array<int, 5> spaltenbreiten_{};
-  // The rows the table columns show, line for line.
-  std::vector<Tabellenzeile> tabelle_;
+  // Widths of the table columns as made for the usual entries and the
+  // headings; a column grows beyond for a wider one.
+  std::array<int, 1 + anzahl_ergebnisspalten> spaltenbreiten_{};
 
   Parameterformular* parameterform_ = nullptr;
   Massenflussfenster* massenflussfenster_ = nullptr;
@@ -231,16 +262,8 @@ class Hauptfenster : public QMainWindow {
   QLabel* const meldungen_beschriftung_;
   QLineEdit* const meldung1_feld_;
   QLineEdit* const meldung2_feld_;
-  QLabel* const position_kopf_;
-  QLabel* const z_kopf_;
-  QLabel* const rhob_kopf_;
-  QLabel* const sigmav_kopf_;
-  QLabel* const sigmaw_kopf_;
-  QPlainTextEdit* const position_spalte_;
-  QPlainTextEdit* const z_spalte_;
-  QPlainTextEdit* const rhob_spalte_;
-  QPlainTextEdit* const sigmav_spalte_;
-  QPlainTextEdit* const sigmaw_spalte_;
+  QTableView* const ergebnis_tabelle_;
+  Ergebnistabellenmodell* const tabellenmodell_;
   Zeichenflaeche* const diagramm_flaeche_;
 
   QMenu* const datei_menue_;

@@ -50,7 +50,7 @@ std::string zeilen(const Berechnungszustand& z) {
     r += r.empty() ? "\n  [" : ",\n  [";
     for (std::size_t s = 0; s < werte.size(); ++s) {
       if (s > 0) r += ", ";
-      r += zeilenwert(werte[s], ergebnis_nachkomma[s]);
+      r += zeilenwert(werte[s], ergebnisspalten[s].nachkomma_datei);
     }
     r += ']';
   }
@@ -78,7 +78,8 @@ std::string ergebnis_json(const Berechnungszustand& z, std::string_view grund,
       index_da ? static_cast<double>(z.schichten.sigmav[static_cast<std::size_t>(z.schichten.i_ende)]) : 0.0;
   j["i_anfang"] = z.schichten.i_anfang;
   j["i_ende"] = z.schichten.i_ende;
-  j["spalten"] = Json::array({"z", "rhob", "sigmav", "sigmaw"});
+  j["spalten"] = Json::array();
+  for (const Ergebnisspalte& spalte : ergebnisspalten) j["spalten"].push_back(std::string(spalte.json));
 
   std::string r = "{\n";
   for (const auto& e : j.items()) {

@@ -7,7 +7,6 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPlainTextEdit>
 #include <QTest>
 
 #include <cstring>
@@ -15,6 +14,7 @@
 #include <vector>
 
 #include "hauptfenster.h"
+#include "hauptfensterhilfe.h"
 #include "programmzustand.h"
 #include "qt_leinwand.h"
 
@@ -33,24 +33,17 @@ QStringList anzeige(QWidget& w) {
   for (const char* name : {"zustandFeld", "masseFeld", "sigmavAuslaufFeld", "warnungenFeld", "gueltigkeitFeld"}) {
     t << w.findChild<QLineEdit*>(name)->text();
   }
-  for (const char* name : {"Memo2", "Memo3", "Memo5", "Memo7", "Memo8"}) {
-    t << w.findChild<QPlainTextEdit*>(name)->toPlainText();
+  const QAbstractItemModel* tabelle = testhilfe::ergebnistabelle(w)->model();
+  for (int k = 0; k < tabelle->columnCount(); ++k) {
+    for (int i = 0; i < tabelle->rowCount(); ++i) t << tabelle->index(i, k).data().toString();
   }
   return t;
-}
-
-// Shown with its first run cycle done.
-bool gezeigt(Hauptfenster& fenster) {
-  fenster.an_bildschirm_anpassen();
-  fenster.resize(1200, 800);
-  fenster.show();
-  return QTest::qWaitFor([&] { return fenster.laeufe() > 0; }, 2000);
 }
 
 TEST(BeideZustaende, ZeigtDenAnderenZustandNurImDiagramm) {
   Programmzustand programm;
   Hauptfenster fenster(programm);
-  ASSERT_TRUE(gezeigt(fenster));
+  ASSERT_TRUE(testhilfe::gezeigt(fenster));
 
   auto* punkt = fenster.findChild<QAction*>("beideZustaendeAktion");
   ASSERT_NE(punkt, nullptr);
@@ -106,7 +99,7 @@ TEST(BeideZustaende, NeuesFensterUebernimmtDieEinstellung) {
   Programmzustand programm;
   programm.sitzung.beide_zustaende = true;
   Hauptfenster fenster(programm);
-  ASSERT_TRUE(gezeigt(fenster));
+  ASSERT_TRUE(testhilfe::gezeigt(fenster));
   EXPECT_TRUE(fenster.findChild<QAction*>("beideZustaendeAktion")->isChecked());
   ASSERT_NE(programm.zweiter_zustand(), nullptr);
   EXPECT_TRUE(programm.zweiter_zustand()->parameter.entleeren);

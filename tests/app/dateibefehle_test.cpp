@@ -11,7 +11,6 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMimeData>
-#include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QStatusBar>
@@ -30,6 +29,7 @@
 #include "drawing/bericht.h"
 #include "files/parameterdatei.h"
 #include "hauptfenster.h"
+#include "hauptfensterhilfe.h"
 #include "parameterformular.h"
 #include "programmzustand.h"
 
@@ -284,7 +284,7 @@ TEST_F(Dateibefehle, OeffnenUndAbbrechenRechnetMitDerDatei) {
   EXPECT_FALSE(programm.sitzung.geaendert);
   EXPECT_DOUBLE_EQ(programm.z().parameter.fuellhoehe, 7.5);
   EXPECT_TRUE(fenster->windowTitle().endsWith(QString::fromStdString(datei.string()) + "]"));
-  EXPECT_EQ(fenster->findChild<QPlainTextEdit*>("Memo3")->toPlainText().split('\n').first(), QStringLiteral("7.5000"));
+  EXPECT_EQ(testhilfe::tabellenspalte(*fenster, QStringLiteral("z [m]")).value(0), QStringLiteral("7.5000"));
   EXPECT_TRUE(meldungen.isEmpty());
 }
 
@@ -523,7 +523,7 @@ TEST_F(Dateibefehle, AbgelehnteDateiZeigtUndSchreibtNichts) {
   EXPECT_TRUE(feld("gueltigkeitFeld").contains(QStringLiteral("PHIE muss über 0° und höchstens 89° sein.")))
       << feld("gueltigkeitFeld").toStdString();
   EXPECT_TRUE(feld("masseFeld").isEmpty());
-  EXPECT_TRUE(fenster->findChild<QPlainTextEdit*>("Memo3")->toPlainText().isEmpty());
+  EXPECT_TRUE(testhilfe::tabellenspalte(*fenster, QStringLiteral("z [m]")).isEmpty());
 
   QGuiApplication::clipboard()->setText(QStringLiteral("vorher"));
   for (const char* aktion : {"ergebnisdateiSpeichernAktion", "ergebnisdateiSpeichernUnterAktion", "berichtAktion",

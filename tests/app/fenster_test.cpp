@@ -5,20 +5,20 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTextBlock>
-#include <QTextDocument>
-#include <QTextLayout>
 #include <QTimer>
 
 #include <string_view>
 
 #include "files/ergebnisdatei.h"
 #include "hauptfenster.h"
+#include "hauptfensterhilfe.h"
 #include "programmzustand.h"
 #include "startdialog.h"
 
@@ -27,9 +27,7 @@ namespace {
 
 QString feld(QWidget& w, const char* name) { return w.findChild<QLineEdit*>(name)->text(); }
 
-QStringList spalte(QWidget& w, const char* name) {
-  return w.findChild<QPlainTextEdit*>(name)->toPlainText().split('\n');
-}
+QStringList spalte(QWidget& w, const char* kopf) { return testhilfe::tabellenspalte(w, QString::fromUtf8(kopf)); }
 
 // A density interpolated between the pairs (SIGMA [Pa], RHOB [kg/m3]).
 Dichteanpassung interpolation(std::initializer_list<std::pair<double, double>> paare) {
@@ -47,11 +45,8 @@ class ImHauptfenster : public testing::Test {
  protected:
   void zeigen(QSize groesse = {1200, 800}) {
     fenster = std::make_unique<Hauptfenster>(programm);
-    fenster->an_bildschirm_anpassen();
-    fenster->resize(groesse);
-    fenster->show();
     // The first showing computes even where no activation arrives.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return fenster->laeufe() > 0; }, 2000));
+    ASSERT_TRUE(testhilfe::gezeigt(*fenster, groesse));
   }
 
   Programmzustand programm;
@@ -72,16 +67,17 @@ TEST_F(ImHauptfenster, ErsteAnzeigeRechnetDenVorgabesatz) {
   EXPECT_TRUE(feld(*fenster, "gueltigkeitFeld").isEmpty());
   EXPECT_EQ(fenster->signaltoene(), 0);
 
-  const QStringList position = spalte(*fenster, "Memo2");
-  const QStringList hoehe = spalte(*fenster, "Memo3");
+  const QStringList position = spalte(*fenster, "Position");
+  const QStringList hoehe = spalte(*fenster, "z [m]");
   EXPECT_EQ(position.first(), QStringLiteral("OK Füllg."));
   EXPECT_EQ(position.last(), QStringLiteral("Auslauf"));
   EXPECT_TRUE(position.contains(QStringLiteral("UK Schaft")));
   EXPECT_EQ(hoehe.first(), QStringLiteral("9.0000"));  // 9 m: four decimals
   EXPECT_EQ(hoehe.last(), QStringLiteral("0.0000"));
-  // Every column has a line per row, but RHOB has none for the outlet.
-  EXPECT_EQ(spalte(*fenster, "Memo7").size(), position.size());
-  EXPECT_EQ(spalte(*fenster, "Memo5").size(), position.size() - 1);
+  // The outlet row has no density.
+  EXPECT_EQ(spalte(*fenster, "SIGMAV [Pa]").last(), feld(*fenster, "sigmavAuslaufFeld"));
+  EXPECT_TRUE(spalte(*fenster, "RHOB [kg/m3]").last().isEmpty());
+  EXPECT_FALSE(spalte(*fenster, "RHOB [kg/m3]").first().isEmpty());
   EXPECT_GT(position.size(), 20);
   EXPECT_FALSE(fenster->findChild<Zeichenflaeche*>("diagrammBild")->bild().isNull());
 }
@@ -100,7 +96,7 @@ TEST_F(ImHauptfenster, WarnungenMitSignaltonInBeidenSprachen) {
   EXPECT_EQ(feld(*fenster, "gueltigkeitFeld"), QStringLiteral("Kernfluss! Berechnung ungültig!"));
   EXPECT_EQ(fenster->signaltoene(), 2);
 
-  const QStringList sigmav = spalte(*fenster, "Memo7");
+  const QStringList sigmav = spalte(*fenster, "SIGMAV [Pa]");
   const int laeufe = fenster->laeufe();
   fenster->englisch_waehlen();
   EXPECT_EQ(feld(*fenster, "zustandFeld"), QStringLiteral("Discharging"));
@@ -108,8 +104,8 @@ TEST_F(ImHauptfenster, WarnungenMitSignaltonInBeidenSprachen) {
   EXPECT_EQ(feld(*fenster, "gueltigkeitFeld"), QStringLiteral("Funnel flow! Results not valid!"));
   // The language switch redraws without recalculating: the numbers stay.
   EXPECT_EQ(fenster->laeufe(), laeufe);
-  EXPECT_EQ(spalte(*fenster, "Memo7"), sigmav);
-  EXPECT_EQ(spalte(*fenster, "Memo2").first(), QStringLiteral("UE bulk s."));
+  EXPECT_EQ(spalte(*fenster, "SIGMAV [Pa]"), sigmav);
+  EXPECT_EQ(spalte(*fenster, "Position").first(), QStringLiteral("UE bulk s."));
   EXPECT_EQ(fenster->findChild<QMenu*>("dateiMenue")->title(), QStringLiteral("&File"));
   fenster->deutsch_waehlen();
   EXPECT_EQ(fenster->findChild<QMenu*>("dateiMenue")->title(), QStringLiteral("&Datei"));
@@ -173,9 +169,7 @@ TEST_F(ImHauptfenster, AbgelehnterSatzZeigtKeineErgebnisse) {
       QStringLiteral("Parameter abgelehnt, keine Ergebnisse: Fehlende Wertepaare für Dichte-Spannungs-Funktion. (21)"));
   for (const char* leer : {"masseFeld", "sigmavAuslaufFeld", "zustandFeld"})
     EXPECT_EQ(feld(*fenster, leer), QString()) << leer;
-  for (const char* spalte : {"Memo2", "Memo3", "Memo7"}) {
-    EXPECT_TRUE(fenster->findChild<QPlainTextEdit*>(spalte)->toPlainText().isEmpty()) << spalte;
-  }
+  EXPECT_EQ(testhilfe::ergebnistabelle(*fenster)->model()->rowCount(), 0);
   fenster->englisch_waehlen();
   EXPECT_TRUE(
       feld(*fenster, "gueltigkeitFeld").startsWith(QStringLiteral("Parameters refused, no results: Missing data")));
@@ -226,21 +220,22 @@ TEST_F(ImHauptfenster, TabelleMitKegelUndDreiAbschnitten) {
   kegel_und_drei_abschnitte(programm.z());
   programm.sitzung.vorgaben_laden = false;
   zeigen();
-  const QStringList position = spalte(*fenster, "Memo2");
-  const QStringList hoehe = spalte(*fenster, "Memo3");
+  const QStringList position = spalte(*fenster, "Position");
+  const QStringList hoehe = spalte(*fenster, "z [m]");
   ASSERT_GE(position.size(), 4);
   EXPECT_EQ(position[0], QStringLiteral("OK Füllg."));
   EXPECT_EQ(hoehe[0], QStringLiteral("12.0000"));
   EXPECT_EQ(position[1], QStringLiteral("UK Kegel"));
-  EXPECT_EQ(spalte(*fenster, "Memo8")[0], QStringLiteral(" "));  // no wall stress at the apex
+  EXPECT_TRUE(spalte(*fenster, "SIGMAW [Pa]")[0].isEmpty());  // no wall stress at the apex
   EXPECT_TRUE(position.contains(QStringLiteral("UK Schaft")));
   EXPECT_TRUE(position.contains(QStringLiteral("UK Tricht.")));
   EXPECT_EQ(position.last(), QStringLiteral("Auslauf"));
 }
 
-// Every line of every column stands beside the z of its slice: no entry may
-// wrap onto a second line, and each lies whole within its column.
-TEST_F(ImHauptfenster, TabellenzeilenNebenIhremZ) {
+// Every cell shows its text whole, large stresses in exponent notation
+// included: a column too narrow would cut a right-aligned number's first
+// digits. The headings fit their columns too.
+TEST_F(ImHauptfenster, ZellenZeigenIhrenTextGanz) {
   for (const double auflast : {1e7, 1.2e8, 2.5e9}) {
     SCOPED_TRACE(auflast);
     programm = Programmzustand{};
@@ -249,64 +244,77 @@ TEST_F(ImHauptfenster, TabellenzeilenNebenIhremZ) {
     programm.sitzung.vorgaben_laden = false;
     z.parameter.auflast = auflast;
     zeigen();
-    auto* hoehe = fenster->findChild<QPlainTextEdit*>("Memo3");
-    const int zeilen = hoehe->document()->blockCount();
-    ASSERT_GT(zeilen, 20);
-    for (const char* name : {"Memo2", "Memo3", "Memo5", "Memo7", "Memo8"}) {
-      SCOPED_TRACE(name);
-      auto* spalte = fenster->findChild<QPlainTextEdit*>(name);
-      const QTextDocument* dokument = spalte->document();
-      // RHOB has no line for the outlet.
-      EXPECT_EQ(dokument->blockCount(), std::string_view(name) == "Memo5" ? zeilen - 1 : zeilen);
-      QTextBlock z_zeile = hoehe->document()->begin();
-      for (QTextBlock b = dokument->begin(); b.isValid(); b = b.next(), z_zeile = z_zeile.next()) {
-        SCOPED_TRACE(b.text().toStdString());
-        // The cursor rectangles lay the block out and give where it shows.
-        QTextCursor ende(b);
-        ende.movePosition(QTextCursor::EndOfBlock);
-        const int oben = spalte->cursorRect(QTextCursor(b)).top();
-        EXPECT_EQ(oben, hoehe->cursorRect(QTextCursor(z_zeile)).top());
-        EXPECT_EQ(spalte->cursorRect(ende).top(), oben);
-        ASSERT_NE(b.layout(), nullptr);
-        ASSERT_EQ(b.layout()->lineCount(), 1);
-        // Wider than its line, a right-aligned entry loses its first digits.
-        EXPECT_LE(b.layout()->lineAt(0).naturalTextWidth(), b.layout()->lineAt(0).width());
+    QTableView* tabelle = testhilfe::ergebnistabelle(*fenster);
+    const QAbstractItemModel* m = tabelle->model();
+    ASSERT_GT(m->rowCount(), 20);
+    const QFontMetrics fm(tabelle->font());
+    for (int k = 0; k < m->columnCount(); ++k) {
+      const QString kopf = m->headerData(k, Qt::Horizontal).toString();
+      SCOPED_TRACE(kopf.toStdString());
+      EXPECT_LE(fm.horizontalAdvance(kopf), tabelle->horizontalHeader()->sectionSize(k));
+      for (int i = 0; i < m->rowCount(); ++i) {
+        const QString t = m->index(i, k).data().toString();
+        // The item's text margins take a few pixels on either side.
+        EXPECT_LE(fm.horizontalAdvance(t) + 6, tabelle->visualRect(m->index(i, k)).width()) << t.toStdString();
       }
     }
     // The outlet row: its SIGMAV is the outlet stress of the status field.
-    auto* sigmav = fenster->findChild<QPlainTextEdit*>("Memo7");
-    EXPECT_EQ(sigmav->document()->lastBlock().text(), feld(*fenster, "sigmavAuslaufFeld"));
+    EXPECT_EQ(spalte(*fenster, "SIGMAV [Pa]").last(), feld(*fenster, "sigmavAuslaufFeld"));
   }
 }
 
-// Ctrl+C with lines selected in a table column: those rows, all five
-// columns with their heads, tab-separated; without a selection the whole
-// result, as before.
+// Ctrl+C with rows selected in the table (by the mouse, then the keyboard):
+// those rows, every column with its heading, tab-separated; without a
+// selection the whole result.
 TEST_F(ImHauptfenster, StrgCKopiertDieGewaehltenZeilen) {
   zeigen();
-  auto* hoehe = fenster->findChild<QPlainTextEdit*>("Memo3");
-  QTextCursor c(hoehe->document()->findBlockByNumber(1));
-  c.setPosition(hoehe->document()->findBlockByNumber(3).position(), QTextCursor::KeepAnchor);  // lines 2 and 3
-  hoehe->setTextCursor(c);
+  QTableView* tabelle = testhilfe::ergebnistabelle(*fenster);
+  const QAbstractItemModel* m = tabelle->model();
+  QTest::mouseClick(tabelle->viewport(), Qt::LeftButton, {}, tabelle->visualRect(m->index(1, 1)).center());
+  QTest::keyClick(tabelle, Qt::Key_Down, Qt::ShiftModifier);  // rows 2 and 3
+  EXPECT_EQ(tabelle->currentIndex().row(), 2);
   QTest::keySequence(fenster.get(), QKeySequence::Copy);
   const QStringList zeilen = QGuiApplication::clipboard()->text().split('\n');
   ASSERT_EQ(zeilen.size(), 4);  // heads, two rows, the empty end
-  EXPECT_EQ(zeilen[0].split('\t').size(), 5);
-  EXPECT_TRUE(zeilen[0].contains(QStringLiteral("SIGMAW")));
+  EXPECT_EQ(zeilen[0], QStringLiteral("Position\tz [m]\tRHOB [kg/m3]\tSIGMAV [Pa]\tSIGMAW [Pa]"));
   for (int i = 1; i <= 2; ++i) {
     const QStringList felder = zeilen[i].split('\t');
-    ASSERT_EQ(felder.size(), 5);
-    EXPECT_EQ(felder[1], spalte(*fenster, "Memo3")[i].trimmed());
-    EXPECT_EQ(felder[4], spalte(*fenster, "Memo8")[i].trimmed());
+    ASSERT_EQ(felder.size(), m->columnCount());
+    for (int k = 0; k < m->columnCount(); ++k) EXPECT_EQ(felder[k], m->index(i, k).data().toString());
   }
   EXPECT_TRUE(zeilen[3].isEmpty());
 
-  hoehe->moveCursor(QTextCursor::Start);
+  // Rows apart, picked with Ctrl: in the table's order.
+  tabelle->clearSelection();
+  QTest::mouseClick(tabelle->viewport(), Qt::LeftButton, {}, tabelle->visualRect(m->index(5, 0)).center());
+  QTest::mouseClick(tabelle->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                    tabelle->visualRect(m->index(0, 0)).center());
+  QTest::keySequence(fenster.get(), QKeySequence::Copy);
+  const QStringList zwei = QGuiApplication::clipboard()->text().split('\n');
+  ASSERT_EQ(zwei.size(), 4);
+  EXPECT_TRUE(zwei[1].startsWith(m->index(0, 0).data().toString() + '\t' + m->index(0, 1).data().toString()));
+  EXPECT_TRUE(zwei[2].endsWith(m->index(5, m->columnCount() - 1).data().toString()));
+
+  tabelle->clearSelection();
   QTest::keySequence(fenster.get(), QKeySequence::Copy);
   EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), ergebnisse_als_tabulatortext(programm.z(), '.'));
 }
 
-// A low window: the rows chosen must fit the column. The labelled edge rows
+// A screen reader names the table, its columns and their meaning.
+TEST_F(ImHauptfenster, TabelleFuerBildschirmleser) {
+  zeigen();
+  QTableView* tabelle = testhilfe::ergebnistabelle(*fenster);
+  EXPECT_EQ(tabelle->accessibleName(), QStringLiteral("Ergebnistabelle"));
+  const QAbstractItemModel* m = tabelle->model();
+  EXPECT_EQ(m->headerData(3, Qt::Horizontal, Qt::AccessibleDescriptionRole).toString(),
+            QStringLiteral("Mittlere Vertikalspannung über dem Querschnitt"));
+  EXPECT_EQ(m->index(0, 1).data(Qt::AccessibleTextRole), m->index(0, 1).data());
+  fenster->englisch_waehlen();
+  EXPECT_EQ(tabelle->accessibleName(), QStringLiteral("Result table"));
+  EXPECT_EQ(m->headerData(4, Qt::Horizontal, Qt::ToolTipRole).toString(), QStringLiteral("Wall normal stress"));
+}
+
+// A low window: the rows chosen must fit the table. The labelled edge rows
 // and the outlet stay; rows in between give way.
 TEST_F(ImHauptfenster, NiedrigesFensterZeigtDenAuslauf) {
   kegel_und_drei_abschnitte(programm.z());
@@ -316,19 +324,17 @@ TEST_F(ImHauptfenster, NiedrigesFensterZeigtDenAuslauf) {
   // the rows the steps alone would choose.
   ASSERT_EQ(fenster->font().pixelSize(), 18);
 
-  for (const char* name : {"Memo2", "Memo3", "Memo7", "Memo8"}) {
-    SCOPED_TRACE(name);
-    auto* spalte = fenster->findChild<QPlainTextEdit*>(name);
-    const QRect letzte = spalte->cursorRect(QTextCursor(spalte->document()->lastBlock()));
-    EXPECT_GE(letzte.top(), 0);
-    EXPECT_LE(letzte.bottom(), spalte->viewport()->height());
-  }
-  const QStringList position = spalte(*fenster, "Memo2");
+  QTableView* tabelle = testhilfe::ergebnistabelle(*fenster);
+  const QAbstractItemModel* m = tabelle->model();
+  const QRect letzte = tabelle->visualRect(m->index(m->rowCount() - 1, 0));
+  EXPECT_GE(letzte.top(), 0);
+  EXPECT_LE(letzte.bottom(), tabelle->viewport()->height());
+  const QStringList position = spalte(*fenster, "Position");
   EXPECT_EQ(position.last(), QStringLiteral("Auslauf"));
   for (const char* rand : {"OK Füllg.", "UK Kegel", "UK Schaft", "UK Tricht."}) {
     EXPECT_TRUE(position.contains(QString::fromUtf8(rand))) << rand;
   }
-  EXPECT_EQ(spalte(*fenster, "Memo7").last(), feld(*fenster, "sigmavAuslaufFeld"));
+  EXPECT_EQ(spalte(*fenster, "SIGMAV [Pa]").last(), feld(*fenster, "sigmavAuslaufFeld"));
 }
 
 // A small window keeps a legible diagram: the window stops at a minimum

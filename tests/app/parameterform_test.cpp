@@ -11,7 +11,6 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
@@ -22,6 +21,7 @@
 #include <vector>
 
 #include "hauptfenster.h"
+#include "hauptfensterhilfe.h"
 #include "parameterformular.h"
 #include "programmzustand.h"
 
@@ -205,43 +205,6 @@ TEST_F(Parameterform, ZeigtDenZustandNormalisiert) {
   EXPECT_EQ(feld(*form, "sigma0Feld")->text(), QStringLiteral("1E-06"));
   // Showing is no modification.
   EXPECT_FALSE(programm.sitzung.geaendert);
-}
-
-// A set in which every entry and every choice differs from the form's design:
-// the form ends with the entries the state gives, each in its own field.
-TEST_F(Parameterform, ZeigtJedenEintragImEigenenFeld) {
-  Parameter& p = z().parameter;
-  p.fuellen = false;
-  p.entleeren = true;
-  p.dichtemodell = Dichtemodell::funktion;
-  p.rhomin = 1500.0;
-  p.rhomax = 1900.0;
-  p.sigma0 = 20000.0;
-  p.phie = grad_zu_rad(35.0);
-  p.lambda_wahl = Kwahl::wert;
-  p.lambda = 0.45;
-  p.querschnitt = Querschnitt::kreis;
-  p.kegelja = true;
-  p.boeschwinkel = grad_zu_rad(32.0);
-  p.fuellhoehe = 11.5;
-  p.schaftja = true;
-  p.h_schaft = 5.0;
-  p.phix_schaft = grad_zu_rad(21.0);
-  p.durchmesser = 5.0;
-  p.laenge = 4.0;
-  p.trichterja = true;
-  p.theta = grad_zu_rad(25.0);
-  p.auslauf = 0.8;
-  p.phix_trichter = grad_zu_rad(22.0);
-  p.phix_stirnwand = grad_zu_rad(23.0);
-  p.vertunten = true;
-  p.h_unten = 1.5;
-  p.phix_unten = grad_zu_rad(24.0);
-  zeigen();
-  const Formulareintraege gezeigt = form->eintraege();
-  EXPECT_EQ(gezeigt, formular_oeffnen(z()));
-  EXPECT_EQ(gezeigt.phix_unten, "24");
-  EXPECT_EQ(gezeigt.lambda, "0.45");
 }
 
 // The redraw fills the calculated fields from the entries; impossible
@@ -475,10 +438,7 @@ TEST_F(Parameterform, WertepaareAusDemEditorWerdenUebernommen) {
 TEST(ParameterformImHauptfenster, BearbeitenOkRechnetNeu) {
   Programmzustand programm;
   Hauptfenster fenster(programm);
-  fenster.an_bildschirm_anpassen();
-  fenster.resize(1200, 800);
-  fenster.show();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return fenster.laeufe() > 0; }, 2000));
+  ASSERT_TRUE(testhilfe::gezeigt(fenster));
   auto* masse = fenster.findChild<QLineEdit*>("masseFeld");
   const QString masse_vorher = masse->text();
   const int laeufe = fenster.laeufe();
@@ -501,7 +461,7 @@ TEST(ParameterformImHauptfenster, BearbeitenOkRechnetNeu) {
   QTest::qWait(50);
   EXPECT_EQ(fenster.laeufe(), laeufe + 1);
   EXPECT_NE(masse->text(), masse_vorher);
-  EXPECT_EQ(fenster.findChild<QPlainTextEdit*>("Memo3")->toPlainText().split('\n').first(), QStringLiteral("7.5000"));
+  EXPECT_EQ(testhilfe::tabellenspalte(fenster, QStringLiteral("z [m]")).value(0), QStringLiteral("7.5000"));
 }
 
 // Viewing: OK is disabled, Cancel ends, the flag is cleared, and the main

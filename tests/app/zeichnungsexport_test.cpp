@@ -12,7 +12,6 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMimeData>
-#include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -28,6 +27,7 @@
 
 #include "files/ergebnisdatei.h"
 #include "hauptfenster.h"
+#include "hauptfensterhilfe.h"
 #include "massenflussfenster.h"
 #include "parameterformular.h"
 #include "programmzustand.h"
@@ -323,9 +323,9 @@ TEST_F(Zeichnungsexport, StrgCKopiertAlleZeilenMitDezimaltrenner) {
     ASSERT_EQ(Hauptfenster::dezimaltrenner(), trenner);
     QGuiApplication::clipboard()->clear();
     fenster->activateWindow();
-    // Also with the focus in a column of the table: the window's command
-    // copies the whole result, not the column's selection.
-    fenster->findChild<QPlainTextEdit*>(QStringLiteral("Memo7"))->setFocus();
+    // Also with the focus in the table and nothing selected: the window's
+    // command copies the whole result, not the current cell.
+    testhilfe::ergebnistabelle(*fenster)->setFocus();
     QTest::keyClick(fenster.get(), Qt::Key_C, Qt::ControlModifier);
     const QString text = QGuiApplication::clipboard()->text();
     const QStringList zeilen = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);

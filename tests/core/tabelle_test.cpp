@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,14 @@ namespace quarvel {
 namespace {
 
 using testhilfe::berechnet;
+
+// A cell of a row by the name of its result column.
+const std::string& zelle(const Tabellenzeile& r, std::string_view name) {
+  for (std::size_t k = 0; k < ergebnisspalten.size(); ++k) {
+    if (ergebnisspalten[k].name == name) return r.werte[k];
+  }
+  throw std::invalid_argument(std::string(name));
+}
 
 struct Schrittfall {
   const char* name;
@@ -120,46 +129,46 @@ TEST_P(KegelUndDreiAbschnitte, RandzeilenMitBeschriftung) {
   const Tabellenzeile& spitze = zeilen.front();
   EXPECT_EQ(spitze.art, Zeilenart::kegelspitze);
   EXPECT_EQ(spitze.position, b.ok_fuellung);
-  EXPECT_EQ(spitze.z, "12,0000");
-  EXPECT_EQ(spitze.rhob, zahl_fest(rhob_sigma(z->parameter, 10.0), 0, ','));
-  EXPECT_EQ(spitze.sigmav, "0");
-  EXPECT_EQ(spitze.sigmaw, " ");
+  EXPECT_EQ(zelle(spitze, "z"), "12,0000");
+  EXPECT_EQ(zelle(spitze, "RHOB"), zahl_fest(rhob_sigma(z->parameter, 10.0), 0, ','));
+  EXPECT_EQ(zelle(spitze, "SIGMAV"), "0");
+  EXPECT_EQ(zelle(spitze, "SIGMAW"), "");
 
   // Then the foot of the heap, the section edges, and the outlet last.
   EXPECT_EQ(zeilen[1].schicht, 1);
   EXPECT_EQ(zeilen[1].position, b.uk_kegel);
-  EXPECT_EQ(zeilen[1].z, zahl_fest(z->geometrie.fuellhoehe_uk, 4, ','));
+  EXPECT_EQ(zelle(zeilen[1], "z"), zahl_fest(z->geometrie.fuellhoehe_uk, 4, ','));
   const double top_trichter = 2.0 + z->geometrie.h_spitze_oben - z->geometrie.h_spitze_auslauf;
   struct Rand {
     int i;
     const char* position;
     std::string z;
   };
-  for (const Rand& r : {Rand{1000, " ", ""}, Rand{1001, b.uk_schaft, zahl_fest(top_trichter, 4, ',')},
-                        Rand{1002, " ", ""}, Rand{2000, " ", ""}, Rand{2001, b.uk_trichter, "2,0000"},
-                        Rand{2002, " ", ""}, Rand{2999, " ", ""}, Rand{3000, " ", ""}}) {
+  for (const Rand& r : {Rand{1000, "", ""}, Rand{1001, b.uk_schaft, zahl_fest(top_trichter, 4, ',')},
+                        Rand{1002, "", ""}, Rand{2000, "", ""}, Rand{2001, b.uk_trichter, "2,0000"}, Rand{2002, "", ""},
+                        Rand{2999, "", ""}, Rand{3000, "", ""}}) {
     const Tabellenzeile* t = zeile(zeilen, r.i);
     ASSERT_NE(t, nullptr) << r.i;
     EXPECT_EQ(t->position, r.position) << r.i;
     if (!r.z.empty()) {
-      EXPECT_EQ(t->z, r.z) << r.i;
+      EXPECT_EQ(zelle(*t, "z"), r.z) << r.i;
     }
     // The stresses at the upper boundary of the slice: index i - 1.
-    EXPECT_EQ(t->sigmav, zahl_fest(static_cast<double>(z->schichten.sigmav[r.i - 1]), 0, ',')) << r.i;
-    EXPECT_EQ(t->sigmaw, zahl_fest(static_cast<double>(z->schichten.sigmaw[r.i - 1]), 0, ',')) << r.i;
-    EXPECT_EQ(t->rhob, zahl_fest(static_cast<double>(z->schichten.rhob[r.i]), 0, ',')) << r.i;
+    EXPECT_EQ(zelle(*t, "SIGMAV"), zahl_fest(static_cast<double>(z->schichten.sigmav[r.i - 1]), 0, ',')) << r.i;
+    EXPECT_EQ(zelle(*t, "SIGMAW"), zahl_fest(static_cast<double>(z->schichten.sigmaw[r.i - 1]), 0, ',')) << r.i;
+    EXPECT_EQ(zelle(*t, "RHOB"), zahl_fest(static_cast<double>(z->schichten.rhob[r.i]), 0, ',')) << r.i;
   }
   const Tabellenzeile& auslauf = zeilen.back();
   EXPECT_EQ(auslauf.art, Zeilenart::auslauf);
   EXPECT_EQ(auslauf.position, b.auslauf);
-  EXPECT_EQ(auslauf.z, "0,0000");
-  EXPECT_EQ(auslauf.rhob, "");  // no line in the RHOB column
-  EXPECT_EQ(auslauf.sigmav, zahl_fest(static_cast<double>(z->schichten.sigmav[3000]), 0, ','));
-  EXPECT_EQ(auslauf.sigmaw, zahl_fest(static_cast<double>(z->schichten.sigmaw[3000]), 0, ','));
+  EXPECT_EQ(zelle(auslauf, "z"), "0,0000");
+  EXPECT_EQ(zelle(auslauf, "RHOB"), "");  // the outlet is no slice boundary
+  EXPECT_EQ(zelle(auslauf, "SIGMAV"), zahl_fest(static_cast<double>(z->schichten.sigmav[3000]), 0, ','));
+  EXPECT_EQ(zelle(auslauf, "SIGMAW"), zahl_fest(static_cast<double>(z->schichten.sigmaw[3000]), 0, ','));
 
   // Every section also gets rows in between, and only edge rows carry labels.
   int beschriftet = 0;
-  for (const Tabellenzeile& r : zeilen) beschriftet += r.position != " " ? 1 : 0;
+  for (const Tabellenzeile& r : zeilen) beschriftet += r.position.empty() ? 0 : 1;
   EXPECT_EQ(beschriftet, 5);
   for (const auto& [von, bis] : {std::pair{2, 999}, std::pair{1003, 1999}, std::pair{2003, 2998}}) {
     int dazwischen = 0;
@@ -179,8 +188,8 @@ TEST(Tabelle, ZehnSchichtenJeAbschnitt) {
   for (int i = 0; i < 20; ++i) alle[static_cast<std::size_t>(i)] = i + 1;
   EXPECT_EQ(schichten(zeilen), alle);
   EXPECT_EQ(zeilen.back().art, Zeilenart::auslauf);
-  EXPECT_EQ(zeilen.back().sigmav, zahl_fest(static_cast<double>(z->schichten.sigmav[20]), 0, '.'));
-  EXPECT_NE(zeilen.back().sigmav, "0");
+  EXPECT_EQ(zelle(zeilen.back(), "SIGMAV"), zahl_fest(static_cast<double>(z->schichten.sigmav[20]), 0, '.'));
+  EXPECT_NE(zelle(zeilen.back(), "SIGMAV"), "0");
 }
 
 INSTANTIATE_TEST_SUITE_P(Sprachen, KegelUndDreiAbschnitte,
@@ -198,8 +207,8 @@ TEST(Tabelle, OberflaecheImTrichter) {
   // hopper row is unlabelled.
   ASSERT_GE(zeilen.size(), 3U);
   EXPECT_EQ(zeilen.front().schicht, 1001);
-  EXPECT_EQ(zeilen.front().position, " ");
-  EXPECT_EQ(zeilen.front().z, "3.00000");  // 3 m: 5 decimals
+  EXPECT_TRUE(zeilen.front().position.empty());
+  EXPECT_EQ(zelle(zeilen.front(), "z"), "3.00000");  // 3 m: 5 decimals
   for (const Tabellenzeile& r : zeilen) EXPECT_NE(r.position, "OK Füllg.");
   EXPECT_EQ(zeilen.back().position, "Auslauf");
 }
@@ -217,7 +226,7 @@ TEST(Tabelle, ZeilenabstandFolgtDerGefuelltenHoehe) {
 
   const auto zeilen = tabellenzeilen(*z, q, 0, '.');
   EXPECT_EQ(zeilen.front().position, "OK Füllg.");
-  EXPECT_EQ(zeilen.front().z, "9.0000");
+  EXPECT_EQ(zelle(zeilen.front(), "z"), "9.0000");
   // Inside a section the rows follow every q-th slice from the edge row on.
   const std::vector<int> i = schichten(zeilen);
   for (std::size_t k = 1; k < i.size(); ++k) {
@@ -239,8 +248,8 @@ TEST(Tabelle, ZeilenabstandFolgtDerGefuelltenHoehe) {
   const Tabellenzeile* a = zeile(zeilen, 1001);
   const Tabellenzeile* b = zeile(mehr, 1001);
   ASSERT_TRUE(a && b);
-  EXPECT_EQ(a->sigmav, b->sigmav);
-  EXPECT_EQ(a->z, b->z);
+  EXPECT_EQ(zelle(*a, "SIGMAV"), zelle(*b, "SIGMAV"));
+  EXPECT_EQ(zelle(*a, "z"), zelle(*b, "z"));
 }
 
 struct Randfall {
@@ -306,7 +315,7 @@ TEST_P(TabelleFenster, ZeilenPassenInDieSpalte) {
     EXPECT_EQ(zeilen.back().art, Zeilenart::auslauf);
     std::vector<std::string> positionen;
     for (const Tabellenzeile& r : zeilen) {
-      if (r.position != " ") positionen.push_back(r.position);
+      if (!r.position.empty()) positionen.push_back(r.position);
     }
     if (platz >= randzeilen) {
       const std::vector<int> i = schichten(zeilen);
@@ -350,19 +359,20 @@ TEST(Tabelle, OhneBerechnungNurKegelUndAuslauf) {
   ASSERT_EQ(zeilen.size(), 2U);
   EXPECT_EQ(zeilen[0].art, Zeilenart::kegelspitze);
   EXPECT_EQ(zeilen[1].art, Zeilenart::auslauf);
-  EXPECT_EQ(zeilen[1].sigmav, "0");
+  EXPECT_EQ(zelle(zeilen[1], "SIGMAV"), "0");
 
   z->parameter.fuellhoehe = 0.0;  // no decimals rule: 3 decimals
-  EXPECT_EQ(tabellenzeilen(*z, {}, 0, '.').back().z, "0.000");
+  EXPECT_EQ(zelle(tabellenzeilen(*z, {}, 0, '.').back(), "z"), "0.000");
 }
 
-// Rows for a spreadsheet: heads, then the fields without their aligning
-// blanks, tab-separated; an empty field stays a field.
+// Rows for a spreadsheet: the headings of the language, then the fields
+// tab-separated; an empty field stays a field.
 TEST(Tabelle, ZeilenAlsTabulatortext) {
-  const std::vector<Tabellenzeile> zeilen{{Zeilenart::kegelspitze, 0, "OK Füllg.", "  9.0000", "", "     0", "   12"},
-                                          {Zeilenart::auslauf, 0, "Auslauf", "0.0000", "", "1,5", "7"}};
-  EXPECT_EQ(tabellenzeilen_als_tabulatortext(zeilen, {"Position", "z [m]", "RHOB", "SIGMAV", "SIGMAW"}),
-            "Position\tz [m]\tRHOB\tSIGMAV\tSIGMAW\nOK Füllg.\t9.0000\t\t0\t12\nAuslauf\t0.0000\t\t1,5\t7\n");
+  const std::vector<Tabellenzeile> zeilen{{Zeilenart::kegelspitze, 0, "OK Füllg.", {"9.0000", "2400", "0", ""}},
+                                          {Zeilenart::auslauf, 0, "Auslauf", {"0.0000", "", "1,5", "7"}}};
+  EXPECT_EQ(tabellenzeilen_als_tabulatortext(zeilen, 0),
+            "Position\tz [m]\tRHOB [kg/m3]\tSIGMAV [Pa]\tSIGMAW [Pa]\n"
+            "OK Füllg.\t9.0000\t2400\t0\t\nAuslauf\t0.0000\t\t1,5\t7\n");
 }
 
 }  // namespace

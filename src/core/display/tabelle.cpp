@@ -5,7 +5,6 @@
 #include <string_view>
 #include <utility>
 
-#include "engine/dichte.h"
 #include "text/tkonst.h"
 #include "text/zahlenformat.h"
 
@@ -66,22 +65,28 @@ int z_nachkommastellen(double fuellhoehe) {
   return static_cast<int>(std::clamp(std::nearbyint(5.0 - std::log10(fuellhoehe)), 0.0, 15.0));
 }
 
-namespace {
-
-double wert(const Schichtfeld& f, int i) { return static_cast<double>(f[static_cast<std::size_t>(i)]); }
-
-}  // namespace
+std::array<std::string_view, 1 + anzahl_ergebnisspalten> tabellenkoepfe(int sprache) {
+  std::array<std::string_view, 1 + anzahl_ergebnisspalten> koepfe{text(tkonst::spalte_position, sprache)};
+  for (std::size_t k = 0; k < anzahl_ergebnisspalten; ++k) koepfe[k + 1] = text(*ergebnisspalten[k].kopf, sprache);
+  return koepfe;
+}
 
 std::vector<Tabellenzeile> tabellenzeilen(const Berechnungszustand& z, const Zeilenschritte& q, int sprache,
                                           char dezimaltrenner) {
   const int d = z_nachkommastellen(z.parameter.fuellhoehe);
-  auto fest = [dezimaltrenner](double v, int stellen) { return zahl_fest(v, stellen, dezimaltrenner); };
-  const std::string leer = " ";
   std::vector<Tabellenzeile> zeilen;
+  auto zeile = [&](const Profilpunkt& p, int schicht, std::string_view position) {
+    Tabellenzeile r{p.art, schicht, std::string(position), {}};
+    for (std::size_t k = 0; k < anzahl_ergebnisspalten; ++k) {
+      const Ergebnisspalte& spalte = ergebnisspalten[k];
+      const int stellen = spalte.nachkomma_tabelle == nachkomma_nach_fuellhoehe ? d : spalte.nachkomma_tabelle;
+      if (const auto v = spalte.wert(z, p)) r.werte[k] = zahl_fest(static_cast<double>(*v), stellen, dezimaltrenner);
+    }
+    zeilen.push_back(std::move(r));
+  };
 
   if (z.parameter.kegelja) {
-    zeilen.push_back({Zeilenart::kegelspitze, 0, std::string(text(tkonst::position_ok_fuellung, sprache)),
-                      fest(z.parameter.fuellhoehe, d), fest(rhob_sigma(z.parameter, 10.0), 0), "0", leer});
+    zeile({Zeilenart::kegelspitze, z.parameter.fuellhoehe, 0, 0}, 0, text(tkonst::position_ok_fuellung, sprache));
   }
 
   // Slice blocks of the three sections; a state whose counts do not fit the
@@ -112,7 +117,7 @@ std::vector<Tabellenzeile> tabellenzeilen(const Berechnungszustand& z, const Zei
                           (t && q.qt >= 1 && a + 1 < i && i < b && c == q.qt) ||
                           (u && q.qu >= 1 && i > b + 1 && c == q.qu);
     if (rand || zwischen) {
-      std::string_view position = leer;
+      std::string_view position;
       if (i == 1) {
         position = text(z.parameter.kegelja ? tkonst::position_uk_kegel : tkonst::position_ok_fuellung, sprache);
       } else if (s && t && i == a + 1) {
@@ -120,17 +125,15 @@ std::vector<Tabellenzeile> tabellenzeilen(const Berechnungszustand& z, const Zei
       } else if (t && u && i == b + 1) {
         position = text(tkonst::position_uk_trichter, sprache);
       }
-      zeilen.push_back({Zeilenart::schicht, i, std::string(position), fest(static_cast<double>(hoehe_z), d),
-                        fest(wert(z.schichten.rhob, i), 0), fest(wert(z.schichten.sigmav, i - 1), 0),
-                        fest(wert(z.schichten.sigmaw, i - 1), 0)});
+      zeile({Zeilenart::schicht, hoehe_z, i, i - 1}, i, position);
       c = 0;
     }
     hoehe_z -= z.schichten.dz[static_cast<std::size_t>(i)];
   }
 
+  // The outlet row shows no density: the outlet is no slice boundary.
   const int ende = z.schichten.i_ende >= 0 && z.schichten.i_ende < feldlaenge ? z.schichten.i_ende : 0;
-  zeilen.push_back({Zeilenart::auslauf, 0, std::string(text(tkonst::position_auslauf, sprache)), fest(0.0, d), "",
-                    fest(wert(z.schichten.sigmav, ende), 0), fest(wert(z.schichten.sigmaw, ende), 0)});
+  zeile({Zeilenart::auslauf, 0.0L, -1, ende}, 0, text(tkonst::position_auslauf, sprache));
   return zeilen;
 }
 
@@ -150,11 +153,11 @@ std::vector<Tabellenzeile> tabellenzeilen_fenster(const Berechnungszustand& z, i
   // Not even the edge rows fit: the labelled ones (the outlet among them)
   // stay, the others take the lines left from the top down.
   std::size_t beschriftet = 0;
-  for (const Tabellenzeile& r : auswahl) beschriftet += r.position != " " ? 1 : 0;
+  for (const Tabellenzeile& r : auswahl) beschriftet += r.position.empty() ? 0 : 1;
   std::size_t frei_fuer_andere = platz > beschriftet ? platz - beschriftet : 0;
   std::vector<Tabellenzeile> zeilen_gekuerzt;
   for (Tabellenzeile& r : auswahl) {
-    if (r.position != " ") {
+    if (!r.position.empty()) {
       zeilen_gekuerzt.push_back(std::move(r));
     } else if (frei_fuer_andere > 0) {
       zeilen_gekuerzt.push_back(std::move(r));
@@ -170,22 +173,20 @@ std::vector<Tabellenzeile> tabellenzeilen_fenster(const Berechnungszustand& z, i
   return zeilen_gekuerzt;
 }
 
-std::string tabellenzeilen_als_tabulatortext(std::span<const Tabellenzeile> zeilen,
-                                             const std::array<std::string, 5>& koepfe) {
-  const auto ohne_raender = [](std::string_view t) {
-    const std::size_t a = t.find_first_not_of(' ');
-    return a == std::string_view::npos ? std::string_view{} : t.substr(a, t.find_last_not_of(' ') - a + 1);
-  };
+std::string tabellenzeilen_als_tabulatortext(std::span<const Tabellenzeile> zeilen, int sprache) {
   std::string r;
-  const auto zeile = [&](const std::array<std::string_view, 5>& felder) {
-    for (std::size_t i = 0; i < felder.size(); ++i) {
-      if (i > 0) r += '\t';
-      r += ohne_raender(felder[i]);
-    }
-    r += '\n';
+  const auto feld = [&r](std::size_t k, std::string_view t) {
+    if (k > 0) r += '\t';
+    r += t;
   };
-  zeile({koepfe[0], koepfe[1], koepfe[2], koepfe[3], koepfe[4]});
-  for (const Tabellenzeile& z : zeilen) zeile({z.position, z.z, z.rhob, z.sigmav, z.sigmaw});
+  const auto koepfe = tabellenkoepfe(sprache);
+  for (std::size_t k = 0; k < koepfe.size(); ++k) feld(k, koepfe[k]);
+  r += '\n';
+  for (const Tabellenzeile& z : zeilen) {
+    feld(0, z.position);
+    for (std::size_t k = 0; k < z.werte.size(); ++k) feld(k + 1, z.werte[k]);
+    r += '\n';
+  }
   return r;
 }
 

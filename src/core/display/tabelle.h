@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "display/ergebnisspalten.h"
 #include "engine/zustand.h"
 
 namespace quarvel {
@@ -55,19 +56,19 @@ Zeilenschritte zeilenschritte_fenster(const Berechnungszustand& z, int zeilen);
 // 0..15; a filling height of 0 or less (or not finite) gets 3.
 int z_nachkommastellen(double fuellhoehe);
 
-enum class Zeilenart : std::uint8_t {
-  kegelspitze,  // apex of the heap: z = fuellhoehe, SIGMAV 0
-  schicht,      // the upper boundary of slice `schicht`
-  auslauf,      // the outlet, z = 0
-};
-
-// One row, every column already formatted. An empty `rhob` (outlet row) means
-// the column has no line for this row; a single blank is an empty cell.
+// One row, every column already formatted: its label (empty for a row
+// without one) and a text per result column (empty for an empty cell: the
+// outlet's RHOB, the apex's SIGMAW).
 struct Tabellenzeile {
   Zeilenart art = Zeilenart::schicht;
   int schicht = 0;  // slice index for art == schicht, else 0
-  std::string position, z, rhob, sigmav, sigmaw;
+  std::string position;
+  std::array<std::string, anzahl_ergebnisspalten> werte;
 };
+
+// The headings of the table in the language `sprache`: the position, then
+// the result columns.
+std::array<std::string_view, 1 + anzahl_ergebnisspalten> tabellenkoepfe(int sprache);
 
 // The rows for the given steps, in the language `sprache` (0 German,
 // 1 English) with the decimal separator `dezimaltrenner`: the heap row when
@@ -87,10 +88,9 @@ std::vector<Tabellenzeile> tabellenzeilen(const Berechnungszustand& z, const Zei
 std::vector<Tabellenzeile> tabellenzeilen_fenster(const Berechnungszustand& z, int zeilen, int sprache,
                                                   char dezimaltrenner);
 
-// Rows for a spreadsheet's paste: the five heads, then one line per row, the
-// fields separated by a tab, the blanks that align them on screen dropped,
-// lines ended by "\n". The numbers keep the separator they were made with.
-std::string tabellenzeilen_als_tabulatortext(std::span<const Tabellenzeile> zeilen,
-                                             const std::array<std::string, 5>& koepfe);
+// Rows for a spreadsheet's paste: the headings (tabellenkoepfe), then one
+// line per row, the fields separated by a tab, lines ended by "\n". The
+// numbers keep the separator they were made with.
+std::string tabellenzeilen_als_tabulatortext(std::span<const Tabellenzeile> zeilen, int sprache);
 
 }  // namespace quarvel

@@ -1,12 +1,15 @@
 #include "ausdruck.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "display/tabelle.h"
+#include "legende.h"
 #include "text/tkonst.h"
+#include "zeichenstil.h"
 
 namespace quarvel {
 
@@ -20,10 +23,6 @@ void text_aus(Leinwand& l, int x, int y, std::string_view t) { l.text_aus(x, y, 
 
 // Right edge at x.
 void rechts_aus(Leinwand& l, int x, int y, std::string_view t) { text_aus(l, x - l.text_breite(t), y, t); }
-
-// A cell that holds nothing: the outlet's RHOB, the heap row's SIGMAW, the
-// unlabelled positions. Nothing is printed for it.
-bool leer(std::string_view t) { return t.empty() || t == " "; }
 
 // Header line of both pages: the product and the copyright notice; once a
 // parameter file describes the results, the file takes the notice's place,
@@ -48,8 +47,8 @@ void kopf_zeichnen(Leinwand& l, int x, int y, const Ausdruckangaben& a) {
 void tabellenseite_zeichnen(Leinwand& l, const Berechnungszustand& z, const Ausdruckangaben& a) {
   namespace t = tabellenseite;
   const int s = a.sprache;
-  Schrift schrift{std::string(t::schriftname), t::schrifthoehe, farbe::schwarz, false};
-  l.schrift_setzen(schrift);
+  Zeichenstil stil(l, Schrift{std::string(t::schriftname), t::schrifthoehe, farbe::schwarz, false});
+  stil.schriftfarbe(farbe::schwarz);
   l.pinsel_setzen(farbe::weiss);
 
   kopf_zeichnen(l, t::links, t::zeile(0), a);
@@ -61,35 +60,31 @@ void tabellenseite_zeichnen(Leinwand& l, const Berechnungszustand& z, const Ausd
   text_aus(l, t::links, t::zeile(3), feld(tkonst::ausdruck_vertikalspannung_auslauf, a.auslaufspannung, " Pa"));
 
   // Columns right-aligned from a base eight digits right of the margin.
-  const int basis = t::links + l.text_breite("88888888");
-  int rechts[4];
-  for (int k = 0; k < 4; ++k) rechts[k] = basis + t::spalten_rechts[k];
+  std::array<int, anzahl_ergebnisspalten> rechts{};
+  int x = t::links + l.text_breite("88888888");
+  for (std::size_t k = 0; k < rechts.size(); ++k) rechts[k] = x += ergebnisspalten[k].breite_seite;
 
-  text_aus(l, t::links, t::zeile(5), text(tkonst::spalte_position, s));
-  rechts_aus(l, rechts[0], t::zeile(5), text(tkonst::spalte_z, s));
-  rechts_aus(l, rechts[1], t::zeile(5), text(tkonst::spalte_rhob, s));
-  rechts_aus(l, rechts[2], t::zeile(5), text(tkonst::spalte_sigmav, s));
-  rechts_aus(l, rechts[3], t::zeile(5), text(tkonst::spalte_sigmaw, s));
+  const auto koepfe = tabellenkoepfe(s);
+  text_aus(l, t::links, t::zeile(5), koepfe[0]);
+  for (std::size_t k = 0; k < anzahl_ergebnisspalten; ++k) rechts_aus(l, rechts[k], t::zeile(5), koepfe[k + 1]);
   const Zeilenschritte q = zeilenschritte(z, t::zeilen_schaft, t::zeilen_trichter, t::zeilen_unten);
   int n = 6;
   for (const Tabellenzeile& r : tabellenzeilen(z, q, s, a.dezimaltrenner)) {
     const int y = t::zeile(n++);
-    if (!leer(r.position)) text_aus(l, t::links, y, r.position);
-    const std::string* spalten[4] = {&r.z, &r.rhob, &r.sigmav, &r.sigmaw};
-    for (int k = 0; k < 4; ++k) {
-      if (!leer(*spalten[k])) rechts_aus(l, rechts[k], y, *spalten[k]);
+    if (!r.position.empty()) text_aus(l, t::links, y, r.position);
+    for (std::size_t k = 0; k < r.werte.size(); ++k) {
+      if (!r.werte[k].empty()) rechts_aus(l, rechts[k], y, r.werte[k]);
     }
   }
 
   // The rule under the headings comes last: it runs along the bottom of the
   // headings' text boxes, whose white background would cover it.
-  l.stift_setzen(Stift{});
+  stil.stift(farbe::schwarz);
   l.bewege_zu(t::links, t::zeile(6) - 1);
-  l.linie_zu(rechts[3], t::zeile(6) - 1);
+  l.linie_zu(rechts.back(), t::zeile(6) - 1);
 
   if (kernfluss_gemeldet(z)) {
-    schrift.fett = true;
-    l.schrift_setzen(schrift);
+    stil.fett(true);
     text_aus(l, t::links, t::zeile(n + 1), text(tkonst::meldung_kernfluss, s));
   }
 }
@@ -121,15 +116,8 @@ Diagrammskala diagrammseite_zeichnen(Leinwand& l, const Berechnungszustand& z, c
   const int s = a.sprache;
   const int rechts = d::links + d::breite;
 
-  Schrift schrift{std::string(d::schriftname), d::schrifthoehe, farbe::schwarz, false};
-  auto schriftfarbe = [&](Farbe f) {
-    schrift.farbe = f;
-    l.schrift_setzen(schrift);
-  };
-  auto stift = [&](Farbe f, int breite = 1, Linienart art = Linienart::durchgezogen) {
-    l.stift_setzen(Stift{f, breite, art});
-  };
-  schriftfarbe(farbe::schwarz);
+  Zeichenstil stil(l, Schrift{std::string(d::schriftname), d::schrifthoehe, farbe::schwarz, false});
+  stil.schriftfarbe(farbe::schwarz);
   l.pinsel_setzen(farbe::weiss);
   kopf_zeichnen(l, d::links, d::kopf_oben, a);
 
@@ -147,8 +135,8 @@ Diagrammskala diagrammseite_zeichnen(Leinwand& l, const Berechnungszustand& z, c
   // Stress grid: steps from the stress range alone, whole Pascal (at least
   // 1 Pa). The first line is the first step above xmin: 0, or -p where the
   // step is finer than the part of the range left of the zero axis.
-  stift(farbe::grau);
-  schriftfarbe(farbe::grau);
+  stil.stift(farbe::grau);
+  stil.schriftfarbe(farbe::grau);
   const Teilung ts = teilung(xmax);
   const double p = ts.gueltig() ? std::max(1.0, std::nearbyint(ts.schritt())) : xmax;
   const double sigma0 = (std::floor(xmin / p) + 1.0) * p;
@@ -183,64 +171,56 @@ Diagrammskala diagrammseite_zeichnen(Leinwand& l, const Berechnungszustand& z, c
   for (const Markierung& mk : markierungen(z, s)) {
     if (!(mk.z >= -toleranz && mk.z <= h + toleranz)) continue;
     if (mk.mit_linie) {
-      stift(mk.farbe, 1, Linienart::strich_punkt);
+      stil.stift(mk.farbe, 1, Linienart::strich_punkt);
       linie(xmax, mk.z, 0.0, mk.z);
     }
-    schriftfarbe(mk.farbe);
+    stil.schriftfarbe(mk.farbe);
     rechts_aus(l, rechts - 4, m.y(mk.z) + 1, mk.text);
   }
-  stift(farbe::grau);
-  schriftfarbe(farbe::grau);
+  stil.stift(farbe::grau);
+  stil.schriftfarbe(farbe::grau);
 
   const std::string_view z_titel = text(tkonst::spalte_z, s);
   text_aus(l, m.x(0.0) - l.text_breite(std::string(z_titel) + "  ") - 3, d::oben, z_titel);
 
-  // Legend: SIGMAW above SIGMAV, each with a sample line at the mid-height
-  // of its text, from 20 units left of the text to 65 % of the plot width.
-  // A second state gets a column of its own further left, its sample lines
-  // from 15 % and its texts at 30 % of the width.
-  const int legende_y = d::oben + koordinate(0.965 * d::hoehe);
-  const int muster_y = d::oben + koordinate(0.965 * d::hoehe + 25.0);
-  constexpr int legendenabstand = 53;
-  struct Spalte {
-    double text, muster;  // left end of the texts and of the sample lines [share of the width]
-  };
-  constexpr Spalte spalten[] = {{0.8, 0.65}, {0.3, 0.15}};
+  // The curves with the pens of the page: SIGMAV bold, SIGMAW half as wide;
+  // the other state's first, so that the chosen one lies on top.
   const std::vector<Kurvensatz> saetze = kurvensaetze(z, a.zweiter, s);
-  // Drawn from the last set, so that the chosen state lies on top.
+  const std::vector<Legendeneintrag> legende = legendeneintraege(saetze, 4, 2);
   for (std::size_t i = saetze.size(); i-- > 0;) {
-    const Kurvensatz& k = saetze[i];
-    const int legende_x = d::links + koordinate(spalten[i].text * d::breite);
-    const int muster_links = d::links + koordinate(spalten[i].muster * d::breite);
-    schriftfarbe(farbe::blau);
-    text_aus(l, legende_x, legende_y, k.name_w);
-    schriftfarbe(farbe::schwarz);
-    text_aus(l, legende_x, legende_y + legendenabstand, k.name_v);
-
-    const Stift sigmav_stift{farbe::schwarz, 4, k.art};
-    kurve_zeichnen(l, m, *k.zustand, Kurve::sigmav, sigmav_stift, Stift{farbe::schwarz, 1, Linienart::gepunktet});
-    l.stift_setzen(sigmav_stift);
-    l.bewege_zu(legende_x - 20, muster_y + legendenabstand);
-    l.linie_zu(muster_links, muster_y + legendenabstand);
-
-    const Stift sigmaw_stift{farbe::blau, 2, k.art};
-    kurve_zeichnen(l, m, *k.zustand, Kurve::sigmaw, sigmaw_stift, sigmaw_stift);
-    l.stift_setzen(sigmaw_stift);
-    l.bewege_zu(legende_x - 20, muster_y);
-    l.linie_zu(muster_links, muster_y);
+    const Stift& sigmav = legende[2 * i].stift;
+    const Stift& sigmaw = legende[2 * i + 1].stift;
+    kurve_zeichnen(l, m, *saetze[i].zustand, Kurve::sigmav, sigmav, Stift{farbe::schwarz, 1, Linienart::gepunktet});
+    kurve_zeichnen(l, m, *saetze[i].zustand, Kurve::sigmaw, sigmaw, sigmaw);
   }
 
-  stift(farbe::schwarz);
+  // Legend below the plot: SIGMAW above SIGMAV, each with a sample line at
+  // the mid-height of its text, from 20 units left of the text to 65 % of
+  // the plot width. A second state gets a column of its own further left,
+  // its sample lines from 15 % and its texts at 30 % of the width.
+  Legendenlage lage;
+  lage.form = Legendenform::spalten;
+  lage.oben = d::oben + koordinate(0.965 * d::hoehe);
+  for (const auto& [text, muster] : {std::pair{0.8, 0.65}, std::pair{0.3, 0.15}}) {
+    lage.spalten.push_back({d::links + koordinate(text * d::breite), d::links + koordinate(muster * d::breite)});
+  }
+  lage.zeilenabstand = 53;
+  lage.muster_tiefe = d::oben + koordinate(0.965 * d::hoehe + 25.0) - lage.oben;
+  lage.muster_luecke = 20;
+  legende_zeichnen(stil, legende, lage);
+
+  stil.stift(farbe::schwarz);
   l.bewege_zu(m.x(0.0), m.y(0.0));
   l.linie_zu(m.x(0.0), m.y(h));
   l.linie_zu(m.x(xmax), m.y(h));
   l.linie_zu(m.x(xmax), m.y(0.0));
   l.linie_zu(m.x(0.0), m.y(0.0));
 
-  schrift.fett = true;
+  // The warnings in bold black.
+  stil.schriftfarbe(farbe::schwarz);
+  stil.fett(true);
   int warnung_y = d::oben + koordinate(0.5 * d::hoehe);
   for (const std::string_view w : diagrammwarnungen(z, a.zweiter, s)) {
-    l.schrift_setzen(schrift);
     text_aus(l, d::links + koordinate(0.2 * d::breite), warnung_y, w);
     warnung_y += koordinate(1.5 * d::schrifthoehe);
   }

@@ -37,9 +37,9 @@ inline constexpr int oben = 150;   // top margin T
 inline constexpr int zeilenabstand = 33;
 inline constexpr int schrifthoehe = 30;
 inline constexpr std::string_view schriftname = "Courier New";
-// Right edges of the columns z, RHOB, SIGMAV, SIGMAW, counted from the column
-// base: the left margin plus the width of eight digits.
-inline constexpr int spalten_rechts[4] = {300, 600, 900, 1200};
+// The result columns are right-aligned, each its width
+// (Ergebnisspalte::breite_seite) right of the one before; the first counts
+// from the column base: the left margin plus the width of eight digits.
 // Rows per filled height spread over the whole filling (the hopper, whose
 // stresses change faster, a few more); about 40 to 45 rows in all keep the
 // table on one page.
@@ -65,8 +65,8 @@ inline constexpr std::string_view schriftname = "Arial";
 // once it describes the results; state, contents, outlet stress), the column
 // headings, the rows of the screen table's rule with fixed row steps, the
 // outlet row and, in the discharge state with funnel flow, the warning in
-// bold two lines below. The fifth column is headed SIGMAW, as on the screen and
-// in the result file, the same in both languages like all headings.
+// bold two lines below. The columns and headings are those of the screen
+// table (tabellenkoepfe), the same in both languages.
 // Reads the state only.
 void tabellenseite_zeichnen(Leinwand& l, const Berechnungszustand& z, const Ausdruckangaben& a);
 

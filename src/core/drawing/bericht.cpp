@@ -392,15 +392,17 @@ void tabelle(Schreiber& s, const Berechnungszustand& z, const Berichtangaben& a)
   // The rows of the table printout, in the report's own type and layout.
   s.neue_seite();
   s.ueberschrift(s.tx(t::bericht_tabelle));
-  constexpr std::array<int, 5> rechts = {0, seite::rand_links + 750, seite::rand_links + 1100, seite::rand_links + 1450,
-                                         seite::rand_links + 1750};
-  const std::array<std::string_view, 5> kopf = {s.tx(t::spalte_position), s.tx(t::spalte_z), s.tx(t::spalte_rhob),
-                                                s.tx(t::spalte_sigmav), s.tx(t::spalte_sigmaw)};
-  s.tabellenzeile(kopf, rechts, true);
+  // The position column is 400 wide; each result column ends its width
+  // (Ergebnisspalte::breite_bericht) right of the one before.
+  std::array<int, 1 + anzahl_ergebnisspalten> rechts{};
+  int x = seite::rand_links + 400;
+  for (std::size_t k = 0; k < anzahl_ergebnisspalten; ++k) rechts[k + 1] = x += ergebnisspalten[k].breite_bericht;
+  s.tabellenzeile(tabellenkoepfe(a.sprache), rechts, true);
   namespace ts = tabellenseite;
   const Zeilenschritte q = zeilenschritte(z, ts::zeilen_schaft, ts::zeilen_trichter, ts::zeilen_unten);
   for (const Tabellenzeile& r : tabellenzeilen(z, q, a.sprache, a.dezimaltrenner)) {
-    const std::array<std::string_view, 5> zeile = {r.position, r.z, r.rhob, r.sigmav, r.sigmaw};
+    std::array<std::string_view, 1 + anzahl_ergebnisspalten> zeile{r.position};
+    std::copy(r.werte.begin(), r.werte.end(), zeile.begin() + 1);
     s.tabellenzeile(zeile, rechts);
   }
   if (kernfluss_gemeldet(z)) {

@@ -7,8 +7,10 @@
 #include <optional>
 #include <string>
 
+#include "legende.h"
 #include "text/tkonst.h"
 #include "text/zahlenformat.h"
+#include "zeichenstil.h"
 
 namespace quarvel {
 
@@ -68,27 +70,6 @@ class Streckenmerker final : public Leinwand {
   std::vector<Strecke>& strecken_;
   int breite_ = 1, x_ = 0, y_ = 0;
 };
-
-// The legend's sample line and gaps, in widths of the current font.
-struct Legendenmass {
-  int muster, luecke, abstand;
-};
-Legendenmass legendenmass(Leinwand& l) { return {l.text_breite("000"), l.text_breite(" "), l.text_breite("  ")}; }
-
-// Width of the legend line: the two names of one state, or an entry with a
-// sample line per curve of two.
-int legendenbreite(Leinwand& l, const std::vector<Kurvensatz>& saetze) {
-  if (saetze.size() == 1) {
-    return l.text_breite(std::string(saetze.front().name_v) + "  " + std::string(saetze.front().name_w));
-  }
-  const Legendenmass m = legendenmass(l);
-  int breite = -m.abstand;
-  for (const Kurvensatz& k : saetze) {
-    for (const std::string_view name : {k.name_v, k.name_w})
-      breite += m.muster + m.luecke + l.text_breite(name) + m.abstand;
-  }
-  return breite;
-}
 
 }  // namespace
 
@@ -251,25 +232,24 @@ Diagrammskala diagramm_zeichnen(Leinwand& l, const Berechnungszustand& z, const 
   l.pinsel_setzen(farbe::weiss);
   Schrift schrift = v.schrift;
   schrift.fett = false;
-  auto schriftfarbe = [&](Farbe f) {
-    schrift.farbe = f;
-    l.schrift_setzen(schrift);
-  };
-  auto stift = [&](Farbe f, int breite = 1, Linienart art = Linienart::durchgezogen) {
-    l.stift_setzen(Stift{f, breite, art});
-  };
+  Zeichenstil stil(l, schrift);
   auto text_aus = [&](int x, int y, std::string_view t) { l.text_aus(x, y, t, Texthintergrund::deckend); };
 
   // Below the base line go the stress labels and the row of the stress
   // axis's title and the legend (two rows where they do not fit side by
   // side); a target too low for them at 93 % gets its base line raised.
-  schriftfarbe(farbe::grau);
+  stil.schriftfarbe(farbe::grau);
   const int zh = l.text_hoehe("0");
   const int luecke = std::max(1, koordinate(0.5 * l.text_breite("0")));
   const std::string_view achse = text(tkonst::diagramm_achse_spannung, v.sprache);
   const std::vector<Kurvensatz> saetze = kurvensaetze(z, v.zweiter, v.sprache);
+  // One state's legend names its two curves; with two states each name
+  // follows a sample of its line.
+  const std::vector<Legendeneintrag> legende = legendeneintraege(saetze, v.kurvenbreite, v.kurvenbreite);
+  const Legendenform form = saetze.size() == 1 ? Legendenform::text : Legendenform::zeile;
+  const int legende_breite = legendenbreite(l, legende, form);
   Diagrammskala s = skala_berechnen(ziel, xmin, xmax, h);
-  const int zeilen = s.x(0.0) + l.text_breite(achse) + 2 * luecke + legendenbreite(l, saetze) <= rechts ? 2 : 3;
+  const int zeilen = s.x(0.0) + l.text_breite(achse) + 2 * luecke + legende_breite <= rechts ? 2 : 3;
   const int band = 1 + zeilen * (zh + luecke);
   if (ziel.hoehe - s.diag_y0 < band) {
     s.diag_y0 = std::max(0, ziel.hoehe - band);
@@ -284,7 +264,7 @@ Diagrammskala diagramm_zeichnen(Leinwand& l, const Berechnungszustand& z, const 
   double p = 0.0;
   const Teilung ts = teilung(1400.0 / v.fensterbreite * xmax);
   if (ts.gueltig()) p = std::max(1.0, std::nearbyint(ts.schritt()));
-  stift(farbe::silber);
+  stil.stift(farbe::silber);
   for (int k = 1; p > 0.0 && k <= max_gitterlinien && k * p < xmax; ++k) linie(k * p, 0.0, k * p, h);
 
   // Height grid: a whole number of centimetres; none when that rounds to 0.
@@ -293,7 +273,7 @@ Diagrammskala diagramm_zeichnen(Leinwand& l, const Berechnungszustand& z, const 
   if (th.gueltig()) w = std::nearbyint(th.ziffer * 100.0 * th.potenz / 10.0) / 100.0;
   for (int k = 1; w > 0.0 && k <= max_gitterlinien && k * w < h; ++k) linie(0.0, k * w, xmax, k * w);
 
-  stift(farbe::grau);
+  stil.stift(farbe::grau);
   linie(xmax, 0.0, xmin, 0.0);
   linie(0.0, 0.0, 0.0, h);
 
@@ -304,7 +284,7 @@ Diagrammskala diagramm_zeichnen(Leinwand& l, const Berechnungszustand& z, const 
   std::vector<Strecke> markenlinien, kurvenstrecken;
   for (const Markierung& m : marken) {
     if (!m.mit_linie) continue;
-    stift(m.farbe);
+    stil.stift(m.farbe);
     linie(xmax, m.z, xmin, m.z);
     markenlinien.push_back({s.x(xmin), s.y(m.z), s.x(xmax), s.y(m.z), 1});
   }
@@ -329,7 +309,7 @@ Diagrammskala diagramm_zeichnen(Leinwand& l, const Berechnungszustand& z, const 
 
   // Every text box is kept, so that a later text can go where it overlaps
   // none; `luecke` keeps neighbours in a row half a digit apart.
-  schriftfarbe(farbe::grau);
+  stil.schriftfarbe(farbe::grau);
   std::vector<Rechteck> belegt;
   // Rows may touch: a text box holds the font's leading above and below.
   auto frei = [&](const Rechteck& r) {
@@ -380,7 +360,7 @@ Diagrammskala diagramm_zeichnen(Leinwand& l, const Berechnungszustand& z, const 
   // curve or a text is in the way the label goes to the other side of its
   // line, or as far left as it must.
   for (const Markierung& m : marken) {
-    schriftfarbe(m.farbe);
+    stil.schriftfarbe(m.farbe);
     const int b = l.text_breite(m.text);
     const int unter = s.y(m.z) + 1, ueber = s.y(m.z) - zh - 1;
     const int y1 = m.mit_linie ? unter : ueber, y2 = m.mit_linie ? ueber : unter;
@@ -413,63 +393,35 @@ Diagrammskala diagramm_zeichnen(Leinwand& l, const Berechnungszustand& z, const 
   // row at the zero axis and pushes the legend right where they would meet.
   const int legende_oben = std::min(std::max(ziel.oben + koordinate(0.965 * ziel.hoehe), zeile_unten + zh + luecke),
                                     ziel.oben + ziel.hoehe - zh - (zeilen - 2) * (zh + luecke));
-  schriftfarbe(farbe::grau);
+  stil.schriftfarbe(farbe::grau);
   const Rechteck achse_ort = kasten(s.x(0.0), legende_oben, achse);
   const int legende_links_min = achse_ort.links + achse_ort.breite + 2 * luecke;
   const int legende_rechts = ziel.links + koordinate(0.9 * ziel.breite);
   bool achse_gesetzt = false;
   auto achse_setzen = [&](int legende_links) {
     if (legende_links < legende_links_min || achse_gesetzt) return;
-    schriftfarbe(farbe::grau);
+    stil.schriftfarbe(farbe::grau);
     setzen(achse_ort, achse);
     achse_gesetzt = true;
   };
-  if (saetze.size() == 1) {
-    const std::string_view titel_v = saetze.front().name_v;
-    const std::string_view titel_w = saetze.front().name_w;
-    const std::string legende = std::string(titel_v) + "  " + std::string(titel_w);
-    const int rechts_v = std::min(rechts, std::max(legende_rechts, legende_links_min + l.text_breite(legende)));
-    achse_setzen(rechts_v - l.text_breite(legende));
-    stift(farbe::schwarz);
-    schriftfarbe(farbe::schwarz);
-    setzen(kasten(rechts_v - l.text_breite(titel_v), legende_oben, titel_v), titel_v);
-
-    stift(farbe::blau);
-    schriftfarbe(farbe::blau);
-    setzen(kasten(rechts_v - l.text_breite(legende), legende_oben, titel_w), titel_w);
+  Legendenlage lage;
+  lage.form = form;
+  lage.oben = legende_oben;
+  if (form == Legendenform::text) {
+    // Ending at 90 %, or further right where the title needs the room.
+    lage.x = std::min(rechts, std::max(legende_rechts, legende_links_min + legende_breite));
+    achse_setzen(lage.x - legende_breite);
   } else {
-    // One line of entries, each a short sample of its curve's line before
-    // its name: the chosen state's SIGMAV and SIGMAW, then the other's.
-    struct Eintrag {
-      std::string_view name;
-      Farbe farbe;
-      Linienart art;
-    };
-    std::vector<Eintrag> eintraege;
-    for (const Kurvensatz& k : saetze) {
-      eintraege.push_back({k.name_v, farbe::schwarz, k.art});
-      eintraege.push_back({k.name_w, farbe::blau, k.art});
-    }
-    const auto [muster, luecke_muster, abstand] = legendenmass(l);
-    const int breite = legendenbreite(l, saetze);
     // Where the line is wider than the room left of 90 %, it ends at the
     // right edge, or starts at the left edge and uses the whole width.
-    int x = std::max(legende_links_min, legende_rechts - breite);
-    if (x + breite > rechts) x = std::max(ziel.links, rechts - breite);
-    achse_setzen(x);
-    for (const Eintrag& e : eintraege) {
-      const int mitte = legende_oben + koordinate(0.5 * l.text_hoehe(e.name));
-      l.stift_setzen(Stift{e.farbe, v.kurvenbreite, e.art});
-      l.bewege_zu(x, mitte);
-      l.linie_zu(x + muster, mitte);
-      schriftfarbe(e.farbe);
-      setzen(kasten(x + muster + luecke_muster, legende_oben, e.name), e.name);
-      x += muster + luecke_muster + l.text_breite(e.name) + abstand;
-    }
+    lage.x = std::max(legende_links_min, legende_rechts - legende_breite);
+    if (lage.x + legende_breite > rechts) lage.x = std::max(ziel.links, rechts - legende_breite);
+    achse_setzen(lage.x);
   }
+  for (const Rechteck& r : legende_zeichnen(stil, legende, lage)) belegt.push_back(r);
   // No room beside the legend: the title goes below it.
   if (!achse_gesetzt) {
-    schriftfarbe(farbe::grau);
+    stil.schriftfarbe(farbe::grau);
     setzen(kasten(achse_ort.links, legende_oben + zh + luecke, achse), achse);
   }
 
@@ -479,7 +431,7 @@ Diagrammskala diagramm_zeichnen(Leinwand& l, const Berechnungszustand& z, const 
   int unten = legende_oben + zh + luecke;
   if (!achse_gesetzt) unten += zh + luecke;
   for (const std::string_view wtext : diagrammwarnungen(z, v.zweiter, v.sprache)) {
-    schriftfarbe(farbe::rot);
+    stil.schriftfarbe(farbe::rot);
     const int b = l.text_breite(wtext);
     const int links_frei = s.x(0.0) + 2 * luecke;
     const int rechts_frei = rechts - luecke - b;

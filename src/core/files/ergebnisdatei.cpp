@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <iterator>
+#include <limits>
 #include <string_view>
 
 #include "datei_ersetzen.h"
@@ -11,17 +12,12 @@
 namespace quarvel {
 namespace {
 
-struct Spalte {
-  const char* name;
-  int breite;
-};
-constexpr Spalte spalten[4] = {{"z", 10}, {"RHOB", 8}, {"SIGMAV", 10}, {"SIGMAW", 10}};
-
 void zeile_schreiben(Dateitext& e, int zeile, const Ergebniszeile& werte) {
   for (std::size_t s = 0; s < werte.size(); ++s) {
+    const Ergebnisspalte& spalte = ergebnisspalten[s];
     if (s > 0) e.text += ';';
-    if (!std::isfinite(werte[s])) e.nicht_endlich_merken(zeile, spalten[s].name);
-    e.text += festkomma(werte[s], ergebnis_nachkomma[s], spalten[s].breite);
+    if (!std::isfinite(werte[s])) e.nicht_endlich_merken(zeile, spalte.name);
+    e.text += festkomma(werte[s], spalte.nachkomma_datei, spalte.breite_datei);
   }
   e.text += "\r\n";
 }
@@ -35,7 +31,7 @@ Dateitext schreiben(const Berechnungszustand& z) {
   const std::vector<Ergebniszeile> zeilen = ergebniszeilen(z);
   Dateitext e;
   e.text.reserve((zeilen.size() + 1) * 44);
-  e.text += ergebnis_kopfzeile;
+  e.text += ergebnis_kopfzeile();
   e.text += "\r\n";
   int zeile = 2;
   for (const Ergebniszeile& w : zeilen) zeile_schreiben(e, zeile++, w);
@@ -54,7 +50,19 @@ std::string festkomma(long double x, int nachkomma, int breite) {
   return r;
 }
 
-void ergebniszeilen_durchlaufen(const Berechnungszustand& z, const std::function<void(const Ergebniszeile&)>& zeile) {
+std::string ergebnis_kopfzeile() {
+  std::string kopf;
+  for (const Ergebnisspalte& spalte : ergebnisspalten) {
+    if (!kopf.empty()) kopf += ';';
+    kopf += spalte.name;
+    kopf += '[';
+    kopf += spalte.einheit;
+    kopf += ']';
+  }
+  return kopf;
+}
+
+void profilpunkte_durchlaufen(const Berechnungszustand& z, const std::function<void(const Profilpunkt&)>& punkt) {
   const int n_s = z.schichten.n_schaft;
   const int n_t = z.schichten.n_trichter;
   const int n_g = im_feld(z.schichten.n_gesamt);
@@ -72,21 +80,29 @@ void ergebniszeilen_durchlaufen(const Berechnungszustand& z, const std::function
 
   for (int i = 1; i <= n_g; ++i) {
     if ((schaft && i < n_s) || (trichter && n_s + 1 < i && i < n_s + n_t) || (unten && i > n_s + n_t + 1)) {
-      zeile({hoehe, at(z.schichten.rhob, i), at(z.schichten.sigmav, i - 1), at(z.schichten.sigmaw, i - 1)});
+      punkt({Zeilenart::schicht, hoehe, i, i - 1});
     }
     hoehe -= at(z.schichten.dz, i);
   }
   const int ende = im_feld(z.schichten.i_ende);
-  zeile({hoehe, at(z.schichten.rhob, ende), at(z.schichten.sigmav, ende), at(z.schichten.sigmaw, ende)});
+  punkt({Zeilenart::auslauf, hoehe, ende, ende});
+}
+
+Ergebniszeile ergebniszeile(const Berechnungszustand& z, const Profilpunkt& p) {
+  Ergebniszeile r{};
+  for (std::size_t s = 0; s < r.size(); ++s) {
+    r[s] = ergebnisspalten[s].wert(z, p).value_or(std::numeric_limits<long double>::quiet_NaN());
+  }
+  return r;
 }
 
 Wandspannungsspitze groesste_wandspannung(const Berechnungszustand& z) {
   Wandspannungsspitze spitze;
   bool erste = true;
-  ergebniszeilen_durchlaufen(z, [&](const Ergebniszeile& r) {
-    const auto sigmaw = static_cast<double>(r[3]);
+  profilpunkte_durchlaufen(z, [&](const Profilpunkt& p) {
+    const auto sigmaw = static_cast<double>(wert_sigmaw(z, p).value_or(0.0L));
     if (erste || sigmaw > spitze.sigmaw) {
-      spitze = {sigmaw, static_cast<double>(r[0])};
+      spitze = {sigmaw, static_cast<double>(p.z)};
       erste = false;
     }
   });
@@ -96,7 +112,7 @@ Wandspannungsspitze groesste_wandspannung(const Berechnungszustand& z) {
 std::vector<Ergebniszeile> ergebniszeilen(const Berechnungszustand& z) {
   std::vector<Ergebniszeile> zeilen;
   zeilen.reserve(static_cast<std::size_t>(im_feld(z.schichten.n_gesamt) + 1));
-  ergebniszeilen_durchlaufen(z, [&](const Ergebniszeile& r) { zeilen.push_back(r); });
+  profilpunkte_durchlaufen(z, [&](const Profilpunkt& p) { zeilen.push_back(ergebniszeile(z, p)); });
   return zeilen;
 }
 
@@ -104,14 +120,14 @@ std::string ergebnisse_als_text(const Berechnungszustand& z) { return schreiben(
 
 std::string ergebnisse_als_tabulatortext(const Berechnungszustand& z, char dezimaltrenner) {
   const std::vector<Ergebniszeile> zeilen = ergebniszeilen(z);
-  std::string text(ergebnis_kopfzeile);
+  std::string text = ergebnis_kopfzeile();
   std::replace(text.begin(), text.end(), ';', '\t');
   text += '\n';
   text.reserve((zeilen.size() + 1) * 36);
   for (const Ergebniszeile& w : zeilen) {
     for (std::size_t s = 0; s < w.size(); ++s) {
       if (s > 0) text += '\t';
-      std::string zahl = festkomma(w[s], ergebnis_nachkomma[s], 0);
+      std::string zahl = festkomma(w[s], ergebnisspalten[s].nachkomma_datei, 0);
       // Only the decimal point: "inf" and "nan" have none, and no grouping is
       // written, which a spreadsheet of another locale would misread.
       std::replace(zahl.begin(), zahl.end(), '.', dezimaltrenner);

@@ -1,7 +1,8 @@
 // The result file (*.txt): the stress profile of the last calculation for
-// spreadsheets. A header line, then one row per slice boundary with z [m],
-// RHOB [kg/m3], SIGMAV [Pa] and SIGMAW [Pa] in fixed-width fields separated
-// by ";", CR LF line ends, the point as decimal separator in every locale.
+// spreadsheets. A header line, then one row per slice boundary with the
+// result columns (z [m], RHOB [kg/m3], SIGMAV [Pa], SIGMAW [Pa]) in
+// fixed-width fields separated by ";", CR LF line ends, the point as decimal
+// separator in every locale.
 #pragma once
 
 #include <array>
@@ -10,24 +11,27 @@
 #include <vector>
 
 #include "dateifehler.h"
+#include "display/ergebnisspalten.h"
 #include "engine/zustand.h"
 
 namespace quarvel {
 
-inline constexpr const char* ergebnis_kopfzeile = "z[m];RHOB[kg/m3];SIGMAV[Pa];SIGMAW[Pa]";
+// The header line: each result column as name[unit], separated by ";".
+std::string ergebnis_kopfzeile();
 
-// One row of the result: z [m], RHOB [kg/m3], SIGMAV [Pa], SIGMAW [Pa].
-using Ergebniszeile = std::array<long double, 4>;
-// Decimals of the four columns as the file writes them.
-inline constexpr std::array<int, 4> ergebnis_nachkomma = {3, 1, 0, 0};
+// One row of the result: a value per result column (ergebnisspalten).
+using Ergebniszeile = std::array<long double, anzahl_ergebnisspalten>;
 
-// The rows of the result file from the top of the filling down to the outlet:
-// one per slice boundary, without the rows at the section transitions (there
-// the boundary belongs to two cross-sections), and the outlet row last.
+// The points of the result file's rows from the top of the filling down to
+// the outlet: one per slice boundary, without those at the section
+// transitions (there the boundary belongs to two cross-sections), and the
+// outlet last.
+void profilpunkte_durchlaufen(const Berechnungszustand& z, const std::function<void(const Profilpunkt&)>& punkt);
+// The values of the result columns at p; a column without a value there is
+// NaN, which the writers refuse.
+Ergebniszeile ergebniszeile(const Berechnungszustand& z, const Profilpunkt& p);
+// The rows of the result file, top down.
 std::vector<Ergebniszeile> ergebniszeilen(const Berechnungszustand& z);
-// The same rows one at a time, top down, without keeping them: for callers
-// that look at every row of many results.
-void ergebniszeilen_durchlaufen(const Berechnungszustand& z, const std::function<void(const Ergebniszeile&)>& zeile);
 
 // The largest SIGMAW among the result rows, the first from the top on a tie,
 // with its height: the peak a reader finds in the result file.

@@ -89,6 +89,8 @@ inline constexpr Text spalte_z{"spalte_z", "z [m]"};
 inline constexpr Text spalte_rhob{"spalte_rhob", "RHOB [kg/m3]"};
 inline constexpr Text spalte_sigmav{"spalte_sigmav", "SIGMAV [Pa]"};
 inline constexpr Text spalte_sigmaw{"spalte_sigmaw", "SIGMAW [Pa]"};
+// The table's name for screen readers.
+inline constexpr Text tabelle_name{"tabelle_name", "Result table"};
 
 inline constexpr Text beschriftung_meldungen{"beschriftung_meldungen", "Messages:"};
 inline constexpr Text beschriftung_sigmav_auslauf{"beschriftung_sigmav_auslauf", "SIGMAV,outlet [Pa]"};
@@ -703,7 +705,7 @@ inline constexpr const Text* alle[] = {
     &menue_vorgabewerte_silo, &menue_berechnungsmethoden, &menue_schuettgutkennwerte, &menue_buch, &menue_ueber,
     &menue_sprache, &menue_deutsch, &menue_englisch,
     &copyright_hinweis, &caption_parameterdatei, &caption_geaendert, &spalte_position, &spalte_z, &spalte_rhob,
-    &spalte_sigmav, &spalte_sigmaw, &beschriftung_meldungen, &beschriftung_sigmav_auslauf, &beschriftung_fuellmenge,
+    &spalte_sigmav, &spalte_sigmaw, &tabelle_name, &beschriftung_meldungen, &beschriftung_sigmav_auslauf, &beschriftung_fuellmenge,
     &beschriftung_zustand, &status_fuellzustand, &status_entleerungszustand,
     &meldung_messbereich, &meldung_stirnwand_fehlt, &meldung_kernfluss, &meldung_ungueltig, &meldung_schichten_instabil, &meldung_negativ,
     &meldung_dichte_unmoeglich, &rechenfehler_schichtzahl, &rechenfehler_querschnitt_null,
