@@ -125,13 +125,22 @@ Hauptfenster::Hauptfenster(Programmzustand& programm, QWidget* parent)
                   {ui_->berechnungsmethodenAktion, &t::menue_berechnungsmethoden},
                   {ui_->schuettgutkennwerteAktion, &t::menue_schuettgutkennwerte},
                   {ui_->buchAktion, &t::menue_buch},
-                  {ui_->ueberAktion, &t::menue_ueber},
-                  {ui_->deutschAktion, &t::menue_deutsch},
-                  {ui_->englischAktion, &t::menue_englisch}};
-  // One language at a time: the check mark stays on the language shown.
-  auto* sprachen = new QActionGroup(this);
-  sprachen->setExclusive(true);
-  for (QAction* a : {ui_->deutschAktion, ui_->englischAktion}) sprachen->addAction(a);
+                  {ui_->ueberAktion, &t::menue_ueber}};
+  // One item per language of the list, named in its own language. One
+  // language at a time: the check mark stays on the language shown.
+  auto* sprachgruppe = new QActionGroup(this);
+  sprachgruppe->setExclusive(true);
+  for (const int s : alle_sprachen()) {
+    const Sprache& l = sprachen[static_cast<std::size_t>(s)];
+    auto* a = new QAction(QString::fromUtf8(l.menuepunkt.data(), static_cast<qsizetype>(l.menuepunkt.size())), this);
+    a->setObjectName(QStringLiteral("spracheAktion_") +
+                     QString::fromUtf8(l.kuerzel.data(), static_cast<qsizetype>(l.kuerzel.size())));
+    a->setCheckable(true);
+    sprachgruppe->addAction(a);
+    sprache_menue_->addAction(a);
+    connect(a, &QAction::triggered, this, [this, s] { sprache_waehlen(s); });
+    sprachaktionen_.push_back(a);
+  }
 
   connect(ui_->parameterdateiOeffnenAktion, &QAction::triggered, this, &Hauptfenster::parameterdatei_oeffnen);
   zuletzt_menue_->setObjectName(QStringLiteral("ZuletztGeoeffnet"));
@@ -147,8 +156,6 @@ Hauptfenster::Hauptfenster(Programmzustand& programm, QWidget* parent)
   connect(ui_->beendenAktion, &QAction::triggered, this, &Hauptfenster::beenden);
   connect(ui_->parameterBearbeitenAktion, &QAction::triggered, this, &Hauptfenster::parameter_bearbeiten);
   connect(ui_->parameterAnsehenAktion, &QAction::triggered, this, &Hauptfenster::parameter_ansehen);
-  connect(ui_->deutschAktion, &QAction::triggered, this, &Hauptfenster::deutsch_waehlen);
-  connect(ui_->englischAktion, &QAction::triggered, this, &Hauptfenster::englisch_waehlen);
   connect(ui_->druckerEinrichtenAktion, &QAction::triggered, this, [this] { drucker_.einrichten(this); });
   connect(ui_->tabelleDruckenAktion, &QAction::triggered, this, [this] {
     if (!ergebnis_vorhanden()) return;
@@ -505,7 +512,7 @@ void Hauptfenster::texte_setzen() {
   const int s = sprache();
   for (const auto& [menue, text] : menuetitel_) menue->setTitle(qtext(*text, s));
   for (const auto& [punkt, text] : menuepunkte_) punkt->setText(qtext(*text, s));
-  (s == 0 ? ui_->deutschAktion : ui_->englischAktion)->setChecked(true);
+  sprachaktionen_.at(static_cast<std::size_t>(s))->setChecked(true);
   zuletzt_menue_fuellen();
 
   tabellenmodell_->sprache_setzen(s);
@@ -657,9 +664,7 @@ void Hauptfenster::beide_zustaende_zeigen(bool an) {
   diagramm_zeichnen();
 }
 
-void Hauptfenster::deutsch_waehlen() { sprache_wechseln(0); }
-
-void Hauptfenster::englisch_waehlen() { sprache_wechseln(1); }
+void Hauptfenster::sprache_waehlen(int sprache) { sprache_wechseln(sprache); }
 
 void Hauptfenster::sprache_wechseln(int neue_sprache) {
   programm_.sitzung.sprache = neue_sprache;

@@ -91,8 +91,8 @@ class Hauptfenster : public QMainWindow {
   void titel_setzen();
   // The menu items of the language menu: switch and show again, without
   // recalculating.
-  void deutsch_waehlen();
-  void englisch_waehlen();
+  // The Language menu's items: the window in that language.
+  void sprache_waehlen(int sprache);
   // The checkable item of the tools menu: the diagram with the other stress
   // state too (dashed), or without it.
   void beide_zustaende_zeigen(bool an);
@@ -269,6 +269,7 @@ class Hauptfenster : public QMainWindow {
   QMenu* const datei_menue_;
   QMenu* const parameter_menue_;
   QMenu* const sprache_menue_;
+  std::vector<QAction*> sprachaktionen_;  // by language index
   QMenu* const extras_menue_;
   QMenu* const info_menue_;
   QMenu* const zuletzt_menue_;

@@ -350,7 +350,7 @@ TEST_F(ZuletztMenue, MnemonicsDerNeuenEintraegeEindeutig) {
     return i >= 0 && i + 1 < t.size() ? t.at(i + 1).toLower() : QChar();
   };
   for (const int sprache : alle_sprachen()) {
-    sprache == 0 ? fenster->deutsch_waehlen() : fenster->englisch_waehlen();
+    fenster->sprache_waehlen(sprache);
     const QChar neu = kuerzel(qtext(tkonst::menue_zuletzt, sprache));
     ASSERT_FALSE(neu.isNull());
     int gleich = 0;

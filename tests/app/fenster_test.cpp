@@ -98,7 +98,7 @@ TEST_F(ImHauptfenster, WarnungenMitSignaltonInBeidenSprachen) {
 
   const QStringList sigmav = spalte(*fenster, "SIGMAV [Pa]");
   const int laeufe = fenster->laeufe();
-  fenster->englisch_waehlen();
+  fenster->sprache_waehlen(1);
   EXPECT_EQ(feld(*fenster, "zustandFeld"), QStringLiteral("Discharging"));
   EXPECT_EQ(feld(*fenster, "warnungenFeld"), QStringLiteral("RHOB data range exceeded!"));
   EXPECT_EQ(feld(*fenster, "gueltigkeitFeld"), QStringLiteral("Funnel flow! Results not valid!"));
@@ -107,7 +107,7 @@ TEST_F(ImHauptfenster, WarnungenMitSignaltonInBeidenSprachen) {
   EXPECT_EQ(spalte(*fenster, "SIGMAV [Pa]"), sigmav);
   EXPECT_EQ(spalte(*fenster, "Position").first(), QStringLiteral("UE bulk s."));
   EXPECT_EQ(fenster->findChild<QMenu*>("dateiMenue")->title(), QStringLiteral("&File"));
-  fenster->deutsch_waehlen();
+  fenster->sprache_waehlen(0);
   EXPECT_EQ(fenster->findChild<QMenu*>("dateiMenue")->title(), QStringLiteral("&Datei"));
 }
 
@@ -170,7 +170,7 @@ TEST_F(ImHauptfenster, AbgelehnterSatzZeigtKeineErgebnisse) {
   for (const char* leer : {"masseFeld", "sigmavAuslaufFeld", "zustandFeld"})
     EXPECT_EQ(feld(*fenster, leer), QString()) << leer;
   EXPECT_EQ(testhilfe::ergebnistabelle(*fenster)->model()->rowCount(), 0);
-  fenster->englisch_waehlen();
+  fenster->sprache_waehlen(1);
   EXPECT_TRUE(
       feld(*fenster, "gueltigkeitFeld").startsWith(QStringLiteral("Parameters refused, no results: Missing data")));
 }
@@ -190,7 +190,7 @@ TEST_F(ImHauptfenster, UngueltigeRechnungMitGrund) {
   EXPECT_EQ(z.ergebnis.rechenfehler, Rechenfehler::schicht_instabil);
   EXPECT_EQ(feld(*fenster, "gueltigkeitFeld"),
             QStringLiteral("Schichten zu dick für den Querschnitt! Berechnung ungültig!"));
-  fenster->englisch_waehlen();
+  fenster->sprache_waehlen(1);
   EXPECT_EQ(feld(*fenster, "gueltigkeitFeld"),
             QStringLiteral("Slices too thick for the cross-section! Results not valid!"));
 
@@ -309,7 +309,7 @@ TEST_F(ImHauptfenster, TabelleFuerBildschirmleser) {
   EXPECT_EQ(m->headerData(3, Qt::Horizontal, Qt::AccessibleDescriptionRole).toString(),
             QStringLiteral("Mittlere Vertikalspannung über dem Querschnitt"));
   EXPECT_EQ(m->index(0, 1).data(Qt::AccessibleTextRole), m->index(0, 1).data());
-  fenster->englisch_waehlen();
+  fenster->sprache_waehlen(1);
   EXPECT_EQ(tabelle->accessibleName(), QStringLiteral("Result table"));
   EXPECT_EQ(m->headerData(4, Qt::Horizontal, Qt::ToolTipRole).toString(), QStringLiteral("Wall normal stress"));
 }

@@ -93,7 +93,7 @@ TEST_F(MitMassenflussdiagramm, OeffnenFolgtDemRechenlaufUndSchliesst) {
             QStringLiteral("Kernfluss! Berechnung ungültig!"));
 
   // The language follows without a run cycle.
-  fenster->englisch_waehlen();
+  fenster->sprache_waehlen(1);
   EXPECT_EQ(d->windowTitle(), QStringLiteral("Mass-flow chart"));
   EXPECT_EQ(schliessen->text(), QStringLiteral("&Close"));
 

@@ -74,19 +74,19 @@ TEST_F(Sprachwahl, QtKnoepfeFolgenDerSprache) {
   }
   zeigen();
   for (int runde = 0; runde < 2; ++runde) {  // back and forth, German twice
-    aktion("deutschAktion")->trigger();
+    aktion("spracheAktion_de")->trigger();
     EXPECT_EQ(qt_abbrechen(), QStringLiteral("Abbrechen"));
-    aktion("deutschAktion")->trigger();
+    aktion("spracheAktion_de")->trigger();
     EXPECT_EQ(qt_abbrechen(), QStringLiteral("Abbrechen"));
-    aktion("englischAktion")->trigger();
+    aktion("spracheAktion_en")->trigger();
     EXPECT_EQ(qt_abbrechen(), QStringLiteral("Cancel"));
   }
 }
 
 TEST_F(Sprachwahl, HakenAufDerGezeigtenSprache) {
   zeigen();
-  QAction* deutsch = aktion("deutschAktion");
-  QAction* englisch = aktion("englischAktion");
+  QAction* deutsch = aktion("spracheAktion_de");
+  QAction* englisch = aktion("spracheAktion_en");
   EXPECT_TRUE(deutsch->isChecked());
   EXPECT_FALSE(englisch->isChecked());
   englisch->trigger();
@@ -132,7 +132,7 @@ void tasten_pruefen(const QString& wo, const QList<QAction*>& punkte) {
 
 TEST_F(Sprachwahl, MenuetastenJeMenueEindeutig) {
   zeigen();
-  for (const char* sprache : {"deutschAktion", "englischAktion"}) {
+  for (const char* sprache : {"spracheAktion_de", "spracheAktion_en"}) {
     SCOPED_TRACE(sprache);
     aktion(sprache)->trigger();
     tasten_pruefen(QStringLiteral("menu bar"), fenster->menuBar()->actions());
@@ -154,7 +154,7 @@ TEST_F(Sprachwahl, FensterTexteInDerGezeigtenSprache) {
   });
   for (const int s : alle_sprachen()) {
     SCOPED_TRACE(s);
-    aktion(s == 0 ? "deutschAktion" : "englischAktion")->trigger();
+    aktion(s == 0 ? "spracheAktion_de" : "spracheAktion_en")->trigger();
     programm.sitzung.sprache = s;
     gefragt.clear();
     aktion("parameterdateiSpeichernUnterAktion")->trigger();

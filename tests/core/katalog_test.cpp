@@ -52,6 +52,13 @@ TEST(Katalog, DeutschUndEnglischWieVorher) {
     return s;
   };
   int verglichen = 0;
+  // The Language menu's items moved into the language list.
+  for (const auto& [name, sprache] : {std::pair{"menue_deutsch", 0}, std::pair{"menue_englisch", 1}}) {
+    const std::string_view punkt = sprachen[static_cast<std::size_t>(sprache)].menuepunkt;
+    EXPECT_EQ(punkt, stand.at(name).de);
+    EXPECT_EQ(punkt, stand.at(name).en);
+    ++verglichen;
+  }
   for (const Text* e : tkonst::alle) {
     const auto alt = stand.find(std::string(e->name));
     if (alt == stand.end()) continue;  // a text added since

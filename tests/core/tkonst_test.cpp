@@ -102,9 +102,7 @@ const Text* const menuetexte[] = {&tkonst::menue_datei,
                                   &tkonst::menue_schuettgutkennwerte,
                                   &tkonst::menue_buch,
                                   &tkonst::menue_ueber,
-                                  &tkonst::menue_sprache,
-                                  &tkonst::menue_deutsch,
-                                  &tkonst::menue_englisch};
+                                  &tkonst::menue_sprache};
 
 // Every menu text can be reached from the keyboard in both languages, and by
 // exactly one key: a second mark would leave the key to chance.
@@ -117,6 +115,20 @@ TEST(Katalog, JederMenuetextHatGenauEinenBeschleuniger) {
       EXPECT_FALSE(b.front().empty()) << t;
       EXPECT_NE(b.front(), " ") << t;
     }
+  }
+}
+
+// The Language menu names each language in its own words, with a key of its
+// own.
+TEST(Katalog, SprachmenueHatEigeneBeschleuniger) {
+  std::set<std::string> tasten;
+  for (const Sprache& l : sprachen) {
+    const auto b = beschleuniger(l.menuepunkt);
+    ASSERT_EQ(b.size(), 1U) << l.menuepunkt;
+    EXPECT_TRUE(tasten.insert(std::string(b.front())).second) << l.menuepunkt;
+    std::string ohne(l.menuepunkt);
+    ohne.erase(ohne.find('&'), 1);
+    EXPECT_EQ(ohne, l.name);
   }
 }
 

@@ -10,16 +10,17 @@
 namespace quarvel {
 
 struct Sprache {
-  std::string_view kuerzel;    // ISO 639-1: the catalogue's file name, --lang, the settings
-  std::string_view name;       // in the language itself, as the language choices show it
-  char dezimaltrenner;         // numbers on screen and paper; files always use '.'
-  std::string_view buchseite;  // the book's page in the HTML documentation
-  std::string_view flyer;      // the flyer's PDF in the Flyer folder
+  std::string_view kuerzel;     // ISO 639-1: the catalogue's file name, --lang, the settings
+  std::string_view name;        // in the language itself, as the language choices show it
+  std::string_view menuepunkt;  // the Language menu's item: the name with its accelerator
+  char dezimaltrenner;          // numbers on screen and paper; files always use '.'
+  std::string_view buchseite;   // the book's page in the HTML documentation
+  std::string_view flyer;       // the flyer's PDF in the Flyer folder
 };
 
 inline constexpr std::array sprachen{
-    Sprache{"de", "Deutsch", ',', "buch.html", "FlyerQuarvelPulver.pdf"},
-    Sprache{"en", "English", '.', "buche.html", "FlyerQuarvelPowders.pdf"},
+    Sprache{"de", "Deutsch", "&Deutsch", ',', "buch.html", "FlyerQuarvelPulver.pdf"},
+    Sprache{"en", "English", "&English", '.', "buche.html", "FlyerQuarvelPowders.pdf"},
 };
 
 // English: the catalogue's msgids are the texts of this language.

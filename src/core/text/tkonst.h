@@ -70,8 +70,6 @@ inline constexpr Text menue_ueber{"menue_ueber", "&About ..."};
 // The language menu reads the same in both languages, so that a user who
 // cannot read the one shown still finds the other.
 inline constexpr Text menue_sprache{"menue_sprache", "Sprache/&Language"};
-inline constexpr Text menue_deutsch{"menue_deutsch", "&Deutsch"};
-inline constexpr Text menue_englisch{"menue_englisch", "&English"};
 
 // --- Main window: caption, column headings, status fields, hints ----------
 // Caption: "QUARVEL", four blanks, this notice.
@@ -703,7 +701,7 @@ inline constexpr const Text* alle[] = {
     &filter_parameterdatei, &filter_ergebnisdatei, &filter_csv, &filter_alle_dateien,
     &menue_informationen, &menue_was_berechnet, &menue_dateneingabe_ausgabe, &menue_vorgabewerte_schuettgut,
     &menue_vorgabewerte_silo, &menue_berechnungsmethoden, &menue_schuettgutkennwerte, &menue_buch, &menue_ueber,
-    &menue_sprache, &menue_deutsch, &menue_englisch,
+    &menue_sprache,
     &copyright_hinweis, &caption_parameterdatei, &caption_geaendert, &spalte_position, &spalte_z, &spalte_rhob,
     &spalte_sigmav, &spalte_sigmaw, &tabelle_name, &beschriftung_meldungen, &beschriftung_sigmav_auslauf, &beschriftung_fuellmenge,
     &beschriftung_zustand, &status_fuellzustand, &status_entleerungszustand,
