@@ -55,7 +55,7 @@ int main(int argc, char* argv[]) {
     return 1;
   }
   for (const int sprache : alle_sprachen()) {
-    const QString pfad = QDir(ordner).filePath(QString::fromUtf8(sprachen[static_cast<std::size_t>(sprache)].flyer));
+    const QString pfad = QDir(ordner).filePath(qtext(sprachen[static_cast<std::size_t>(sprache)].flyer));
     if (!flyer_schreiben(pfad, sprache)) {
       std::fprintf(stderr, "quarvel-flyer: cannot write %s\n", qPrintable(pfad));
       return 1;

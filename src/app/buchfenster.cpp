@@ -80,7 +80,7 @@ void Buchfenster::texte_setzen() {
   // The page itself, as the about box shows its own: the link says where it
   // leads, not the folder around it.
   const QString adresse = dokumentationsadresse(programm_.ordner.programmordner) + QLatin1Char('/') +
-                          QString::fromUtf8(sprachen.at(static_cast<std::size_t>(sprache)).buchseite);
+                          qtext(sprachen.at(static_cast<std::size_t>(sprache)).buchseite);
   adresse_->setText(adresse);
   adresse_->setToolTip(adresse);
 }
@@ -127,9 +127,7 @@ void Buchfenster::bilder_zeichnen() {
 void Buchfenster::flyer_oeffnen(std::string_view datei) {
   // A missing file is the viewer's to report; only where no viewer opens it
   // at all does the program say so.
-  verweis_oeffnen(this,
-                  QUrl::fromLocalFile(pfad_text(programm_.ordner.flyerordner) +
-                                      QString::fromUtf8(datei.data(), static_cast<qsizetype>(datei.size()))),
+  verweis_oeffnen(this, QUrl::fromLocalFile(pfad_text(programm_.ordner.flyerordner) + qtext(datei)),
                   programm_.sitzung.sprache);
 }
 

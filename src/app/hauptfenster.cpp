@@ -132,9 +132,8 @@ Hauptfenster::Hauptfenster(Programmzustand& programm, QWidget* parent)
   sprachgruppe->setExclusive(true);
   for (const int s : alle_sprachen()) {
     const Sprache& l = sprachen[static_cast<std::size_t>(s)];
-    auto* a = new QAction(QString::fromUtf8(l.menuepunkt.data(), static_cast<qsizetype>(l.menuepunkt.size())), this);
-    a->setObjectName(QStringLiteral("spracheAktion_") +
-                     QString::fromUtf8(l.kuerzel.data(), static_cast<qsizetype>(l.kuerzel.size())));
+    auto* a = new QAction(qtext(l.menuepunkt), this);
+    a->setObjectName(QStringLiteral("spracheAktion_") + qtext(l.kuerzel));
     a->setCheckable(true);
     sprachgruppe->addAction(a);
     sprache_menue_->addAction(a);

@@ -7,6 +7,7 @@
 
 #include <array>
 
+#include "qtext.h"
 #include "text/sprachen.h"
 
 namespace quarvel {
@@ -29,9 +30,7 @@ bool qt_sprache_setzen(int sprache) {
   Uebersetzer& u = uebersetzer[static_cast<std::size_t>(sprache)];
   if (u.t == nullptr) {
     u.t = new QTranslator(app);
-    const QString kuerzel =
-        QString::fromUtf8(sprachen[static_cast<std::size_t>(sprache)].kuerzel.data(),
-                          static_cast<qsizetype>(sprachen[static_cast<std::size_t>(sprache)].kuerzel.size()));
+    const QString kuerzel = qtext(sprachen[static_cast<std::size_t>(sprache)].kuerzel);
     u.geladen = u.t->load(QStringLiteral("qtbase_") + kuerzel, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
   }
   return u.geladen && QCoreApplication::installTranslator(u.t);

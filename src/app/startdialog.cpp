@@ -29,7 +29,7 @@ Startdialog::Startdialog(Programmzustand& programm, QWidget* parent)
   QStringList frage;
   for (const int sprache : alle_sprachen()) frage << qtext(tkonst::start_sprachfrage, sprache);
   sprachfrage_->setText(frage.join(QStringLiteral(" / ")) + QLatin1Char(':'));
-  // English, the language of most users abroad, first; the others as listed.
+  // English, the source language, first; the others in the list's order.
   std::vector<int> reihe{quellsprache};
   for (const int sprache : alle_sprachen()) {
     if (sprache != quellsprache) reihe.push_back(sprache);
@@ -37,9 +37,8 @@ Startdialog::Startdialog(Programmzustand& programm, QWidget* parent)
   QPushButton* vorwahl = nullptr;
   for (const int sprache : reihe) {
     const Sprache& l = sprachen[static_cast<std::size_t>(sprache)];
-    auto* b = new QPushButton(QString::fromUtf8(l.name.data(), static_cast<qsizetype>(l.name.size())), this);
-    b->setObjectName(QStringLiteral("sprachwahlKnopf_") +
-                     QString::fromUtf8(l.kuerzel.data(), static_cast<qsizetype>(l.kuerzel.size())));
+    auto* b = new QPushButton(qtext(l.name), this);
+    b->setObjectName(QStringLiteral("sprachwahlKnopf_") + qtext(l.kuerzel));
     b->setAutoDefault(false);
     b->setMinimumSize(441, 73);
     b->setFont(arial_schrift(s.skaliert(21), true));
