@@ -125,7 +125,8 @@ TEST(Katalog, BeschaedigteKatalogeWerdenAbgelehnt) {
   auto falsch = gut;
   falsch[0] = 0;  // not the magic number
   faelle.push_back(falsch);
-  for (std::size_t laenge : {8UL, 20UL, 36UL, gut.size() - 2}) {  // the last cuts into the translation
+  // Cut inside the header, inside the tables, and (the last) inside the translation.
+  for (const std::size_t laenge : {std::size_t{8}, std::size_t{20}, std::size_t{36}, gut.size() - 2}) {
     faelle.emplace_back(gut.begin(), gut.begin() + static_cast<std::ptrdiff_t>(laenge));
   }
   auto zu_lang = gut;
