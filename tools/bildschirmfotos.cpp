@@ -27,6 +27,7 @@
 #include "massenflussfenster.h"
 #include "parameterformular.h"
 #include "programmzustand.h"
+#include "qtext.h"
 #include "startdialog.h"
 #include "studienfenster.h"
 #include "text/sprachen.h"
@@ -67,7 +68,8 @@ void im_hauptfenster(std::span<const Fall> faelle, bool maximiert,
       fenster.an_bildschirm_anpassen();
       maximiert ? fenster.showMaximized() : fenster.show();
       warten(300);
-      tun(fenster, programm, QStringLiteral("%1_%2").arg(fall.name).arg(sprache == 0 ? "de" : "en"));
+      tun(fenster, programm,
+          QStringLiteral("%1_%2").arg(fall.name).arg(qtext(sprachen[static_cast<std::size_t>(sprache)].kuerzel)));
     }
   }
 }
@@ -111,7 +113,9 @@ void wertepaare_fotografieren(const QString& ziel) {
       programm.bildfaktor = bildfaktor_berechnen(schirm.width(), schirm.height());
       Wertepaareditor fenster(programm);
       fenster.show();
-      speichern(fenster, ziel + QStringLiteral("/wertepaare_%1_%2.png").arg(art).arg(sprache == 0 ? "de" : "en"));
+      speichern(fenster, ziel + QStringLiteral("/wertepaare_%1_%2.png")
+                                    .arg(art)
+                                    .arg(qtext(sprachen[static_cast<std::size_t>(sprache)].kuerzel)));
     }
   }
 }
@@ -156,7 +160,9 @@ void parameterform_fotos(const QString& ziel) {
       fall.einstellen(programm);
       Parameterformular form(programm);
       form.show();
-      speichern(form, ziel + QStringLiteral("/parameter_%1_%2.png").arg(fall.name).arg(sprache == 0 ? "de" : "en"));
+      speichern(form, ziel + QStringLiteral("/parameter_%1_%2.png")
+                                 .arg(fall.name)
+                                 .arg(qtext(sprachen[static_cast<std::size_t>(sprache)].kuerzel)));
       form.hide();
     }
   }
@@ -171,7 +177,7 @@ void infofenster_fotos(const QString& ziel) {
       {Infoseite::berechnungsmethoden, "methoden"},       {Infoseite::schuettgutkennwerte, "kennwerte"},
   };
   for (int sprache : alle_sprachen()) {
-    const QString kuerzel = sprache == 0 ? QStringLiteral("de") : QStringLiteral("en");
+    const QString kuerzel = qtext(sprachen[static_cast<std::size_t>(sprache)].kuerzel);
     Programmzustand programm;
     const QSize schirm = QGuiApplication::primaryScreen()->size();
     programm.bildfaktor = bildfaktor_berechnen(schirm.width(), schirm.height());
@@ -270,7 +276,9 @@ void studien_fotos(const QString& ziel) {
       fenster.findChild<QSpinBox*>(QStringLiteral("punkteDrehfeld"))->setValue(400);
       fenster.starten();
       while (fenster.laeuft()) warten(50);
-      speichern(fenster, ziel + QStringLiteral("/studie_%1_%2.png").arg(f.name).arg(sprache == 0 ? "de" : "en"));
+      speichern(fenster, ziel + QStringLiteral("/studie_%1_%2.png")
+                                    .arg(f.name)
+                                    .arg(qtext(sprachen[static_cast<std::size_t>(sprache)].kuerzel)));
     }
   }
 }
@@ -406,7 +414,8 @@ int main(int argc, char* argv[]) {
     start.show();
     speichern(start, ziel + QStringLiteral("/start_wahl.png"));
     start.sprache_waehlen(sprache);
-    speichern(start, ziel + QStringLiteral("/start_bedingungen_%1.png").arg(sprache == 0 ? "de" : "en"));
+    speichern(start, ziel + QStringLiteral("/start_bedingungen_%1.png")
+                                .arg(qtext(sprachen[static_cast<std::size_t>(sprache)].kuerzel)));
   }
 
   const Fall faelle[] = {

@@ -398,11 +398,13 @@ TEST(Startdialog, SpracheDesLetztenLaufsIstVorgewaehlt) {
     programm.sitzung.sprache = sprache;
     Startdialog start(programm);
     start.show();
-    auto* vorwahl = start.findChild<QPushButton*>(sprache == 1 ? "sprachwahlKnopf_en" : "sprachwahlKnopf_de");
-    auto* andere = start.findChild<QPushButton*>(sprache == 1 ? "sprachwahlKnopf_de" : "sprachwahlKnopf_en");
-    EXPECT_TRUE(vorwahl->isDefault()) << sprache;
-    EXPECT_FALSE(andere->isDefault()) << sprache;
-    programm.sitzung.sprache = 1 - sprache;
+    for (const int andere : alle_sprachen()) {
+      const auto* knopf = start.findChild<QPushButton*>(QStringLiteral("sprachwahlKnopf_") +
+                                                        qtext(sprachen[static_cast<std::size_t>(andere)].kuerzel));
+      ASSERT_NE(knopf, nullptr) << andere;
+      EXPECT_EQ(knopf->isDefault(), andere == sprache) << sprache << ", button " << andere;
+    }
+    programm.sitzung.sprache = (sprache + 1) % anzahl_sprachen;
     QTest::keyClick(&start, Qt::Key_Return);
     EXPECT_EQ(programm.sitzung.sprache, sprache);
     // On the conditions' page Return accepts them.

@@ -167,7 +167,7 @@ TEST_F(MitAufgezeichnetenAdressen, UeberfensterMeldetNieOk) {
     }));
     EXPECT_EQ(titel, QStringLiteral("Info"));
     EXPECT_EQ(version, QStringLiteral("Version " QUARVEL_VERSION));
-    EXPECT_EQ(hinweis, sprache == 0 ? QStringLiteral("(zum Öffnen anklicken)") : QStringLiteral("(click to visit)"));
+    EXPECT_EQ(hinweis, qtext(tkonst::ueber_anklicken, sprache));
     EXPECT_EQ(adresse, dokumentationsadresse(programm.ordner.programmordner) + "/index.html");
     EXPECT_EQ(geoeffnet, std::vector<QUrl>(2, QUrl(adresse)));
     geoeffnet.clear();
@@ -227,7 +227,8 @@ TEST_F(MitAufgezeichnetenAdressen, BuchfensterVerweise) {
     EXPECT_EQ(titel, qtext(tkonst::info_buch_titel, sprache));
     EXPECT_EQ(flyertext, qtext(tkonst::info_buch_flyer_deutsch, sprache));
     EXPECT_EQ(weitere, qtext(tkonst::info_buch_weitere_informationen, sprache));
-    EXPECT_TRUE(adresse.endsWith(sprache == 0 ? "/buch.html" : "/buche.html")) << adresse.toStdString();
+    EXPECT_TRUE(adresse.endsWith(QLatin1Char('/') + qtext(sprachen[static_cast<std::size_t>(sprache)].buchseite)))
+        << adresse.toStdString();
     EXPECT_TRUE(bilder);
     EXPECT_FALSE(meldung);
     const std::vector<QUrl> erwartet = {

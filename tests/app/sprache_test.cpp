@@ -165,7 +165,7 @@ TEST_F(Sprachwahl, FensterTexteInDerGezeigtenSprache) {
               (QStringList{qtext(tkonst::filter_parameterdatei, s), qtext(tkonst::filter_alle_dateien, s)}));
     EXPECT_EQ(gefragt[1].filter,
               (QStringList{qtext(tkonst::filter_ergebnisdatei, s), qtext(tkonst::filter_alle_dateien, s)}));
-    EXPECT_EQ(gefragt[2].vorschlag, s == 0 ? QStringLiteral("diagramm") : QStringLiteral("diagram"));
+    EXPECT_EQ(gefragt[2].vorschlag, qtext(tkonst::zeichnung_name_diagramm, s));
 
     Wertepaareditor editor(programm);
     Buchfenster buch(programm);

@@ -31,6 +31,7 @@
 #include "massenflussfenster.h"
 #include "parameterformular.h"
 #include "programmzustand.h"
+#include "qtext.h"
 #include "studienfenster.h"
 #include "text/sprachen.h"
 #include "wertepaareditor.h"
@@ -268,7 +269,7 @@ TEST_F(Zeichnungsexport, KontextmenueDerSkizzeUndDerDiagramme) {
       ASSERT_NE(menue, nullptr);
       auto* speichern = menue->findChild<QAction*>(QStringLiteral("SpeichernUnter"));
       ASSERT_NE(speichern, nullptr);
-      EXPECT_EQ(speichern->text(), sprache == 0 ? QStringLiteral("&Speichern unter…") : QStringLiteral("&Save as…"));
+      EXPECT_EQ(speichern->text(), qtext(tkonst::zeichnung_speichern_unter, sprache));
       const fs::path pfad = ordner / (std::string(name) + std::to_string(sprache) + ".svg");
       antworten.push_back(pfad);
       speichern->trigger();
@@ -280,7 +281,7 @@ TEST_F(Zeichnungsexport, KontextmenueDerSkizzeUndDerDiagramme) {
     }
   }
   ASSERT_FALSE(gefragt.empty());
-  EXPECT_EQ(gefragt.back().filter[0], QStringLiteral("PNG image (*.png)"));
+  EXPECT_EQ(gefragt.back().filter[0], qtext(tkonst::zeichnung_filter_png, alle_sprachen().back()));
 
   // From the keyboard: Shift+F10 and the Menu key open the same menu.
   for (const auto& [taste, mod] :

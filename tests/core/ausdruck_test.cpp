@@ -1,5 +1,6 @@
 #include "drawing/ausdruck.h"
 #include "text/sprachen.h"
+#include "text/tkonst.h"
 
 #include <gtest/gtest.h>
 
@@ -574,7 +575,7 @@ TEST(Diagrammseite, KernflusswarnungFettUndSchwarz) {
   for (const int sprache : alle_sprachen()) {
     AufzeichnendeLeinwand l;
     diagrammseite_zeichnen(l, *z, angaben(sprache));
-    const auto w = l.text(sprache == 0 ? "Kernfluss! Berechnung ungültig!" : "Funnel flow! Results not valid!");
+    const auto w = l.text(text(tkonst::meldung_kernfluss, sprache));
     ASSERT_TRUE(w) << sprache;
     EXPECT_EQ(w->x1, 470);
     EXPECT_EQ(w->y1, 1500);

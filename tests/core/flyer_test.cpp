@@ -7,6 +7,7 @@
 #include "aufzeichnung.h"
 #include "drawing/flyer.h"
 #include "text/sprachen.h"
+#include "text/tkonst.h"
 
 namespace quarvel {
 namespace {
@@ -57,7 +58,7 @@ TEST(Flyer, TextBleibtInDenRaendernUndVorDenBildern) {
     // Both pictures were drawn: the stress curves (3 x 1000 slices) and the
     // sketch's walls are there.
     EXPECT_GT(l.nur(Zeichenart::linie).size(), 2000U);
-    EXPECT_TRUE(l.text(sprache == 0 ? "Auslauf" : "outlet").has_value());
+    EXPECT_TRUE(l.text(text(tkonst::position_auslauf, sprache)).has_value());
   }
 }
 
