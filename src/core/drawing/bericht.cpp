@@ -456,7 +456,7 @@ void dichtemodell(Schreiber& s, const Berechnungszustand& z, const Berichtangabe
   constexpr std::array<int, 3> rechts = {0, seite::rand_links + 750, seite::rand_links + 1100};
   const std::array<std::string_view, 3> kopf = {"", "SIGMA [Pa]", "RHOB [kg/m3]"};
   s.tabellenzeile(kopf, rechts, true);
-  const int n = std::clamp(f.anzahl_wertepaare, 0, max_wertepaare);
+  const int n = f.paarzahl();
   for (int i = 1; i <= n; ++i) {
     const auto k = static_cast<std::size_t>(i);
     const std::string nummer = std::to_string(i), sigma = zahl_allgemein(f.werte_sigma[k], tr),

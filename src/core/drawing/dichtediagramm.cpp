@@ -47,7 +47,7 @@ double dichte_gitterschritt(double v) {
 
 std::optional<Diagrammskala> dichtediagramm_zeichnen(Leinwand& l, const Dichteanpassung& a, const Rechteck& ziel,
                                                      const Schrift& schrift, bool mit_kurve) {
-  const int n = std::min(a.anzahl_wertepaare, max_wertepaare);
+  const int n = a.paarzahl();
   if (n < 2) return std::nullopt;
   const double s1 = a.werte_sigma[1];
   const double sn = a.werte_sigma[static_cast<std::size_t>(n)];

@@ -48,8 +48,6 @@ const Paarfeld& spalte(const Arbeitskopie& a, int nr) {
   }
 }
 
-int paare_kopie(const Arbeitskopie& a) { return std::clamp(a.anpassung.anzahl_wertepaare, 0, max_wertepaare); }
-
 }  // namespace
 
 Dichtekurve Dichtekurve::aus_zustand(const Parameter& p) {
@@ -99,7 +97,7 @@ double rhob_sigma(const Parameter& p, double sigma) { return Dichtekurve::aus_zu
 double rhob_sigma_kopie(const Arbeitskopie& a, double sigma) { return Dichtekurve::aus_anpassung(a.anpassung)(sigma); }
 
 bool regression(Arbeitskopie& a, int spalte_a, int spalte_b) {
-  const int n = paare_kopie(a);
+  const int n = a.anpassung.paarzahl();
   const Paarfeld& xa = spalte(a, spalte_a);
   const Paarfeld& yb = spalte(a, spalte_b);
   int j = 0;
@@ -141,7 +139,7 @@ bool regression(Arbeitskopie& a, int spalte_a, int spalte_b) {
 }
 
 std::optional<double> bestimmtheitsmass(const Dichteanpassung& a) {
-  const int n = std::clamp(a.anzahl_wertepaare, 0, max_wertepaare);
+  const int n = a.paarzahl();
   if (n < 2) return std::nullopt;
   double mittel = 0.0;
   const Paarfeld& sigma = a.werte_sigma;
@@ -161,7 +159,7 @@ std::optional<double> bestimmtheitsmass(const Dichteanpassung& a) {
 }
 
 Anpassung anpassung_berechnen(Arbeitskopie& a) {
-  const int n = paare_kopie(a);
+  const int n = a.anpassung.paarzahl();
   if (n < 2) return Anpassung::zu_wenige_paare;
   Dichteanpassung& f = a.anpassung;
   for (int k = 1; k <= n; ++k) {

@@ -6,6 +6,7 @@
 // Angles are held in radians (entered, shown and stored in files in degrees).
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <numbers>
@@ -92,6 +93,10 @@ struct Dichteanpassung {
   Paarfeld werte_rhob{};                                        // RHOB [kg/m3]
   double fit_b = 0.0, fit_m = 0.0;                              // RHO0 and RHO1 of the linear and logarithmic curves
   double fit_rhomin = 0.0, fit_rhomax = 0.0, fit_sigma0 = 0.0;  // the exponential curve
+
+  // The pairs in use: the count held within the arrays, whatever a file or
+  // a caller put there.
+  int paarzahl() const { return std::clamp(anzahl_wertepaare, 0, max_wertepaare); }
 
   bool operator==(const Dichteanpassung&) const = default;
 };

@@ -150,9 +150,6 @@ constexpr int fuellzeilen = 21;  // lines holding "1" after the last field; neve
 
 constexpr bool ist_ganzzahl(Art a) { return a != Art::real && a != Art::winkel; }
 
-// The pairs a count names; anything beyond the arrays is never touched.
-int paare(std::int32_t anzahl) { return std::clamp(anzahl, 0, max_wertepaare); }
-
 // ---------------------------------------------------------------- reading
 
 enum class Zahl { ok, ungueltig, nicht_endlich };
@@ -347,7 +344,6 @@ struct Rohsatz {
   std::array<double, bodenzeilen.size()> boden{};
   Paarfeld sigma{}, rhob{};
   Dichtemodell modell = Dichtemodell::angepasst;
-  bool mit_anpassung = false;
   int paare = 0;
   bool stirnwand_fehlt = false;  // the file ends after the filling height
 };
@@ -421,8 +417,7 @@ Dateifehler rohsatz_lesen(std::string_view inhalt, const std::string& datei, Roh
   std::size_t gelesen = 0;
   if (Dateifehler e = zeilen_lesen(l, kopfzeilen, r.kopf, gelesen); !e.ok()) return e;
   r.modell = dichtemodell_aus(r.kopf[1] == 1.0, r.kopf[2] == 1.0);
-  r.mit_anpassung = r.modell == Dichtemodell::angepasst;
-  if (r.mit_anpassung) {
+  if (r.modell == Dichtemodell::angepasst) {
     if (Dateifehler e = zeilen_lesen(l, anpassungszeilen, r.anpassung, gelesen); !e.ok()) return e;
     r.paare = std::max(0, static_cast<int>(r.anpassung[1]));
     if (Dateifehler e = paare_lesen(l, r); !e.ok()) return e;
@@ -456,7 +451,7 @@ void uebernehmen(Z& z, const Rohsatz& r) {
   uebernehmen(z, kopfzeilen, r.kopf);
   z.dichtemodell = r.modell;
   z.rho_lin = 0.0;  // not stored in the file; the density function has no linear term
-  if (r.mit_anpassung) {
+  if (r.modell == Dichtemodell::angepasst) {
     uebernehmen(z.anpassung, anpassungszeilen, r.anpassung);
     // The slots behind the last pair are 0, as every user of the pairs expects.
     z.anpassung.werte_sigma = r.sigma;
@@ -502,7 +497,7 @@ void zeilen_schreiben(Schreiber& s, const R& z, const std::array<Feld<R>, N>& fe
   for (const Feld<R>& f : felder) {
     switch (f.art) {
       case Art::schichtzahl: s.ganz(z.*f.ganz); break;
-      case Art::paarzahl: s.ganz(paare(z.*f.ganz)); break;
+      case Art::paarzahl: s.ganz(std::clamp(z.*f.ganz, 0, max_wertepaare)); break;
       case Art::code:
       case Art::code_byte:
       case Art::dichteflag: s.ganz(f.code_holen(z)); break;
@@ -522,7 +517,7 @@ Schreiber schreiben(const Z& z) {
   if (z.dichtemodell == Dichtemodell::angepasst) {
     const Dichteanpassung& a = z.anpassung;
     zeilen_schreiben(s, a, anpassungszeilen);
-    for (int i = 1; i <= paare(a.anzahl_wertepaare); ++i) {
+    for (int i = 1; i <= a.paarzahl(); ++i) {
       const auto k = static_cast<std::size_t>(i);
       if (!s.real(a.werte_sigma[k])) s.nicht_endlich_merken(s.zeile, paarname(i, "SIGMA"));
       if (!s.real(a.werte_rhob[k])) s.nicht_endlich_merken(s.zeile, paarname(i, "RHOB"));
