@@ -36,8 +36,7 @@ Buchfenster::Buchfenster(Programmzustand& programm, QWidget* parent)
       beispiel_(std::make_unique<Berechnungszustand>()),
       skizze_(ui_->skizzeBild),
       diagramm_(ui_->diagrammBild),
-      flyer_links_(ui_->flyerDeutschVerweis),
-      flyer_rechts_(ui_->flyerEnglischVerweis),
+      flyer_beschriftung_(ui_->flyerBeschriftung),
       weitere_(ui_->weitereInformationenBeschriftung),
       adresse_(ui_->adresseVerweis),
       schliessen_(ui_->schliessenKnopf) {
@@ -50,6 +49,23 @@ Buchfenster::Buchfenster(Programmzustand& programm, QWidget* parent)
   ui_->bilder->setHorizontalSpacing(s.skaliert(ui_->bilder->horizontalSpacing()));
   ui_->bilder->setVerticalSpacing(s.skaliert(ui_->bilder->verticalSpacing()));
   groessen_skalieren(s, {skizze_, diagramm_, schliessen_});
+  for (const int sprache : alle_sprachen()) {
+    const Sprache& l = sprachen[static_cast<std::size_t>(sprache)];
+    auto* verweis = new Verweis(this);
+    verweis->setObjectName(QStringLiteral("flyerVerweis_") + qtext(l.kuerzel));
+    verweis->setText(qtext(l.name));
+    // Before the stretch that closes the row.
+    ui_->flyerzeile->insertWidget(ui_->flyerzeile->count() - 1, verweis);
+    connect(verweis, &Verweis::angeklickt, this, [this, datei = l.flyer] { flyer_oeffnen(datei); });
+    flyer_verweise_.push_back(verweis);
+  }
+  abstaende_skalieren(s, {ui_->flyerzeile});
+  // Tab follows the reading order: the flyers, the address, Close.
+  QWidget* vorher = flyer_verweise_.back();
+  for (QWidget* w : std::initializer_list<QWidget*>{adresse_, schliessen_}) {
+    setTabOrder(vorher, w);
+    vorher = w;
+  }
   // A long address is cut off in a narrow window rather than widening it;
   // its hint shows it whole.
   adresse_->setMinimumWidth(s.skaliert(120));
@@ -60,8 +76,6 @@ Buchfenster::Buchfenster(Programmzustand& programm, QWidget* parent)
   beispiel_berechnen(*beispiel_);
   texte_setzen();
 
-  connect(flyer_links_, &Verweis::angeklickt, this, [this] { flyer_oeffnen(sprachen[0].flyer); });
-  connect(flyer_rechts_, &Verweis::angeklickt, this, [this] { flyer_oeffnen(sprachen[1].flyer); });
   connect(adresse_, &Verweis::angeklickt, this, &Buchfenster::literatur_oeffnen);
   connect(schliessen_, &QPushButton::clicked, this, &QDialog::accept);
   schliessen_->setFocus();
@@ -73,8 +87,12 @@ Buchfenster::~Buchfenster() = default;
 void Buchfenster::texte_setzen() {
   const int sprache = programm_.sitzung.sprache;
   setWindowTitle(qtext(tkonst::info_buch_titel, sprache));
-  flyer_links_->setText(qtext(tkonst::info_buch_flyer_deutsch, sprache));
-  flyer_rechts_->setText(qtext(tkonst::info_buch_flyer_englisch, sprache));
+  flyer_beschriftung_->setText(qtext(tkonst::info_buch_flyer, sprache));
+  for (std::size_t i = 0; i < flyer_verweise_.size(); ++i) {
+    // A screen reader hears what the link does, not just a language's name.
+    flyer_verweise_[i]->setAccessibleName(flyer_beschriftung_->text() + QLatin1Char(' ') + flyer_verweise_[i]->text());
+    flyer_verweise_[i]->setToolTip(pfad_text(programm_.ordner.flyerordner) + qtext(sprachen[i].flyer));
+  }
   weitere_->setText(qtext(tkonst::info_buch_weitere_informationen, sprache));
   schliessen_->setText(qtext(tkonst::buch_schliessen, sprache));
   // The page itself, as the about box shows its own: the link says where it

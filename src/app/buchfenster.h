@@ -1,7 +1,7 @@
 // The book window: the program's example (the default parameter set,
 // calculated when the window opens) as a silo sketch and a stress diagram,
-// drawn by the program's own drawing code; under each picture a link to one
-// of the two PDF flyers; the address of the documentation, whose click opens
+// drawn by the program's own drawing code; below them a link to the PDF flyer
+// of each language; the address of the documentation, whose click opens
 // the literature page of the current language.
 #pragma once
 
@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "display/fenstermasse.h"
 #include "programmzustand.h"
@@ -46,8 +47,10 @@ class Buchfenster : public QDialog {
   const std::unique_ptr<Berechnungszustand> beispiel_;
   Zeichenflaeche* const skizze_;
   Zeichenflaeche* const diagramm_;
-  Verweis* const flyer_links_;
-  Verweis* const flyer_rechts_;
+  QLabel* const flyer_beschriftung_;
+  // One link per language, in the list's order, named in its own language;
+  // the object names end in the language's code: flyerVerweis_de.
+  std::vector<Verweis*> flyer_verweise_;
   QLabel* const weitere_;
   Verweis* const adresse_;
   QPushButton* const schliessen_;

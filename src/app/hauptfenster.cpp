@@ -52,13 +52,23 @@ namespace quarvel {
 
 namespace {
 
-// Widest of the texts in both languages, in the widget's font, with room for
-// the frame of an edit field.
-int breite_fuer(const QWidget* w, std::initializer_list<QString> texte) {
+// Widest of the texts, in the widget's font, with room for the frame of an
+// edit field.
+int breite_fuer(const QWidget* w, const QStringList& texte) {
   const QFontMetrics fm(w->font());
   int breite = 0;
   for (const QString& t : texte) breite = std::max(breite, fm.horizontalAdvance(t));
   return breite + fm.averageCharWidth() + 8;
+}
+
+// The entries in every language: a field sized for them keeps its place when
+// the language changes.
+QStringList in_allen_sprachen(std::initializer_list<const Text*> eintraege) {
+  QStringList r;
+  for (const int sprache : alle_sprachen()) {
+    for (const Text* e : eintraege) r << qtext(*e, sprache);
+  }
+  return r;
 }
 
 }  // namespace
@@ -266,26 +276,23 @@ void Hauptfenster::an_bildschirm_anpassen() {
   // The pop-ups are windows of their own, to which no font propagates.
   for (QMenu* m : menuBar()->findChildren<QMenu*>()) m->setFont(schrift);
 
-  texte_setzen();  // the widths below depend on the texts of both languages
-  zustand_feld_->setMinimumWidth(
-      breite_fuer(zustand_feld_, {qtext(tkonst::status_fuellzustand, 0), qtext(tkonst::status_entleerungszustand, 0),
-                                  qtext(tkonst::status_fuellzustand, 1), qtext(tkonst::status_entleerungszustand, 1)}));
+  texte_setzen();
+  zustand_feld_->setMinimumWidth(breite_fuer(
+      zustand_feld_, in_allen_sprachen({&tkonst::status_fuellzustand, &tkonst::status_entleerungszustand})));
   const QString zahl = QStringLiteral("-99999999");
   fuellmenge_feld_->setMinimumWidth(breite_fuer(fuellmenge_feld_, {zahl + ".99"}));
   auslaufspannung_feld_->setMinimumWidth(breite_fuer(auslaufspannung_feld_, {zahl}));
-  const int meldungsbreite = breite_fuer(
-      meldung1_feld_, {qtext(tkonst::meldung_messbereich, 0), qtext(tkonst::meldung_messbereich, 1),
-                       qtext(tkonst::meldung_kernfluss, 0), qtext(tkonst::meldung_kernfluss, 1),
-                       qtext(tkonst::meldung_ungueltig, 0), qtext(tkonst::meldung_ungueltig, 1),
-                       qtext(tkonst::meldung_schichten_instabil, 0), qtext(tkonst::meldung_schichten_instabil, 1),
-                       qtext(tkonst::meldung_negativ, 0), qtext(tkonst::meldung_negativ, 1),
-                       qtext(tkonst::meldung_dichte_unmoeglich, 0), qtext(tkonst::meldung_dichte_unmoeglich, 1)});
+  const int meldungsbreite =
+      breite_fuer(meldung1_feld_, in_allen_sprachen({&tkonst::meldung_messbereich, &tkonst::meldung_kernfluss,
+                                                     &tkonst::meldung_ungueltig, &tkonst::meldung_schichten_instabil,
+                                                     &tkonst::meldung_negativ, &tkonst::meldung_dichte_unmoeglich}));
   meldung1_feld_->setMinimumWidth(meldungsbreite);
   meldung2_feld_->setMinimumWidth(meldungsbreite);
-  // The position column fits the longest labels of both languages.
-  spaltenbreiten_[0] =
-      breite_fuer(ergebnis_tabelle_, {qtext(tkonst::position_ok_fuellung, 0), qtext(tkonst::position_ok_fuellung, 1),
-                                      qtext(tkonst::position_uk_trichter, 0), qtext(tkonst::position_uk_schaft, 1)});
+  // The position column fits every label the table can show.
+  spaltenbreiten_[0] = breite_fuer(
+      ergebnis_tabelle_,
+      in_allen_sprachen({&tkonst::position_ok_fuellung, &tkonst::position_uk_kegel, &tkonst::position_uk_schaft,
+                         &tkonst::position_uk_trichter, &tkonst::position_auslauf}));
   for (std::size_t k = 0; k < anzahl_ergebnisspalten; ++k) {
     spaltenbreiten_[k + 1] = breite_fuer(ergebnis_tabelle_, {qtext(ergebnisspalten[k].muster)});
   }

@@ -208,35 +208,51 @@ TEST_F(MitAufgezeichnetenAdressen, BuchfensterVerweise) {
     programm.sitzung.sprache = sprache;
     geoeffnet.clear();
     QString adresse, flyertext, weitere;
+    QStringList flyernamen, tabfolge;
     bool bilder = false, meldung = false;
     EXPECT_TRUE(zeigen_und(Infoseite::buch, [&](QDialog& d) {
       adresse = d.findChild<QLabel*>("adresseVerweis")->text();
-      flyertext = d.findChild<QLabel*>("flyerDeutschVerweis")->text();
-      EXPECT_EQ(d.findChild<QLabel*>("flyerEnglischVerweis")->text(), qtext(tkonst::info_buch_flyer_englisch, sprache));
+      flyertext = d.findChild<QLabel*>("flyerBeschriftung")->text();
       weitere = d.findChild<QLabel*>("weitereInformationenBeschriftung")->text();
       bilder = !d.findChild<Zeichenflaeche*>("skizzeBild")->bild().isNull() &&
                !d.findChild<Zeichenflaeche*>("diagrammBild")->bild().isNull();
-      for (const char* name : {"adresseVerweis", "flyerDeutschVerweis", "flyerEnglischVerweis"}) {
-        QTest::mouseClick(d.findChild<Verweis*>(name), Qt::LeftButton);
+      QTest::mouseClick(d.findChild<Verweis*>("adresseVerweis"), Qt::LeftButton);
+      for (const Sprache& l : sprachen) {
+        auto* verweis = d.findChild<Verweis*>(QStringLiteral("flyerVerweis_") + qtext(l.kuerzel));
+        flyernamen << verweis->text();
+        QTest::mouseClick(verweis, Qt::LeftButton);
       }
       QTest::qWait(50);
       meldung = meldung_offen();
+      // Tab from the first flyer link passes every link, then the address
+      // and Close.
+      QWidget* w = d.findChild<Verweis*>(QStringLiteral("flyerVerweis_") + qtext(sprachen[0].kuerzel));
+      for (std::size_t i = 0; i < sprachen.size() + 2; ++i, w = w->nextInFocusChain()) {
+        while (w->focusPolicy() == Qt::NoFocus) w = w->nextInFocusChain();
+        tabfolge << w->objectName();
+      }
       EXPECT_TRUE(d.findChild<QPushButton*>("schliessenKnopf")->isDefault());
       taste(d, Qt::Key_Return);
     }));
     EXPECT_EQ(titel, qtext(tkonst::info_buch_titel, sprache));
-    EXPECT_EQ(flyertext, qtext(tkonst::info_buch_flyer_deutsch, sprache));
+    EXPECT_EQ(flyertext, qtext(tkonst::info_buch_flyer, sprache));
     EXPECT_EQ(weitere, qtext(tkonst::info_buch_weitere_informationen, sprache));
     EXPECT_TRUE(adresse.endsWith(QLatin1Char('/') + qtext(sprachen[static_cast<std::size_t>(sprache)].buchseite)))
         << adresse.toStdString();
     EXPECT_TRUE(bilder);
     EXPECT_FALSE(meldung);
-    const std::vector<QUrl> erwartet = {
-        QUrl(adresse),
-        QUrl::fromLocalFile("/nirgends/Quarvel/Flyer/FlyerQuarvelPulver.pdf"),
-        QUrl::fromLocalFile("/nirgends/Quarvel/Flyer/FlyerQuarvelPowders.pdf"),
-    };
+    std::vector<QUrl> erwartet = {QUrl(adresse)};
+    QStringList namen, folge;
+    for (const Sprache& l : sprachen) {
+      erwartet.push_back(QUrl::fromLocalFile("/nirgends/Quarvel/Flyer/" + qtext(l.flyer)));
+      namen << qtext(l.name);
+      folge << QStringLiteral("flyerVerweis_") + qtext(l.kuerzel);
+    }
     EXPECT_EQ(geoeffnet, erwartet);
+    // Each flyer is named in its own language, whatever the window's.
+    EXPECT_EQ(flyernamen, namen);
+    EXPECT_EQ(tabfolge, folge << "adresseVerweis"
+                              << "schliessenKnopf");
   }
   EXPECT_FALSE(zeigen_und(Infoseite::buch, [&](QDialog& d) { taste(d, Qt::Key_Escape); }));
 
@@ -253,7 +269,7 @@ TEST_F(MitAufgezeichnetenAdressen, BuchfensterVerweise) {
         }
       }
     });
-    QTest::mouseClick(d.findChild<Verweis*>("flyerDeutschVerweis"), Qt::LeftButton);
+    QTest::mouseClick(d.findChild<Verweis*>("flyerVerweis_de"), Qt::LeftButton);
     taste(d, Qt::Key_Return);
   });
   EXPECT_EQ(meldungstext, QStringLiteral("No program could open /nirgends/Quarvel/Flyer/FlyerQuarvelPulver.pdf."));

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <fstream>
 #include <map>
@@ -59,9 +61,22 @@ TEST(Katalog, DeutschUndEnglischWieVorher) {
     EXPECT_EQ(punkt, stand.at(name).en);
     ++verglichen;
   }
+  // The book's two flyer sentences gave way to one label and a link per
+  // language, named in that language: a third language needs no sentence.
+  for (const char* ersetzt : {"info_buch_flyer_deutsch", "info_buch_flyer_englisch"}) {
+    EXPECT_FALSE(std::ranges::any_of(tkonst::alle, [&](const Text* e) { return e->name == ersetzt; }));
+    verglichen += static_cast<int>(stand.count(ersetzt));
+  }
+  // The density editor's warning was German in the English window too.
+  const std::string englisch_geworden = "dichte_meldung_rhob_zu_klein";
+  EXPECT_EQ(text(tkonst::dichte_meldung_rhob_zu_klein, 0), stand.at(englisch_geworden).de);
+  EXPECT_EQ(stand.at(englisch_geworden).en, stand.at(englisch_geworden).de);
+  EXPECT_EQ(text(tkonst::dichte_meldung_rhob_zu_klein, 1),
+            "Negative or too small values of RHOB at small stresses SIGMA.");
+  ++verglichen;
   for (const Text* e : tkonst::alle) {
     const auto alt = stand.find(std::string(e->name));
-    if (alt == stand.end()) continue;  // a text added since
+    if (alt == stand.end() || alt->first == englisch_geworden) continue;  // a text added or mended since
     EXPECT_EQ(text(*e, 0), lf(alt->second.de)) << e->name;
     EXPECT_EQ(text(*e, 1), lf(alt->second.en)) << e->name;
     ++verglichen;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <initializer_list>
@@ -617,14 +616,8 @@ Befund befund(Meldung code, Formularfeld feld, const Formulareintraege& e, int s
     if (!(m.d > 0.0)) return groesser_null(Formularfeld::durchmesser);
     if (m.trichter && !(m.t > 0.0)) return winkelbereich();
     if (m.trichter && !(m.d - m.a > 0.0)) {
-      // Mid-sentence an English field name is a common noun ("diameter or
-      // width"); a German noun keeps its capital.
-      std::string zweiter(name(Formularfeld::durchmesser));
-      if (sprache == 1 && zweiter.size() > 1 && std::islower(static_cast<unsigned char>(zweiter[1]))) {
-        zweiter[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(zweiter[0])));
-      }
       return regel(Formularfeld::auslauf, tkonst::regel_kleiner_als,
-                   {name(Formularfeld::auslauf), zweiter, zahl(m.d, "m")});
+                   {name(Formularfeld::auslauf), text(tkonst::regel_durchmesser_im_satz, sprache), zahl(m.d, "m")});
     }
     if (m.trichter && !(m.d / (2.0 * m.t) <= 1e6 * m.d)) {
       // The hopper's apex lies a million diameters away: tan theta below 5e-7.

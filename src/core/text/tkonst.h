@@ -379,8 +379,8 @@ inline constexpr Text info_vorgabewerte_schuettgut_titel{"info_vorgabewerte_schu
 inline constexpr Text info_vorgabewerte_silo_titel{"info_vorgabewerte_silo_titel", "Silo parameters"};
 inline constexpr Text info_daten_titel{"info_daten_titel", "Data input and output"};
 inline constexpr Text info_buch_titel{"info_buch_titel", "Book"};
-inline constexpr Text info_buch_flyer_deutsch{"info_buch_flyer_deutsch", "Click to open the German flyer (PDF)."};
-inline constexpr Text info_buch_flyer_englisch{"info_buch_flyer_englisch", "Click to open the English flyer (PDF)."};
+// Before one link per flyer, each named in its own language: Deutsch, English, ...
+inline constexpr Text info_buch_flyer{"info_buch_flyer", "Open the flyer (PDF):"};
 // %1: the file or address no program could open.
 inline constexpr Text verweis_nicht_geoeffnet{"verweis_nicht_geoeffnet", "No program could open %1."};
 inline constexpr Text info_buch_weitere_informationen{"info_buch_weitere_informationen", "More information:"};
@@ -459,6 +459,9 @@ inline constexpr Text regel_mindestens{"regel_mindestens", "%1 must be at least 
 inline constexpr Text regel_nicht_negativ{"regel_nicht_negativ", "%1 must not be negative."};
 // %1 outlet, %2 diameter or width, %3 its value.
 inline constexpr Text regel_kleiner_als{"regel_kleiner_als", "%1 must be less than %2 (%3)."};
+// The diameter field named mid-sentence, as %2 above: English and Spanish write
+// it in lower case there, German keeps the noun's capital.
+inline constexpr Text regel_durchmesser_im_satz{"regel_durchmesser_im_satz", "diameter or width"};
 // %1 the least filling height, %2 the silo height.
 inline constexpr Text regel_fuellhoehe{"regel_fuellhoehe",
                                        "Filling height above the silo height: %1 to %2 are allowed."};
@@ -535,8 +538,8 @@ inline constexpr Text dichte_hinweis_anpassung{"dichte_hinweis_anpassung", "Chec
 inline constexpr Text dichte_hinweis_testen{"dichte_hinweis_testen", "Shows the current fit"};
 // Caption of the editor's message boxes.
 inline constexpr Text dichte_problem{"dichte_problem", "PROBLEM"};
-inline constexpr Text dichte_meldung_rhob_zu_klein{
-    "dichte_meldung_rhob_zu_klein", "Negative oder zu kleine Werte für RHOB bei kleinen Spannungen SIGMA."};
+inline constexpr Text dichte_meldung_rhob_zu_klein{"dichte_meldung_rhob_zu_klein",
+                                                   "Negative or too small values of RHOB at small stresses SIGMA."};
 // Why no curve could be fitted to the pairs in the grid.
 inline constexpr Text dichte_meldung_zu_wenige_paare{"dichte_meldung_zu_wenige_paare",
                                                      "Enter at least two pairs with SIGMA and RHOB greater than zero."};
@@ -748,7 +751,7 @@ inline constexpr const Text* alle[] = {
     &start_nutzungsbedingungen, &start_zustimmen,
     &info_schuettgutkennwerte_titel, &info_schuettgutkennwerte_kopf, &info_was_berechnet_titel, &info_methoden_titel,
     &info_vorgabewerte_schuettgut_titel, &info_vorgabewerte_silo_titel, &info_daten_titel, &info_buch_titel,
-    &info_buch_flyer_deutsch, &info_buch_flyer_englisch, &verweis_nicht_geoeffnet,
+    &info_buch_flyer, &verweis_nicht_geoeffnet,
     &info_buch_weitere_informationen,
     &massenfluss_titel, &massenfluss_kegeltrichter, &massenfluss_keiltrichter, &massenfluss_massenfluss,
     &massenfluss_kernfluss, &massenfluss_achse_theta, &massenfluss_achse_phix, &massenfluss_bei, &massenfluss_bis,
@@ -757,7 +760,7 @@ inline constexpr const Text* alle[] = {
     &massenfluss_bereich, &massenfluss_schliessen, &ueber_anklicken,
     &meldung_3, &meldung_6, &meldung_9, &meldung_10, &meldung_13, &meldung_20, &meldung_21,
     &meldung_22, &meldung_22_feld, &regel_zwischen, &regel_ueber_hoechstens, &regel_groesser, &regel_mindestens,
-    &regel_nicht_negativ, &regel_kleiner_als, &regel_fuellhoehe, &regel_kegel, &regel_schaft_leer,
+    &regel_nicht_negativ, &regel_kleiner_als, &regel_durchmesser_im_satz, &regel_fuellhoehe, &regel_kegel, &regel_schaft_leer,
     &regel_kein_abschnitt, &regel_silohoehe, &regel_phix_phie, &regel_rhomax,
     &start_bedingungen, &info_schuettgutkennwerte_text, &info_was_berechnet_text, &info_methoden_text,
     &info_vorgabewerte_schuettgut_text, &info_vorgabewerte_silo_text, &info_daten_text,
