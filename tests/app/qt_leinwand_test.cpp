@@ -4,12 +4,17 @@
 
 #include <QColor>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 
 #include <utility>
 
+#include "drawing/schriftmass.h"
 #include "qt_leinwand.h"
+#include "text/katalog.h"
+#include "text/sprachen.h"
+#include "text/tkonst.h"
 
 namespace quarvel {
 namespace {
@@ -80,6 +85,31 @@ TEST(Schriften, WindowsSchriftOderIhrZwilling) {
     EXPECT_EQ(QtLeinwand::schrift(Schrift{name, 12}).family(), erwartet) << name;
   }
   EXPECT_EQ(QtLeinwand::schrift(Schrift{"DejaVu Sans", 12}).family(), QStringLiteral("DejaVu Sans"));
+}
+
+// The report breaks its labels by the font's metric widths, taken without a
+// font: they match the face the report is drawn in, for every line of every
+// text in every language, normal and bold. Kerning only narrows a line, so
+// the metric may be a little wide, never narrow.
+TEST(Schriften, MetrischeBreitenWieDieSchrift) {
+  for (const bool fett : {false, true}) {
+    QFont f = QtLeinwand::schrift(Schrift{"Arial", 1000});
+    f.setPixelSize(1000);
+    f.setBold(fett);
+    f.setKerning(false);
+    const QFontMetricsF fm(f);
+    for (const int sprache : alle_sprachen()) {
+      for (const Text* e : tkonst::alle) {
+        for (const QString& zeile : QString::fromUtf8(text(*e, sprache)).split(QLatin1Char('\n'))) {
+          const std::string z = zeile.toStdString();
+          const double echt = fm.horizontalAdvance(zeile);
+          const int metrisch = arial_textbreite(z, 1000, fett);
+          EXPECT_GE(metrisch, echt * 0.999 - 1.0) << e->name << " " << z;
+          EXPECT_LE(metrisch, echt * 1.01 + 1.0) << e->name << " " << z;
+        }
+      }
+    }
+  }
 }
 
 }  // namespace

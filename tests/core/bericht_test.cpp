@@ -6,10 +6,12 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "aufzeichnung.h"
 #include "drawing/bericht.h"
+#include "drawing/schriftmass.h"
 #include "engine/dichte.h"
 #include "engine/spannungen.h"
 #include "engine/zustandswechsel.h"
@@ -217,6 +219,56 @@ TEST(BerichtBeideZustaende, DiagrammMitDemAnderenZustand) {
     gestrichelt = gestrichelt || l.stift.art == Linienart::gestrichelt;
   }
   EXPECT_TRUE(gestrichelt);
+}
+
+// In every language no text of the report runs into the next one on its
+// line, measured in the report font's real widths (the recording canvas
+// measures on the wide side). Long labels break between words instead, and
+// the page count stays right.
+TEST(BerichtJedeSprache, KeinTextLaeuftInDenNaechsten) {
+  for (const int sprache : alle_sprachen()) {
+    for (void (*anpassen)(Berechnungszustand&) : {vorgabe, kegel_entleeren, ohne_stirnwandwinkel, angepasst}) {
+      const auto z = testhilfe::berechnet(anpassen);
+      Berichtangaben a;
+      a.version = "9.8.7";
+      a.parameterdatei = "/daten/silo.par";
+      a.sprache = sprache;
+      a.dezimaltrenner = bericht_dezimaltrenner(sprache);
+      Seiten seiten;
+      const int n = bericht_zeichnen(seiten, *z, a);
+      ASSERT_EQ(n, static_cast<int>(seiten.seiten.size()));
+      // Page 1, the inputs and results beside their labels; the others hold
+      // tables and drawings with positions of their own.
+      auto texte = seiten.seiten[0]->nur(Zeichenart::text);
+      std::ranges::sort(
+          texte, [](const Zeichnung& l, const Zeichnung& r) { return std::tie(l.y1, l.x1) < std::tie(r.y1, r.x1); });
+      for (std::size_t i = 0; i + 1 < texte.size(); ++i) {
+        const Zeichnung& t = texte[i];
+        const Zeichnung& naechster = texte[i + 1];
+        if (naechster.y1 != t.y1) continue;
+        EXPECT_LE(t.x1 + arial_textbreite(t.text, t.schrift.hoehe, t.schrift.fett), naechster.x1)
+            << sprachen[static_cast<std::size_t>(sprache)].kuerzel << ": \"" << t.text << "\" / \"" << naechster.text
+            << "\"";
+      }
+    }
+  }
+}
+
+// The metric widths of a few texts: the tables hold the font's advances, a
+// Latin-1 letter takes its base's, and broken UTF-8 neither crashes nor
+// stops the count.
+TEST(Schriftmass, BreitenDerSchrift) {
+  EXPECT_EQ(arial_textbreite("", 35), 0);
+  EXPECT_EQ(arial_textbreite("Wi", 1000), 944 + 222);
+  EXPECT_EQ(arial_textbreite("Wi", 1000, true), 944 + 278);
+  EXPECT_EQ(arial_textbreite("\u00D3n", 1000), arial_textbreite("On", 1000));  // Ón
+  EXPECT_EQ(arial_textbreite("\u00ED", 1000), 278);                            // í is wider than i
+  EXPECT_EQ(arial_textbreite("10\u00B0", 100), 152);                           // 10°: 1512/10, rounded up
+  EXPECT_GT(arial_textbreite("\xC3", 1000), 0);                                // a sequence cut short
+  EXPECT_EQ(arial_textbreite("a\xFF"
+                             "b",
+                             1000),
+            556 + 667 + 556);
 }
 
 }  // namespace

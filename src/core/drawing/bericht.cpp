@@ -17,6 +17,7 @@
 #include "engine/dichte.h"
 #include "engine/trichter.h"
 #include "files/ergebnisdatei.h"
+#include "schriftmass.h"
 #include "siloskizze.h"
 #include "text/rechenfehlertext.h"
 #include "text/tkonst.h"
@@ -34,6 +35,7 @@ constexpr int schrift_titel = 80;     // the report's title
 constexpr int zeilenabstand = 46;     // body lines
 constexpr int spalte_wert = 900;      // values of the label/value lines
 constexpr int spalte_einheit = 1350;  // their units
+constexpr int spaltenluecke = 20;     // the least room between a label and its value
 constexpr int fuss_oben = seite::hoehe - seite::rand_unten + 60;
 constexpr int textbreite = seite::breite - seite::rand_links - seite::rand_rechts;
 
@@ -100,12 +102,11 @@ std::pair<std::string, bool> gueltigkeitssatz(const Berechnungszustand& z, int s
   return {grund, false};
 }
 
-// Words of a text on lines no wider than `breite`, measured with a fixed
-// estimate on the wide side of Arial (0.6 of the height per character): both
-// passes must break alike, whatever the canvas measures, or they would count
-// different pages.
-std::vector<std::string> umbrechen(std::string_view text, int hoehe, int breite) {
-  const auto geschaetzt = [hoehe](std::size_t zeichen) { return static_cast<int>(zeichen) * hoehe * 60 / 100; };
+// Words of a text on lines no wider than `breite` as `messen` measures them.
+// The measure never asks the canvas: both passes must break alike, whatever
+// the canvas measures, or they would count different pages.
+template <class Messen>
+std::vector<std::string> umbrechen(std::string_view text, int breite, const Messen& messen) {
   std::vector<std::string> zeilen;
   std::string zeile;
   std::size_t i = 0;
@@ -114,7 +115,7 @@ std::vector<std::string> umbrechen(std::string_view text, int hoehe, int breite)
     const std::size_t ende = std::min(text.find(' ', i), text.size());
     if (ende == i) break;
     const std::string_view wort = text.substr(i, ende - i);
-    if (!zeile.empty() && geschaetzt(zeile.size() + 1 + wort.size()) > breite) {
+    if (!zeile.empty() && messen(zeile + ' ' + std::string(wort)) > breite) {
       zeilen.push_back(zeile);
       zeile.clear();
     }
@@ -125,6 +126,10 @@ std::vector<std::string> umbrechen(std::string_view text, int hoehe, int breite)
   if (!zeile.empty()) zeilen.push_back(zeile);
   return zeilen;
 }
+
+// The paragraphs' measure: 0.6 of the height per byte, on the wide side of
+// Arial, which leaves their right edge ragged well inside the margin.
+int grob_geschaetzt(std::string_view zeile) { return static_cast<int>(zeile.size()) * schrift_text * 60 / 100; }
 
 // Lays the report out from the top of a page down, starting a new page where
 // the next block would run into the bottom margin.
@@ -181,23 +186,11 @@ class Schreiber {
   }
 
   // A group of the form whose one value stands beside its title.
-  void gruppe(std::string_view titel, std::string_view wert) {
-    platz(zeilenabstand);
-    l_->schrift_setzen(schrift(schrift_text, true));
-    l_->text_aus(seite::rand_links, y_, titel, Texthintergrund::durchsichtig);
-    l_->schrift_setzen(schrift(schrift_text));
-    l_->text_aus(spalte_wert, y_, wert, Texthintergrund::durchsichtig);
-    y_ += zeilenabstand;
-  }
+  void gruppe(std::string_view titel, std::string_view wert) { beschriftet(seite::rand_links, titel, true, wert, {}); }
 
   // Label, value and unit in three columns.
   void wert(std::string_view name, std::string_view wert, std::string_view einheit = {}) {
-    platz(zeilenabstand);
-    l_->schrift_setzen(schrift(schrift_text));
-    l_->text_aus(seite::rand_links + 40, y_, name, Texthintergrund::durchsichtig);
-    l_->text_aus(spalte_wert, y_, wert, Texthintergrund::durchsichtig);
-    if (!einheit.empty()) l_->text_aus(spalte_einheit, y_, einheit, Texthintergrund::durchsichtig);
-    y_ += zeilenabstand;
+    beschriftet(seite::rand_links + 40, name, false, wert, einheit);
   }
 
   // A label that carries its unit in brackets ("Silohöhe [m]"): the unit
@@ -207,8 +200,27 @@ class Schreiber {
     this->wert(name, wert, einheit);
   }
 
+  // A label that would run into the value column breaks between its words;
+  // the value and unit stand on its first line. The width comes from the
+  // font's metrics, not the canvas, so that the counting pass breaks alike.
+  void beschriftet(int x, std::string_view name, bool fett, std::string_view wert, std::string_view einheit) {
+    const int raum = spalte_wert - spaltenluecke - x;
+    const auto breite = [fett](std::string_view t) { return arial_textbreite(t, schrift_text, fett); };
+    const std::vector<std::string> zeilen =
+        breite(name) <= raum ? std::vector<std::string>{std::string(name)} : umbrechen(name, raum, breite);
+    platz(zeilenabstand * static_cast<int>(zeilen.size()));
+    l_->schrift_setzen(schrift(schrift_text, fett));
+    for (std::size_t i = 0; i < zeilen.size(); ++i) {
+      l_->text_aus(x, y_ + zeilenabstand * static_cast<int>(i), zeilen[i], Texthintergrund::durchsichtig);
+    }
+    l_->schrift_setzen(schrift(schrift_text));
+    l_->text_aus(spalte_wert, y_, wert, Texthintergrund::durchsichtig);
+    if (!einheit.empty()) l_->text_aus(spalte_einheit, y_, einheit, Texthintergrund::durchsichtig);
+    y_ += zeilenabstand * static_cast<int>(zeilen.size());
+  }
+
   void absatz(std::string_view text, bool fett = false, Farbe f = farbe::schwarz) {
-    for (const std::string& zeile : umbrechen(text, schrift_text, textbreite)) {
+    for (const std::string& zeile : umbrechen(text, textbreite, grob_geschaetzt)) {
       platz(zeilenabstand);
       l_->schrift_setzen(schrift(schrift_text, fett, f));
       l_->text_aus(seite::rand_links, y_, zeile, Texthintergrund::durchsichtig);
