@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,8 @@
 #include "qtuebersetzung.h"
 #include "startdialog.h"
 #include "text/rechenfehlertext.h"
+#include "text/sprachen.h"
+#include "text/vorlage.h"
 
 #ifndef QUARVEL_VERSION
 #define QUARVEL_VERSION "unknown"
@@ -46,11 +49,11 @@ constexpr std::string_view hilfe =
     "\n"
     "Options:\n"
     "  --report OUT.pdf PARFILE  write the calculation report of PARFILE as a\n"
-    "                 PDF file and exit, without any window; --lang de|en\n"
-    "                 chooses its language (default en). Exit status as for\n"
-    "                 quarvel-calc: 0 written, 1 a file could not be read or\n"
-    "                 written, 2 the checks refused the set, 3 written but the\n"
-    "                 result is not valid, 64 bad usage\n"
+    "                 PDF file and exit, without any window; --lang LANG\n"
+    "                 chooses its language: %1 (default en). Exit status\n"
+    "                 as for quarvel-calc: 0 written, 1 a file could not be\n"
+    "                 read or written, 2 the checks refused the set, 3\n"
+    "                 written but the result is not valid, 64 bad usage\n"
     "  -h, --help     show this help and exit\n"
     "  -V, --version  show the version and exit\n";
 
@@ -68,7 +71,7 @@ bool ausgeben(std::string_view text) {
          std::ferror(stdout) == 0;
 }
 
-// quarvel --report OUT.pdf PARFILE [--lang de|en]: the route of the batch
+// quarvel --report OUT.pdf PARFILE [--lang LANG]: the route of the batch
 // command (read, check as the form does on OK, compute), then the report.
 // The arguments are the bytes of the command line, so that a file name that
 // is not UTF-8 names the same file here.
@@ -86,11 +89,12 @@ int bericht_ohne_fenster(const std::vector<std::string>& argumente) {
       ziel_gesehen = true;
     } else if (a == "--lang" && wert_folgt) {
       const std::string& l = argumente[++i];
-      if (l != "de" && l != "en") {
-        melden("--lang takes de or en");
+      const std::optional<int> gewaehlt = sprache_zu(l);
+      if (!gewaehlt) {
+        melden("--lang takes one of " + sprachkuerzel(", "));
         return status_aufruf;
       }
-      sprache = l == "de" ? 0 : 1;
+      sprache = *gewaehlt;
     } else if (!a.starts_with('-') || a == "-") {
       dateien.push_back(a);
     } else {
@@ -99,7 +103,7 @@ int bericht_ohne_fenster(const std::vector<std::string>& argumente) {
     }
   }
   if (ziel.empty() || dateien.size() != 1) {
-    std::fprintf(stderr, "usage: quarvel --report OUT.pdf PARFILE [--lang de|en]\n");
+    std::fprintf(stderr, "usage: quarvel --report OUT.pdf PARFILE [--lang %s]\n", sprachkuerzel("|").c_str());
     return status_aufruf;
   }
   Programmzustand programm;
@@ -148,7 +152,7 @@ int main(int argc, char* argv[]) {
   for (int i = 1; i < argc; ++i) {
     if (gleich(argv[i], "--")) break;
     if (gleich(argv[i], "-h") || gleich(argv[i], "--help")) {
-      return ausgeben(hilfe) ? 0 : status_datei;
+      return ausgeben(einsetzen(hilfe, {sprachkuerzel(", ")})) ? 0 : status_datei;
     }
     if (gleich(argv[i], "-V") || gleich(argv[i], "--version")) {
       return ausgeben(std::string("quarvel ") + QUARVEL_VERSION + "\n") ? 0 : status_datei;

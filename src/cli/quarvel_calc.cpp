@@ -131,14 +131,9 @@ struct Optionen {
   bool version = false;
 };
 
-// A usage text with the languages offered in place of %1: "de|en".
+// A usage text with the languages offered in place of %1: "de|en|...".
 std::string mit_sprachen(std::string_view vorlage, std::string_view trenner) {
-  std::string liste;
-  for (const Sprache& s : sprachen) {
-    if (!liste.empty()) liste += trenner;
-    liste += s.kuerzel;
-  }
-  return einsetzen(vorlage, {liste});
+  return einsetzen(vorlage, {sprachkuerzel(trenner)});
 }
 
 void aufruf_zeigen() {

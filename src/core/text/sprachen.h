@@ -5,6 +5,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace quarvel {
@@ -48,6 +49,16 @@ inline std::optional<int> sprache_zu(std::string_view kuerzel) {
     if (sprachen[static_cast<std::size_t>(i)].kuerzel == kuerzel) return i;
   }
   return std::nullopt;
+}
+
+// The codes of all languages, joined by `trenner`: "de|en|...".
+inline std::string sprachkuerzel(std::string_view trenner) {
+  std::string r;
+  for (const Sprache& s : sprachen) {
+    if (!r.empty()) r += trenner;
+    r += s.kuerzel;
+  }
+  return r;
 }
 
 }  // namespace quarvel
