@@ -2,6 +2,7 @@
 // the real fonts: if the page holds together here, it holds with them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "aufzeichnung.h"
@@ -59,7 +60,22 @@ TEST(Flyer, TextBleibtInDenRaendernUndVorDenBildern) {
     // sketch's walls are there.
     EXPECT_GT(l.nur(Zeichenart::linie).size(), 2000U);
     EXPECT_TRUE(l.text(text(tkonst::position_auslauf, sprache)).has_value());
+    // The page speaks the flyer's language, not English with translated
+    // labels: each of its texts is translated.
+    for (const Text* t : {&tkonst::flyer_untertitel, &tkonst::flyer_zweck, &tkonst::flyer_warnung}) {
+      EXPECT_TRUE(uebersetzung(*t, sprache).has_value()) << t->name;
+    }
   }
+  // As the German flyer has always said it (the wide metric breaks the
+  // subtitle after its first words).
+  AufzeichnendeLeinwand l;
+  auto z = std::make_unique<Berechnungszustand>();
+  beispiel_berechnen(*z);
+  Flyervorgaben v;
+  v.sprache = 0;
+  flyer_zeichnen(l, *z, v);
+  const auto texte = l.nur(Zeichenart::text);
+  EXPECT_TRUE(std::ranges::any_of(texte, [](const Zeichnung& t) { return t.text.starts_with("Spannungen von"); }));
 }
 
 }  // namespace

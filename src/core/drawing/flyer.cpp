@@ -6,60 +6,12 @@
 #include "diagramm.h"
 #include "engine/spannungen.h"
 #include "siloskizze.h"
+#include "text/sprachen.h"
 #include "text/tkonst.h"
 
 namespace quarvel {
 
 namespace {
-
-// The flyer's own texts. They are printed, not shown in a window, so they
-// live here beside the layout rather than in the window catalogue.
-constexpr Text titel{"Quarvel", "Quarvel"};
-constexpr Text untertitel{"Spannungen von Schüttgütern in Silos und Bunkern",
-                          "Stresses of bulk solids in silos and bins"};
-constexpr Text absaetze[] = {
-    {"Quarvel schätzt die Spannungen ab, die ein gelagertes Schüttgut in einem Silo oder Bunker ausübt: die "
-     "mittlere Vertikalspannung SIGMAV über jedem waagerechten Querschnitt und die Wandnormalspannung SIGMAW von "
-     "der Oberfläche bis zum Auslauf, dazu die spannungsabhängige Schüttgutdichte RHOB, die Masse des Siloinhalts "
-     "und die Vertikalspannung am Auslauf. Die Ergebnisse dienen dazu, die Spannungen für Messungen der "
-     "Fließfähigkeit festzulegen und die Lasten auf Austragorgane und Verschlüsse abzuschätzen.",
-     "Quarvel estimates the stresses that a stored bulk solid exerts in a silo or bin: the mean vertical stress "
-     "SIGMAV across each horizontal cross-section and the wall normal stress SIGMAW from the surface down to the "
-     "outlet, together with the stress-dependent bulk density RHOB, the mass of the contents and the vertical "
-     "stress at the outlet. The results serve to choose the stresses of flowability tests and to estimate the "
-     "loads on feeders and gates."},
-    {"Verfahren: Bereiche mit senkrechten Wänden nach Janssen; Trichter im Füllzustand nach Motzkus, im "
-     "Entleerungszustand nach Arnold und McLean auf der Grundlage der Theorie von Jenike (nur bei Massenfluss; "
-     "Kernfluss wird gemeldet). Jeder Bereich wird in 1000 dünne waagerechte Scheiben geteilt; das "
-     "Kräftegleichgewicht an jeder Scheibe wird von der Oberfläche nach unten integriert, mit der Dichte bei der "
-     "Spannung der Scheibe.",
-     "Methods: sections with vertical walls after Janssen; hoppers in the filling state after Motzkus, in the "
-     "discharge state after Arnold and McLean on the basis of Jenike's theory (mass flow only; funnel flow is "
-     "reported). Every section is divided into 1000 thin horizontal slices; the balance of forces on each slice "
-     "is integrated from the surface downwards, with the density at the stress of the slice."},
-    {"Eingaben: effektiver Reibungswinkel PHIE, Wandreibungswinkel PHIX jedes Bereichs, Horizontallastverhältnis "
-     "K und die Schüttgutdichte (konstant, als Funktion der Spannung oder an bis zu 50 Messwerte angepasst); "
-     "kreisförmiger oder rechteckiger Querschnitt mit Schaft, Trichter und senkrechtem Teil unter dem Trichter, "
-     "Füllhöhe, waagerechte Oberfläche, Schüttkegel oder Auflast; Füll- oder Entleerungszustand.",
-     "Inputs: effective angle of internal friction PHIE, wall friction angle PHIX of every section, stress ratio "
-     "K and the bulk density (constant, a function of stress, or fitted to up to 50 measured values); circular or "
-     "rectangular cross-section with a vertical section, a hopper and a vertical section below the hopper, "
-     "filling height, horizontal surface, heap or surface load; filling or discharge state."},
-    {"Ausgaben: Tabelle und Diagramm auf dem Bildschirm, eine Ergebnisdatei mit den Spalten z, RHOB, SIGMAV und "
-     "SIGMAW, getrennt durch Semikolons, der Ausdruck von Tabelle und Diagramm; Parametersätze werden als "
-     "Textdateien gespeichert.",
-     "Outputs: table and diagram on the screen, a result file with the columns z, RHOB, SIGMAV and SIGMAW "
-     "separated by semicolons, printouts of the table and the diagram; parameter sets are stored as text files."},
-};
-constexpr Text warnung{
-    "Quarvel ist nicht für die statische Bemessung von Silos bestimmt: Es berücksichtigt weder weitere Lastfälle "
-    "noch Sicherheitsbeiwerte (siehe EN 1991-4). Die Ergebnisse sind grobe Abschätzungen.",
-    "Quarvel is not for the structural design of silos: it takes neither further load cases nor safety factors "
-    "into account (see EN 1991-4). The results are rough estimates."};
-constexpr Text skizze_unterschrift{"Beispiel: der Vorgabesatz des Programms, Siloskizze",
-                                   "Example: the program's default parameter set, silo sketch"};
-constexpr Text diagramm_unterschrift{"Berechnete Spannungen: SIGMAV schwarz, SIGMAW blau",
-                                     "Calculated stresses: SIGMAV black, SIGMAW blue"};
 
 // Layout in 0.1 mm.
 constexpr int rand = 180;
@@ -123,19 +75,22 @@ Flyerseite flyer_zeichnen(Leinwand& l, Berechnungszustand& z, const Flyervorgabe
 
   int y = rand;
   l.schrift_setzen(schrift(v, hoehe_titel, farbe::dunkelblau, true));
-  l.text_aus(rand, y, text(titel, s), Texthintergrund::durchsichtig);
+  l.text_aus(rand, y, "Quarvel", Texthintergrund::durchsichtig);
   y += l.text_hoehe("Ag");
   l.schrift_setzen(schrift(v, hoehe_untertitel, farbe::dunkelblau, true));
-  y = absatz(l, rand, y, satzbreite, text(untertitel, s)) + 20;
+  y = absatz(l, rand, y, satzbreite, text(tkonst::flyer_untertitel, s)) + 20;
   l.stift_setzen(Stift{farbe::dunkelblau, 6, Linienart::durchgezogen});
   l.bewege_zu(rand, y);
   l.linie_zu(rand + satzbreite, y);
   y += 50;
 
   l.schrift_setzen(schrift(v, hoehe_text));
-  for (const Text& a : absaetze) y = absatz(l, rand, y, satzbreite, text(a, s)) + 25;
+  for (const Text* a :
+       {&tkonst::flyer_zweck, &tkonst::flyer_verfahren, &tkonst::flyer_eingaben, &tkonst::flyer_ausgaben}) {
+    y = absatz(l, rand, y, satzbreite, text(*a, s)) + 25;
+  }
   l.schrift_setzen(schrift(v, hoehe_text, farbe::dunkelrot, true));
-  y = absatz(l, rand, y, satzbreite, text(warnung, s));
+  y = absatz(l, rand, y, satzbreite, text(tkonst::flyer_warnung, s));
   seite.text_unten = y;
 
   // The footer sits on the bottom margin; the pictures share what is left
@@ -158,15 +113,15 @@ Flyerseite flyer_zeichnen(Leinwand& l, Berechnungszustand& z, const Flyervorgabe
   d.schrift = schrift(v, 28);
   d.kurvenbreite = 6;
   d.sprache = s;
-  d.dezimaltrenner = s == 0 ? ',' : '.';
+  d.dezimaltrenner = dezimaltrenner_der_sprache(s);
   diagramm_zeichnen(l, z, d);
   l.stift_setzen(Stift{farbe::silber, 3, Linienart::durchgezogen});
   for (const Rechteck& r : {seite.skizze, seite.diagramm}) l.rechteck(r, std::nullopt);
 
   l.schrift_setzen(schrift(v, hoehe_klein));
   const int unterschrift_y = bild_oben + bild_hoehe + 20;
-  absatz(l, seite.skizze.links, unterschrift_y, seite.skizze.breite, text(skizze_unterschrift, s));
-  absatz(l, seite.diagramm.links, unterschrift_y, seite.diagramm.breite, text(diagramm_unterschrift, s));
+  absatz(l, seite.skizze.links, unterschrift_y, seite.skizze.breite, text(tkonst::flyer_skizze_unterschrift, s));
+  absatz(l, seite.diagramm.links, unterschrift_y, seite.diagramm.breite, text(tkonst::flyer_diagramm_unterschrift, s));
 
   l.schrift_setzen(schrift(v, hoehe_klein, farbe::grau));
   absatz(l, rand, seite.fusszeile_oben, satzbreite, v.fusszeile);

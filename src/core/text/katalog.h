@@ -15,6 +15,18 @@
 namespace quarvel {
 
 struct Text {
+  // An entry is named like an identifier. A text in the name's place (a
+  // translation written where the name belongs) names no entry of any
+  // catalogue and would show English everywhere: it does not compile.
+  consteval Text(std::string_view eintrag, std::string_view englisch) : name(eintrag), en(englisch) {
+    if (eintrag.empty()) throw "a catalogue entry needs a name";
+    for (const char c : eintrag) {
+      if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_')) {
+        throw "a catalogue entry is named by lower-case letters, digits and '_'";
+      }
+    }
+  }
+
   std::string_view name;  // the catalogue entry
   std::string_view en;    // the English text, the entry's msgid
 };

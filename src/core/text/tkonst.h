@@ -120,6 +120,40 @@ inline constexpr Text meldung_negativ{"meldung_negativ", "Negative stress or den
 inline constexpr Text start_sprachfrage{"start_sprachfrage", "Please select language"};
 // The title in the flyer PDF's document properties.
 inline constexpr Text flyer_titel{"flyer_titel", "Quarvel: stresses of bulk solids in silos"};
+// The flyer page: its subtitle, four paragraphs, the warning and the two
+// pictures' captions.
+inline constexpr Text flyer_untertitel{"flyer_untertitel", "Stresses of bulk solids in silos and bins"};
+inline constexpr Text flyer_zweck{
+    "flyer_zweck",
+    "Quarvel estimates the stresses that a stored bulk solid exerts in a silo or bin: the mean vertical stress "
+    "SIGMAV across each horizontal cross-section and the wall normal stress SIGMAW from the surface down to the "
+    "outlet, together with the stress-dependent bulk density RHOB, the mass of the contents and the vertical "
+    "stress at the outlet. The results serve to choose the stresses of flowability tests and to estimate the "
+    "loads on feeders and gates."};
+inline constexpr Text flyer_verfahren{
+    "flyer_verfahren",
+    "Methods: sections with vertical walls after Janssen; hoppers in the filling state after Motzkus, in the "
+    "discharge state after Arnold and McLean on the basis of Jenike's theory (mass flow only; funnel flow is "
+    "reported). Every section is divided into 1000 thin horizontal slices; the balance of forces on each slice "
+    "is integrated from the surface downwards, with the density at the stress of the slice."};
+inline constexpr Text flyer_eingaben{
+    "flyer_eingaben",
+    "Inputs: effective angle of internal friction PHIE, wall friction angle PHIX of every section, stress ratio "
+    "K and the bulk density (constant, a function of stress, or fitted to up to 50 measured values); circular or "
+    "rectangular cross-section with a vertical section, a hopper and a vertical section below the hopper, "
+    "filling height, horizontal surface, heap or surface load; filling or discharge state."};
+inline constexpr Text flyer_ausgaben{
+    "flyer_ausgaben",
+    "Outputs: table and diagram on the screen, a result file with the columns z, RHOB, SIGMAV and SIGMAW "
+    "separated by semicolons, printouts of the table and the diagram; parameter sets are stored as text files."};
+inline constexpr Text flyer_warnung{
+    "flyer_warnung",
+    "Quarvel is not for the structural design of silos: it takes neither further load cases nor safety factors "
+    "into account (see EN 1991-4). The results are rough estimates."};
+inline constexpr Text flyer_skizze_unterschrift{"flyer_skizze_unterschrift",
+                                                "Example: the program's default parameter set, silo sketch"};
+inline constexpr Text flyer_diagramm_unterschrift{"flyer_diagramm_unterschrift",
+                                                  "Calculated stresses: SIGMAV black, SIGMAW blue"};
 // Why a result is not valid, where the window names no reason of its own.
 inline constexpr Text rechenfehler_schichtzahl{"rechenfehler_schichtzahl",
                                                "Invalid number of slices: nothing computed."};
@@ -710,7 +744,8 @@ inline constexpr const Text* alle[] = {
     &beschriftung_zustand, &status_fuellzustand, &status_entleerungszustand,
     &meldung_messbereich, &meldung_stirnwand_fehlt, &meldung_kernfluss, &meldung_ungueltig, &meldung_schichten_instabil, &meldung_negativ,
     &meldung_dichte_unmoeglich, &rechenfehler_schichtzahl, &rechenfehler_querschnitt_null,
-    &rechenfehler_trichter_entartet, &rechenfehler_fliessart_undefiniert, &rechenfehler_nicht_endlich, &cli_stdout, &flyer_titel, &start_sprachfrage,
+    &rechenfehler_trichter_entartet, &rechenfehler_fliessart_undefiniert, &rechenfehler_nicht_endlich, &cli_stdout, &flyer_titel, &flyer_untertitel, &flyer_zweck, &flyer_verfahren, &flyer_eingaben,
+    &flyer_ausgaben, &flyer_warnung, &flyer_skizze_unterschrift, &flyer_diagramm_unterschrift, &start_sprachfrage,
     &meldung_fehler, &dateiart_ordner, &dateiart_geraet, &dateiart_fifo, &dateiart_socket, &meldung_keine_datei,
     &meldung_ordner_gesperrt, &meldung_datenordner, &meldung_datenordner_folge, &meldung_kein_datenordner,
     &hinweis_hauptfenster, &hinweis_zustand, &hinweis_fuellmenge, &hinweis_sigmav_auslauf, &hinweis_position,
