@@ -22,6 +22,7 @@ struct Sprache {
 inline constexpr std::array sprachen{
     Sprache{"de", "Deutsch", "&Deutsch", ',', "buch.html", "FlyerQuarvelPulver.pdf"},
     Sprache{"en", "English", "&English", '.', "buche.html", "FlyerQuarvelPowders.pdf"},
+    Sprache{"es", "Español", "E&spañol", ',', "buch_es.html", "FlyerQuarvelPolvos.pdf"},
 };
 
 // English: the catalogue's msgids are the texts of this language.
