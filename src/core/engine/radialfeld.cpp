@@ -1,0 +1,456 @@
+#include "radialfeld.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+namespace quarvel {
+
+namespace {
+
+constexpr double pi = std::numbers::pi;
+constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+
+// Beyond this many steps an integration gives up: a field that needs them
+// is no field (the step size has collapsed on a singularity).
+// s(0) is sought down to this fraction of its upper bound: below it the
+// field near the axis hugs the characteristic direction and is no longer
+// resolved in a bounded number of steps, and its wall stress no longer
+// changes.
+constexpr double s0_kleinster_anteil = 1e-6;
+constexpr int schritte_hoechstens = 20000;
+
+using Vektor = std::array<double, 2>;  // s, beta
+
+// The right-hand side of the field's equations. A, B, C, D are sigma_r,
+// sigma_th, tau_rth and sigma_ph over rho g r; RB and RC what equilibrium
+// demands of B' and C'. False where the equations break down: s not
+// positive, or beta on the characteristic direction (cos 2beta = -sin PHIE),
+// where the system for s' and beta' is singular.
+struct Gleichungen {
+  double m;  // 1 cone, 0 wedge
+  double k;  // sin PHIE
+
+  bool operator()(double th, const Vektor& y, Vektor& dy) const {
+    const double s = y[0];
+    const double c = std::cos(2.0 * y[1]);
+    const double sn = std::sin(2.0 * y[1]);
+    const double nenner = c + k;
+    if (!(s > 0.0) || !(nenner > 1e-12) || !std::isfinite(s)) return false;
+    const double a = s * (1.0 - k * c);
+    const double b = s * (1.0 + k * c);
+    const double cc = -s * k * sn;
+    const double d = s * (1.0 + k);
+    double rb = 0.0;
+    double rc = 0.0;
+    if (th == 0.0) {
+      // On the axis C and B - D vanish; C cot(theta) tends to C'(0), which
+      // the theta equation then gives: C'(0) (1 + m) = RC without that term.
+      rb = 0.0;
+      rc = (-1.0 - (2.0 + m) * a + b + m * d) / (1.0 + m);
+    } else {
+      const double cot = std::cos(th) / std::sin(th);
+      rb = std::sin(th) - (3.0 + m) * cc - m * (b - d) * cot;
+      rc = -std::cos(th) - (2.0 + m) * a + b + m * d - m * cc * cot;
+    }
+    dy[0] = (c * rb - sn * rc) / nenner;
+    dy[1] = -((1.0 + k * c) * rc + k * sn * rb) / (2.0 * s * k * nenner);
+    return std::isfinite(dy[0]) && std::isfinite(dy[1]);
+  }
+};
+
+// One step of Dormand and Prince's embedded 5(4) pair: the fifth-order state
+// after h and the difference to the fourth-order one.
+bool dp_schritt(const Gleichungen& f, double t, const Vektor& y, double h, Vektor& y5, Vektor& fehler) {
+  static constexpr double a21 = 1.0 / 5.0;
+  static constexpr double a31 = 3.0 / 40.0, a32 = 9.0 / 40.0;
+  static constexpr double a41 = 44.0 / 45.0, a42 = -56.0 / 15.0, a43 = 32.0 / 9.0;
+  static constexpr double a51 = 19372.0 / 6561.0, a52 = -25360.0 / 2187.0, a53 = 64448.0 / 6561.0, a54 = -212.0 / 729.0;
+  static constexpr double a61 = 9017.0 / 3168.0, a62 = -355.0 / 33.0, a63 = 46732.0 / 5247.0, a64 = 49.0 / 176.0,
+                          a65 = -5103.0 / 18656.0;
+  static constexpr double b1 = 35.0 / 384.0, b3 = 500.0 / 1113.0, b4 = 125.0 / 192.0, b5 = -2187.0 / 6784.0,
+                          b6 = 11.0 / 84.0;
+  static constexpr double e1 = 71.0 / 57600.0, e3 = -71.0 / 16695.0, e4 = 71.0 / 1920.0, e5 = -17253.0 / 339200.0,
+                          e6 = 22.0 / 525.0, e7 = -1.0 / 40.0;
+  Vektor k1, k2, k3, k4, k5, k6, k7, z;
+  const auto stufe = [&](Vektor& ziel, double dt, auto... summanden) {
+    for (std::size_t i = 0; i < 2; ++i) z[i] = y[i] + h * (... + (summanden.first * (*summanden.second)[i]));
+    return f(t + dt * h, z, ziel);
+  };
+  if (!f(t, y, k1)) return false;
+  if (!stufe(k2, 1.0 / 5.0, std::pair{a21, &k1})) return false;
+  if (!stufe(k3, 3.0 / 10.0, std::pair{a31, &k1}, std::pair{a32, &k2})) return false;
+  if (!stufe(k4, 4.0 / 5.0, std::pair{a41, &k1}, std::pair{a42, &k2}, std::pair{a43, &k3})) return false;
+  if (!stufe(k5, 8.0 / 9.0, std::pair{a51, &k1}, std::pair{a52, &k2}, std::pair{a53, &k3}, std::pair{a54, &k4}))
+    return false;
+  if (!stufe(k6, 1.0, std::pair{a61, &k1}, std::pair{a62, &k2}, std::pair{a63, &k3}, std::pair{a64, &k4},
+             std::pair{a65, &k5}))
+    return false;
+  for (std::size_t i = 0; i < 2; ++i) {
+    y5[i] = y[i] + h * (b1 * k1[i] + b3 * k3[i] + b4 * k4[i] + b5 * k5[i] + b6 * k6[i]);
+  }
+  if (!f(t + h, y5, k7)) return false;
+  for (std::size_t i = 0; i < 2; ++i) {
+    fehler[i] = h * (e1 * k1[i] + e3 * k3[i] + e4 * k4[i] + e5 * k5[i] + e6 * k6[i] + e7 * k7[i]);
+  }
+  return true;
+}
+
+// Integrates from the axis (s = s0, beta = 0) to theta_ende with adaptive
+// steps. `nach_schritt(t0, y0, t1, y1)` sees every accepted step and may end
+// the integration by returning false. The state reached, or none where the
+// equations broke down first.
+struct Lauf {
+  bool ok = false;
+  double theta = 0.0;
+  Vektor y{};
+};
+
+template <class Beobachter>
+Lauf integrieren(const Gleichungen& f, double s0, double theta_ende, double tol, Beobachter&& nach_schritt) {
+  Lauf lauf;
+  double t = 0.0;
+  Vektor y{s0, 0.0};
+  double h = std::min(theta_ende, std::max(1e-3 * s0, 1e-9));
+  for (int n = 0; n < schritte_hoechstens; ++n) {
+    if (t >= theta_ende) {
+      lauf.ok = true;
+      break;
+    }
+    h = std::min(h, theta_ende - t);
+    Vektor y5, fehler;
+    double mass = 0.0;
+    if (dp_schritt(f, t, y, h, y5, fehler)) {
+      for (std::size_t i = 0; i < 2; ++i) {
+        mass = std::max(mass, std::abs(fehler[i]) / (tol + tol * std::abs(y5[i])));
+      }
+    } else {
+      mass = nan;  // the step reached where the equations fail: shorten it
+    }
+    if (mass <= 1.0) {
+      const double t_neu = t + h == theta_ende || theta_ende - (t + h) < 1e-15 ? theta_ende : t + h;
+      const bool weiter = nach_schritt(t, y, t_neu, y5);
+      t = t_neu;
+      y = y5;
+      if (!weiter) {
+        lauf.ok = true;
+        break;
+      }
+      h *= std::min(5.0, 0.9 * std::pow(std::max(mass, 1e-10), -0.2));
+    } else {
+      h *= std::isfinite(mass) ? std::max(0.1, 0.9 * std::pow(mass, -0.25)) : 0.25;
+      if (h < 1e-14) break;  // stuck on a singularity
+    }
+  }
+  lauf.theta = t;
+  lauf.y = y;
+  return lauf;
+}
+
+// beta where the wall friction meets the yield locus; NaN for PHIX >= PHIE.
+double beta_wand_von(double k, double phix) {
+  const double q = std::sin(phix) / k;
+  return q <= 1.0 ? 0.5 * (phix + std::asin(q)) : nan;
+}
+
+// s on the axis below which beta' > 0 there (the field turns its principal
+// stresses away from the axis); 0 where every s does.
+double s_achse(double m, double k) {
+  const double n = (3.0 + 2.0 * m) * k - 1.0;
+  return n > 0.0 ? 1.0 / n : 0.0;
+}
+
+struct Schuss {
+  const Gleichungen& f;
+  double theta;
+  double beta_w;
+  double tol;
+  // beta at the wall minus its wall value; above zero where the field ran
+  // into the characteristic (beta there exceeds every wall value), NaN where
+  // it broke down otherwise.
+  double operator()(double s0) const {
+    const Lauf l = integrieren(f, s0, theta, tol, [](double, const Vektor&, double, const Vektor&) { return true; });
+    if (l.ok) return l.y[1] - beta_w;
+    const double c_plus_k = std::cos(2.0 * l.y[1]) + f.k;
+    return c_plus_k < 1e-6 && l.y[0] > 0.0 ? pi : nan;
+  }
+};
+
+// Brent's method on a bracket [a, b] with g(a) >= 0 > g(b).
+double nullstelle(const Schuss& g, double a, double ga, double b, double gb) {
+  double c = a, gc = ga, d = b - a, e = d;
+  for (int i = 0; i < 200; ++i) {
+    if ((gb > 0.0) == (gc > 0.0)) {
+      c = a;
+      gc = ga;
+      d = e = b - a;
+    }
+    if (std::abs(gc) < std::abs(gb)) {
+      a = b;
+      b = c;
+      c = a;
+      ga = gb;
+      gb = gc;
+      gc = ga;
+    }
+    const double tol = 4.0 * std::numeric_limits<double>::epsilon() * std::abs(b);
+    const double mitte = 0.5 * (c - b);
+    if (std::abs(mitte) <= tol || gb == 0.0) return b;
+    if (std::abs(e) >= tol && std::abs(ga) > std::abs(gb)) {
+      double p, q;
+      const double s = gb / ga;
+      if (a == c) {
+        p = 2.0 * mitte * s;
+        q = 1.0 - s;
+      } else {
+        const double qq = ga / gc, r = gb / gc;
+        p = s * (2.0 * mitte * qq * (qq - r) - (b - a) * (r - 1.0));
+        q = (qq - 1.0) * (r - 1.0) * (s - 1.0);
+      }
+      if (p > 0.0) q = -q;
+      p = std::abs(p);
+      if (2.0 * p < std::min(3.0 * mitte * q - std::abs(tol * q), std::abs(e * q))) {
+        e = d;
+        d = p / q;
+      } else {
+        d = mitte;
+        e = d;
+      }
+    } else {
+      d = mitte;
+      e = d;
+    }
+    a = b;
+    ga = gb;
+    b += std::abs(d) > tol ? d : std::copysign(tol, mitte);
+    gb = g(b);
+    if (!std::isfinite(gb)) gb = pi;  // treat a breakdown as beta too large: keeps the bracket shrinking
+  }
+  return b;
+}
+
+// Golden-section search for the largest value of f on [a, b] (f unimodal
+// there), ending early once `genug` accepts a sample. The best sample seen.
+struct Probe {
+  double x = 0.0, wert = -std::numeric_limits<double>::infinity();
+};
+
+template <class Funktion, class Genug>
+Probe goldener_schnitt(double a, double b, int schritte, double breite, const Funktion& f, const Genug& genug) {
+  constexpr double gold = 0.6180339887498949;
+  Probe p1{b - gold * (b - a), 0.0}, p2{a + gold * (b - a), 0.0};
+  p1.wert = f(p1.x);
+  p2.wert = f(p2.x);
+  for (int i = 0; i < schritte && b - a > breite && !genug(p1) && !genug(p2); ++i) {
+    if (!(p1.wert > p2.wert)) {
+      a = p1.x;
+      p1 = p2;
+      p2.x = a + gold * (b - a);
+      p2.wert = f(p2.x);
+    } else {
+      b = p2.x;
+      p2 = p1;
+      p1.x = b - gold * (b - a);
+      p1.wert = f(p1.x);
+    }
+  }
+  if (genug(p2)) return p2;
+  return p1.wert > p2.wert || genug(p1) ? p1 : p2;
+}
+
+// A bracket [unten, oben] of the wanted s(0): g(unten) >= 0 > g(oben).
+struct Klammer {
+  double unten, g_unten, oben, g_oben;
+};
+
+std::optional<Klammer> klammer_suchen(const Schuss& g) {
+  // The wanted s(0) is the largest with the wall condition: from above, where
+  // beta stays below its wall value, divide s(0) by 4 until it no longer does.
+  double oben = s_achse(g.f.m, g.f.k) > 0.0 ? 2.0 * s_achse(g.f.m, g.f.k) : 1.0;
+  double g_oben = g(oben);
+  for (int i = 0; i < 40 && !(g_oben < 0.0); ++i) g_oben = g(oben *= 4.0);
+  if (!(g_oben < 0.0)) {
+    return std::nullopt;
+  }
+  const double oben_anfang = oben;
+  double unten = oben;
+  double g_unten = g_oben;
+  // Near the limit angle beta at the wall rises above its wall value only in
+  // a narrow band of s(0): remember the best sample for a closer look.
+  double bestes = oben, g_bestes = g_oben, ueber_bestem = oben;
+  bool gefunden = false;
+  while (unten / 4.0 >= oben_anfang * s0_kleinster_anteil) {
+    const double s = unten / 4.0;
+    const double gs = g(s);
+    if (gs >= 0.0) {
+      oben = unten;
+      g_oben = g_unten;
+      unten = s;
+      g_unten = gs;
+      gefunden = true;
+      break;
+    }
+    if (std::isfinite(gs) && gs > g_bestes) {
+      g_bestes = gs;
+      ueber_bestem = unten;
+      bestes = s;
+    }
+    unten = s;
+    g_unten = gs;
+  }
+  if (!gefunden) {
+    // Golden section on log s(0) around the best sample for a maximum of
+    // beta at the wall that reaches its wall value.
+    const auto ueber = [](const Probe& p) { return p.wert >= 0.0; };
+    const Probe p = goldener_schnitt(
+        std::log(bestes / 4.0), std::log(ueber_bestem), 30, 1e-12, [&](double x) { return g(std::exp(x)); }, ueber);
+    if (!ueber(p)) return std::nullopt;
+    unten = std::exp(p.x);
+    g_unten = p.wert;
+    oben = ueber_bestem;
+    g_oben = g(oben);
+    if (!(g_oben < 0.0)) return std::nullopt;
+  }
+  return Klammer{unten, g_unten, oben, g_oben};
+}
+
+bool eingaben_gueltig(double theta, double phie, double phix) {
+  return phie > 0.0 && phie < pi / 2.0 && phix >= 0.0 && phix < pi / 2.0 && theta > 0.0 && theta < pi / 2.0;
+}
+
+}  // namespace
+
+Radialfeld radialfeld_loesen(int m, double theta, double phie, double phix, double toleranz) {
+  Radialfeld r;
+  if (!eingaben_gueltig(theta, phie, phix) || (m != 0 && m != 1) || !(toleranz > 0.0)) {
+    r.grund = Radialfeldgrund::eingabe_ungueltig;
+    return r;
+  }
+  const double k = std::sin(phie);
+  const double beta_w = beta_wand_von(k, phix);
+  if (!(phix < phie) || !std::isfinite(beta_w)) {
+    r.grund = Radialfeldgrund::phix_zu_gross;
+    return r;
+  }
+  const Gleichungen f{static_cast<double>(m), k};
+  // The search runs on a coarser integration, which decides the same bracket
+  // at a fraction of the steps; the root itself is found on the fine one.
+  const Schuss grob{f, theta, beta_w, std::max(toleranz, 1e-7)};
+  const Schuss g{f, theta, beta_w, toleranz};
+  std::optional<Klammer> kl = klammer_suchen(grob);
+  if (kl) {
+    kl->g_unten = g(kl->unten);
+    kl->g_oben = g(kl->oben);
+    if (!(kl->g_unten >= 0.0 && kl->g_oben < 0.0)) kl = klammer_suchen(g);
+  }
+  if (!kl) {
+    r.grund = Radialfeldgrund::existiert_nicht;
+    return r;
+  }
+  const double s0 = nullstelle(g, kl->unten, kl->g_unten, kl->oben, kl->g_oben);
+  const Lauf l = integrieren(f, s0, theta, toleranz, [](double, const Vektor&, double, const Vektor&) { return true; });
+  if (!l.ok) {
+    r.grund = Radialfeldgrund::existiert_nicht;
+    return r;
+  }
+  const double s = l.y[0];
+  const double beta = l.y[1];
+  const double c = std::cos(2.0 * beta);
+  const double a_r = s * (1.0 - k * c);
+  const double b_th = s * (1.0 + k * c);
+  const double c_rth = -s * k * std::sin(2.0 * beta);
+  const double ct = std::cos(theta), st = std::sin(theta);
+  const double sigma_z = a_r * ct * ct + b_th * st * st - 2.0 * c_rth * st * ct;
+  r.s0 = s0;
+  r.s_wand = s;
+  r.beta_wand = beta;
+  r.F = b_th;
+  r.sigmaw_sigmav = b_th / sigma_z;
+  if (!std::isfinite(r.F) || !std::isfinite(r.sigmaw_sigmav) || !(r.F > 0.0) || !(sigma_z > 0.0)) {
+    r = Radialfeld{};
+    r.grund = Radialfeldgrund::existiert_nicht;
+    return r;
+  }
+  r.existiert = true;
+  return r;
+}
+
+std::optional<Feldwert> radialfeld_bei(int m, double phie, double s0, double theta, double toleranz) {
+  if (!(phie > 0.0 && phie < pi / 2.0) || !(theta >= 0.0 && theta < pi / 2.0) || !(s0 > 0.0)) return std::nullopt;
+  const Gleichungen f{static_cast<double>(m), std::sin(phie)};
+  const Lauf l = integrieren(f, s0, theta, toleranz, [](double, const Vektor&, double, const Vektor&) { return true; });
+  if (!l.ok) return std::nullopt;
+  return Feldwert{l.y[0], l.y[1]};
+}
+
+namespace {
+
+// The largest wall angle at which beta, having risen above its wall value,
+// comes back down to it: the cone that a field with this s(0) fits. -1 where
+// it never does.
+double wandwinkel_von(const Gleichungen& f, double beta_w, double s0) {
+  constexpr double toleranz = 1e-10;
+  const double ende = pi / 2.0 - 1e-9;
+  double letzter = -1.0;
+  integrieren(f, s0, ende, toleranz, [&](double t0, const Vektor& y0, double t1, const Vektor& y1) {
+    if (y0[1] >= beta_w && y1[1] < beta_w) {
+      // The crossing inside the step, by bisection on sub-steps from its start.
+      double lo = t0, hi = t1;
+      for (int i = 0; i < 50 && hi - lo > 1e-13; ++i) {
+        const double mitte = 0.5 * (lo + hi);
+        Vektor y5, fehler;
+        if (!dp_schritt(f, t0, y0, mitte - t0, y5, fehler)) break;
+        (y5[1] >= beta_w ? lo : hi) = mitte;
+      }
+      letzter = 0.5 * (lo + hi);
+    }
+    return true;
+  });
+  return letzter;
+}
+
+}  // namespace
+
+std::optional<double> radialfeld_wandwinkel(double phie, double phix, double s0) {
+  if (!eingaben_gueltig(pi / 4.0, phie, phix) || !(phix < phie) || !(s0 > 0.0)) return std::nullopt;
+  const double k = std::sin(phie);
+  const double beta_w = beta_wand_von(k, phix);
+  if (!std::isfinite(beta_w)) return std::nullopt;
+  const double w = wandwinkel_von(Gleichungen{1.0, k}, beta_w, s0);
+  return w > 0.0 ? std::optional<double>(w) : std::nullopt;
+}
+
+std::optional<double> radialfeld_grenzwinkel(double phie, double phix) {
+  if (!eingaben_gueltig(pi / 4.0, phie, phix) || !(phix < phie)) return std::nullopt;
+  const double k = std::sin(phie);
+  const double beta_w = beta_wand_von(k, phix);
+  if (!std::isfinite(beta_w)) return std::nullopt;
+  const Gleichungen f{1.0, k};
+  // The limit is the largest wall angle that any s(0) fits.
+  const auto wandwinkel = [&](double s0) { return wandwinkel_von(f, beta_w, s0); };
+  const double s_oben = s_achse(1.0, k) > 0.0 ? s_achse(1.0, k) : 1.0;
+  // A coarse scan over s(0) on a logarithmic scale, then golden section
+  // around the best sample.
+  double bester_x = 0.0, bester = -1.0;
+  const double x_min = std::log(s_oben * s0_kleinster_anteil), x_max = std::log(s_oben);
+  constexpr int proben = 24;
+  for (int i = 0; i <= proben; ++i) {
+    const double x = x_min + (x_max - x_min) * i / proben;
+    const double w = wandwinkel(std::exp(x));
+    if (w > bester) {
+      bester = w;
+      bester_x = x;
+    }
+  }
+  if (!(bester > 0.0)) return std::nullopt;
+  const double schritt = (x_max - x_min) / proben;
+  const Probe p = goldener_schnitt(
+      bester_x - schritt, std::min(bester_x + schritt, x_max), 40, 1e-6,
+      [&](double x) { return wandwinkel(std::exp(x)); }, [](const Probe&) { return false; });
+  const double grenze = std::max(bester, p.wert);
+  return std::isfinite(grenze) && grenze > 0.0 ? std::optional<double>(grenze) : std::nullopt;
+}
+
+}  // namespace quarvel

@@ -1,0 +1,73 @@
+// Jenike's radial stress field of a hopper in the discharge state, solved
+// numerically: the stresses of a bulk solid at yield on its effective yield
+// locus, flowing towards the apex of a conical or wedge-shaped hopper.
+//
+// The field is sigma = rho*g*r * (function of theta): r the distance from the
+// (virtual) apex, theta the angle from the hopper's axis. With the mean stress
+// rho*g*r*s(theta) and beta(theta), the angle between the major principal
+// stress and the direction normal to r (the hoop-ward direction in the
+// meridian plane), compression positive:
+//   sigma_r  = rho g r s (1 - sin(PHIE) cos 2beta)
+//   sigma_th = rho g r s (1 + sin(PHIE) cos 2beta)
+//   tau_rth  = -rho g r s sin(PHIE) sin 2beta
+//   sigma_ph = rho g r s (1 + sin(PHIE))      (cone: the hoop stress is the major one)
+// Equilibrium gives two ordinary differential equations in theta for s and
+// beta, integrated from the axis (beta = 0 by symmetry) to the wall, where
+// the wall friction fixes beta = (PHIX + arcsin(sin PHIX / sin PHIE)) / 2.
+// s(0) is found so that the wall condition holds. docs/glossary.md derives
+// the equations.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+namespace quarvel {
+
+// Why no field was found.
+enum class Radialfeldgrund : std::uint8_t {
+  keiner = 0,
+  eingabe_ungueltig,  // an angle outside its range (PHIE in (0, 90), PHIX in [0, 90), theta in (0, 90))
+  phix_zu_gross,      // PHIX >= PHIE: the wall yields before the solid
+  existiert_nicht,    // no s(0) meets the wall condition: beyond the field's limit angle
+};
+
+struct Radialfeld {
+  bool existiert = false;
+  Radialfeldgrund grund = Radialfeldgrund::keiner;
+  double s0 = 0.0;             // s on the axis
+  double s_wand = 0.0;         // s at the wall
+  double beta_wand = 0.0;      // beta at the wall [rad]
+  double F = 0.0;              // wall-stress factor sigma_w / (rho g r)
+  double sigmaw_sigmav = 0.0;  // sigma_w over the vertical normal stress at the wall
+};
+
+// The integration's local error bound, relative to s and beta; the wall
+// condition is met to round-off of the integrated beta.
+inline constexpr double radialfeld_toleranz = 1e-11;
+
+// Field of a hopper: m = 1 cone, m = 0 wedge (plane flow); angles in radians:
+// theta the wall's angle from the vertical, phie the effective angle of
+// internal friction, phix the wall friction angle. Never hangs; every number
+// of a field that exists is finite.
+Radialfeld radialfeld_loesen(int m, double theta, double phie, double phix, double toleranz = radialfeld_toleranz);
+
+// The wall angle [rad] of the cone that the field with s(0) = s0 fits: where
+// beta, having risen above its wall value, comes back down to it; none where
+// it never does. As s0 tends to 0 it tends to the closed-form limit
+// 90 deg - (arccos((1 - sin PHIE) / (2 sin PHIE)) + PHIX + arcsin(sin PHIX / sin PHIE)) / 2.
+std::optional<double> radialfeld_wandwinkel(double phie, double phix, double s0);
+
+// The largest wall angle [rad] for which the conical field exists, for PHIE
+// and PHIX in radians; none where it exists for no angle.
+std::optional<double> radialfeld_grenzwinkel(double phie, double phix);
+
+// The field's s and beta at the angle theta from the axis, integrated with
+// s(0) = s0: for checks of a solved field between the axis and the wall.
+struct Feldwert {
+  double s = 0.0;
+  double beta = 0.0;
+};
+std::optional<Feldwert> radialfeld_bei(int m, double phie, double s0, double theta,
+                                       double toleranz = radialfeld_toleranz);
+
+}  // namespace quarvel

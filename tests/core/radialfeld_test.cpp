@@ -1,0 +1,184 @@
+// The radial stress field solver: the computed field is in equilibrium, meets
+// the wall condition, reduces to its known limits, converges, and refuses
+// what it cannot solve without hanging or returning a number that is not one.
+#include "engine/radialfeld.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <limits>
+
+#include "engine/zustand.h"
+
+namespace quarvel {
+namespace {
+
+double rad(double grad) { return grad_zu_rad(grad); }
+
+// Stress components over rho*g at a point (horizontal a, vertical z) of the
+// meridian plane, from the field with s(0) = s0: {a-a, z-z, a-z, hoop}.
+std::array<double, 4> spannungen(int m, double phie, double s0, double a, double z) {
+  const double r = std::hypot(a, z);
+  const double th = std::atan2(a, z);
+  const auto w = radialfeld_bei(m, phie, s0, th, 1e-13);
+  EXPECT_TRUE(w.has_value());
+  if (!w) return {};
+  const double k = std::sin(phie);
+  const double c = std::cos(2.0 * w->beta), sn = std::sin(2.0 * w->beta);
+  const double sr = r * w->s * (1.0 - k * c);
+  const double st = r * w->s * (1.0 + k * c);
+  const double trt = -r * w->s * k * sn;
+  const double si = std::sin(th), co = std::cos(th);
+  return {sr * si * si + 2.0 * trt * si * co + st * co * co, sr * co * co - 2.0 * trt * si * co + st * si * si,
+          sr * si * co + trt * (co * co - si * si) - st * si * co, r * w->s * (1.0 + k)};
+}
+
+// Equilibrium in cylindrical (cone) or Cartesian (wedge) components, with
+// fourth-order central differences: d(s_aa)/da + d(s_az)/dz + m (s_aa - s_hoop)/a
+// = 0 and d(s_az)/da + d(s_zz)/dz + m s_az/a = -1 (gravity downwards,
+// compression positive).
+TEST(Radialfeld, GleichgewichtImFeld) {
+  struct Fall {
+    int m;
+    double phie, phix, theta;
+  };
+  for (const Fall f :
+       {Fall{1, 40, 20, 20}, Fall{0, 40, 20, 20}, Fall{1, 55, 15, 30}, Fall{0, 30, 25, 35}, Fall{1, 30, 10, 40}}) {
+    const Radialfeld feld = radialfeld_loesen(f.m, rad(f.theta), rad(f.phie), rad(f.phix));
+    ASSERT_TRUE(feld.existiert) << f.m << " " << f.phie;
+    for (const double anteil : {0.05, 0.4, 0.8, 0.97}) {
+      const double th = anteil * rad(f.theta);
+      const double a0 = std::sin(th), z0 = std::cos(th);  // r = 1
+      const double h = 1e-3;
+      const auto d = [&](int komponente, double da, double dz) {
+        const auto sp = [&](double s) { return spannungen(f.m, rad(f.phie), feld.s0, a0 + s * da, z0 + s * dz); };
+        const auto k = static_cast<std::size_t>(komponente);
+        return (-sp(2 * h)[k] + 8.0 * sp(h)[k] - 8.0 * sp(-h)[k] + sp(-2 * h)[k]) / (12.0 * h);
+      };
+      const auto mitte = spannungen(f.m, rad(f.phie), feld.s0, a0, z0);
+      const double groesse = std::max(std::abs(mitte[0]), std::abs(mitte[1]));
+      const double r_a = d(0, 1, 0) + d(2, 0, 1) + f.m * (mitte[0] - mitte[3]) / a0;
+      const double r_z = d(2, 1, 0) + d(1, 0, 1) + f.m * mitte[2] / a0 + 1.0;
+      EXPECT_LE(std::abs(r_a), 1e-8 * groesse) << f.m << " " << f.phie << " at " << anteil;
+      EXPECT_LE(std::abs(r_z), 1e-8 * groesse) << f.m << " " << f.phie << " at " << anteil;
+    }
+  }
+}
+
+// At the wall the solid slides on it: the shear over the normal stress there
+// is tan PHIX, the flow towards the apex; F and the stress ratio follow from
+// the wall state.
+TEST(Radialfeld, WandbedingungUndWerte) {
+  for (const int m : {0, 1}) {
+    for (const double phie : {25.0, 40.0, 60.0}) {
+      for (const double phix : {0.0, 12.0, 20.0}) {
+        for (const double theta : {5.0, 15.0, 25.0}) {
+          const Radialfeld f = radialfeld_loesen(m, rad(theta), rad(phie), rad(phix));
+          if (!f.existiert) {
+            // Only a cone beyond its limit angle may have no field.
+            EXPECT_EQ(m, 1);
+            EXPECT_EQ(f.grund, Radialfeldgrund::existiert_nicht);
+            const auto grenze = radialfeld_grenzwinkel(rad(phie), rad(phix));
+            EXPECT_TRUE(!grenze || *grenze < rad(theta) + 1e-6) << phie << " " << phix << " " << theta;
+            continue;
+          }
+          const double k = std::sin(rad(phie));
+          const double c = std::cos(2.0 * f.beta_wand), sn = std::sin(2.0 * f.beta_wand);
+          const double normal = f.s_wand * (1.0 + k * c);
+          const double schub = f.s_wand * k * sn;  // -tau_rth: the wall pushes the solid away from the apex
+          EXPECT_NEAR(schub - std::tan(rad(phix)) * normal, 0.0, 1e-10) << m << " " << phie << " " << phix;
+          EXPECT_GT(f.s0, 0.0);
+          EXPECT_DOUBLE_EQ(f.F, normal);
+          EXPECT_TRUE(std::isfinite(f.sigmaw_sigmav) && f.sigmaw_sigmav > 0.0);
+        }
+      }
+    }
+  }
+}
+
+// A frictionless cone narrowing to its axis: the field there has no shear,
+// and the axis condition alone fixes s = 1 / (5 sin PHIE - 1) and
+// F = (1 + sin PHIE) / (5 sin PHIE - 1).
+TEST(Radialfeld, ReibungsfreierSchlankerKegel) {
+  for (const double phie : {30.0, 45.0, 60.0}) {
+    const double k = std::sin(rad(phie));
+    const Radialfeld f = radialfeld_loesen(1, rad(0.2), rad(phie), 0.0);
+    ASSERT_TRUE(f.existiert);
+    EXPECT_NEAR(f.s0, 1.0 / (5.0 * k - 1.0), 1e-5 / (5.0 * k - 1.0)) << phie;
+    EXPECT_NEAR(f.F, (1.0 + k) / (5.0 * k - 1.0), 1e-5 * (1.0 + k) / (5.0 * k - 1.0)) << phie;
+  }
+}
+
+// The cone's field exists up to its limit angle. As s(0) tends to 0 the cone
+// it fits tends to the closed-form limit; the largest over s(0) lies a little
+// beyond it.
+TEST(Radialfeld, GrenzwinkelDesKegels) {
+  for (const double phie : {30.0, 40.0, 50.0, 60.0}) {
+    for (const double phix : {0.0, 10.0, 20.0, 25.0}) {
+      const double k = std::sin(rad(phie));
+      const double geschlossen =
+          rad(90.0) - 0.5 * (std::acos((1.0 - k) / (2.0 * k)) + rad(phix) + std::asin(std::sin(rad(phix)) / k));
+      const auto klein = radialfeld_wandwinkel(rad(phie), rad(phix), 1e-5);
+      ASSERT_TRUE(klein.has_value()) << phie << " " << phix;
+      EXPECT_NEAR(*klein, geschlossen, rad(1e-3)) << phie << " " << phix;
+      const auto grenze = radialfeld_grenzwinkel(rad(phie), rad(phix));
+      ASSERT_TRUE(grenze.has_value());
+      EXPECT_GE(*grenze, geschlossen - 1e-6);
+      EXPECT_LE(*grenze, geschlossen + rad(1.5));
+      EXPECT_TRUE(radialfeld_loesen(1, *grenze - rad(0.05), rad(phie), rad(phix)).existiert) << phie << " " << phix;
+      EXPECT_FALSE(radialfeld_loesen(1, *grenze + rad(0.05), rad(phie), rad(phix)).existiert) << phie << " " << phix;
+    }
+  }
+}
+
+// A tighter tolerance changes F by no more than the looser one allowed.
+TEST(Radialfeld, KonvergiertMitDerToleranz) {
+  for (const int m : {0, 1}) {
+    const double fein = radialfeld_loesen(m, rad(20), rad(45), rad(18), 1e-13).F;
+    const double mittel = radialfeld_loesen(m, rad(20), rad(45), rad(18), 1e-10).F;
+    const double grob = radialfeld_loesen(m, rad(20), rad(45), rad(18), 1e-7).F;
+    EXPECT_NEAR(mittel, fein, 1e-8 * fein);
+    EXPECT_NEAR(grob, fein, 1e-5 * fein);
+  }
+}
+
+// Input it cannot solve: a reason, never a hang or a number that is not one.
+TEST(Radialfeld, UngueltigesUndGrenzfaelle) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  struct Fall {
+    int m;
+    double theta, phie, phix;
+    Radialfeldgrund grund;
+  } faelle[] = {
+      {1, rad(20), rad(30), rad(30), Radialfeldgrund::phix_zu_gross},
+      {0, rad(20), rad(30), rad(35), Radialfeldgrund::phix_zu_gross},
+      {1, nan, rad(40), rad(20), Radialfeldgrund::eingabe_ungueltig},
+      {1, rad(20), inf, rad(20), Radialfeldgrund::eingabe_ungueltig},
+      {1, 0.0, rad(40), rad(20), Radialfeldgrund::eingabe_ungueltig},
+      {0, rad(90), rad(40), rad(20), Radialfeldgrund::eingabe_ungueltig},
+      {2, rad(20), rad(40), rad(20), Radialfeldgrund::eingabe_ungueltig},
+      {1, rad(60), rad(40), rad(20), Radialfeldgrund::existiert_nicht},
+  };
+  for (const Fall& f : faelle) {
+    const Radialfeld r = radialfeld_loesen(f.m, f.theta, f.phie, f.phix);
+    EXPECT_FALSE(r.existiert);
+    EXPECT_EQ(r.grund, f.grund) << f.m << " " << f.theta << " " << f.phie << " " << f.phix;
+  }
+  // Extremes that have a field give finite numbers.
+  for (const auto& [m, theta, phie, phix] :
+       {std::array{0.0, 0.001, 30.0, 0.0}, std::array{0.0, 89.9, 40.0, 10.0}, std::array{1.0, 0.01, 89.0, 30.0},
+        std::array{0.0, 45.0, 5.0, 1.0}, std::array{1.0, 10.0, 25.0, 24.9},
+        std::array{1.0, 30.0, 15.0, 5.0}}) {  // below PHIE = arcsin(1/3), where the closed form has no limit
+    const Radialfeld r = radialfeld_loesen(static_cast<int>(m), rad(theta), rad(phie), rad(phix));
+    if (r.existiert) {
+      EXPECT_TRUE(std::isfinite(r.F) && std::isfinite(r.s0) && std::isfinite(r.sigmaw_sigmav)) << theta;
+    }
+  }
+  EXPECT_FALSE(radialfeld_grenzwinkel(rad(30), rad(40)).has_value());
+  EXPECT_FALSE(radialfeld_grenzwinkel(nan, rad(10)).has_value());
+}
+
+}  // namespace
+}  // namespace quarvel
