@@ -4,7 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/trichter.h"
 #include "files/ergebnisdatei.h"
+#include "text/rechenfehlertext.h"
 #include "text/zahlenformat.h"
 
 namespace quarvel {
@@ -60,7 +62,7 @@ std::string zeilen(const Berechnungszustand& z) {
 }  // namespace
 
 std::string ergebnis_json(const Berechnungszustand& z, std::string_view grund,
-                          const std::vector<std::string_view>& warnungen) {
+                          const std::vector<std::string_view>& warnungen, int sprache) {
   const bool index_da = z.schichten.i_ende >= 0 && z.schichten.i_ende < feldlaenge;
   Json j;
   j["gueltig"] = grund.empty();
@@ -78,6 +80,18 @@ std::string ergebnis_json(const Berechnungszustand& z, std::string_view grund,
       index_da ? static_cast<double>(z.schichten.sigmav[static_cast<std::size_t>(z.schichten.i_ende)]) : 0.0;
   j["i_anfang"] = z.schichten.i_anfang;
   j["i_ende"] = z.schichten.i_ende;
+  if (!z.parameter.fuellen && z.parameter.trichterja) {
+    const Trichtervergleich v = trichter_vergleichen(z.parameter, true);
+    Json feld;
+    feld["F"] = v.feld.existiert ? Json(v.feld.F) : Json();
+    feld["F_naeherung"] = v.F_naeherung;
+    feld["methode"] = z.trichtermethode == Trichtermethode::radialfeld ? "radial" : "naeherung";
+    if (z.parameter.querschnitt == Querschnitt::kreis) {
+      feld["theta_grenz_feld"] = v.theta_grenz_feld ? Json(*v.theta_grenz_feld) : Json();
+    }
+    if (!v.feld.existiert) feld["grund"] = std::string(radialfeld_grund_text(v.feld.grund, sprache));
+    j["radialfeld"] = feld;
+  }
   j["spalten"] = Json::array();
   for (const Ergebnisspalte& spalte : ergebnisspalten) j["spalten"].push_back(std::string(spalte.json));
 

@@ -15,9 +15,14 @@ namespace quarvel {
 // a result that still holds, such as the exceeded RHOB data range), the
 // stress state computed (zustand: "fill" or "discharge"), the flow mode, the flags, masse, sigmav_outlet (SIGMAV at
 // i_ende), the shown slice range and the rows of the result file, rounded as in the file. One key a line, each row on a
-// line of its own.
+// line of its own. In the discharge state with a hopper, radialfeld compares
+// the hopper's methods: F of the solved radial stress field (null where it
+// does not exist, with grund in the language `sprache`), F_naeherung of the
+// approximation, methode (the one the stresses were computed with:
+// "naeherung" or "radial") and, for a cone, theta_grenz_feld, the field's
+// limit angle in degrees.
 std::string ergebnis_json(const Berechnungszustand& z, std::string_view grund,
-                          const std::vector<std::string_view>& warnungen);
+                          const std::vector<std::string_view>& warnungen, int sprache);
 
 // The points of a parameter study as one JSON array, one object a line with
 // the keys of the CSV (the input's field name first); a refused point has

@@ -66,8 +66,8 @@ constexpr int status_aufruf = 64;  // EX_USAGE
 
 constexpr std::string_view programm = "quarvel-calc";
 constexpr std::string_view aufruf =
-    "usage: quarvel-calc [--json] [-o FILE] [--state fill|discharge] [--lang %1] [--sweep NAME=FROM:TO:N]\n"
-    "       [PARFILE]\n";
+    "usage: quarvel-calc [--json] [-o FILE] [--state fill|discharge] [--hopper approximation|radial]\n"
+    "       [--lang %1] [--sweep NAME=FROM:TO:N] [PARFILE]\n";
 
 constexpr std::string_view hilfe =
     "usage: quarvel-calc [OPTIONS] [PARFILE]\n"
@@ -86,11 +86,22 @@ constexpr std::string_view hilfe =
     "                     compute in this stress state, whatever state the\n"
     "                     file stores (as if chosen in the parameter form),\n"
     "                     for a single result and for every point of --sweep\n"
+    "  --hopper approximation|radial\n"
+    "                     the hopper stresses of the discharge state from\n"
+    "                     Arnold and McLean's approximation (the default) or\n"
+    "                     from Jenike's radial stress field, solved; a result\n"
+    "                     where that field does not exist is not valid\n"
     "  --json             print one JSON object instead: gueltig (and grund),\n"
     "                     warnungen, zustand (fill or discharge), fuellen,\n"
     "                     massenfluss, theta_grenz, sigma_zu_gross, masse,\n"
     "                     sigmav_outlet, i_anfang, i_ende and rows\n"
-    "                     [z, rhob, sigmav, sigmaw] rounded as in the file\n"
+    "                     [z, rhob, sigmav, sigmaw] rounded as in the file;\n"
+    "                     in the discharge state with a hopper also\n"
+    "                     radialfeld: F of the solved field (null where it\n"
+    "                     does not exist, with grund), F_naeherung of the\n"
+    "                     approximation, methode (naeherung or radial) and,\n"
+    "                     for a cone, theta_grenz_feld, the field's limit\n"
+    "                     angle in degrees\n"
     "  --lang LANG        language of messages, warnings and the CSV header of\n"
     "                     --sweep: %1 (default: en)\n"
     "  --sweep NAME=FROM:TO:N\n"
@@ -117,14 +128,16 @@ constexpr std::string_view hilfe =
     "names PARFILE itself; 2 the parameter checks refused the set (nothing\n"
     "is written); 3 written but not valid (funnel flow in the discharge\n"
     "state, slices too thick for the cross-section, a negative stress or\n"
-    "density, a degenerate calculation), with the reason on standard error\n"
+    "density, no radial stress field with --hopper radial, a degenerate\n"
+    "calculation), with the reason on standard error\n"
     "and gueltig false in the JSON; 64 bad usage.\n";
 
 struct Optionen {
   std::optional<std::string> parameterdatei;
   std::optional<std::string> ausgabe;
-  std::optional<Spannungszustand> zustand;  // --state; none keeps the stored state
-  std::optional<std::string> studie;        // NAME=FROM:TO:N
+  std::optional<Spannungszustand> zustand;                       // --state; none keeps the stored state
+  std::optional<std::string> studie;                             // NAME=FROM:TO:N
+  Trichtermethode trichtermethode = Trichtermethode::naeherung;  // --hopper
   bool json = false;
   int sprache = 1;
   bool hilfe = false;
@@ -165,6 +178,7 @@ std::optional<int> optionen_lesen(int argc, char** argv, Optionen& o) {
       [](const std::string& s) { return s.empty() ? std::string("needs a file name") : std::string(); }, "");
   std::string sprache = "en";
   std::optional<std::string> zustand;
+  std::string trichter = "approximation";
 
   app.add_flag("-h,--help", o.hilfe);
   app.add_flag("-V,--version", o.version);
@@ -174,6 +188,9 @@ std::optional<int> optionen_lesen(int argc, char** argv, Optionen& o) {
   for (const Sprache& s : sprachen) kuerzel.emplace_back(s.kuerzel);
   app.add_option("--lang", sprache)->check(CLI::IsMember(kuerzel));
   app.add_option("--state", zustand)->type_name("fill|discharge")->check(CLI::IsMember({"fill", "discharge"}));
+  app.add_option("--hopper", trichter)
+      ->type_name("approximation|radial")
+      ->check(CLI::IsMember({"approximation", "radial"}));
   app.add_option("--sweep", o.studie)->type_name("NAME=FROM:TO:N");
   app.add_option("PARFILE", o.parameterdatei);
   try {
@@ -185,6 +202,7 @@ std::optional<int> optionen_lesen(int argc, char** argv, Optionen& o) {
   }
   o.sprache = sprache_zu(sprache).value_or(quellsprache);
   if (zustand) o.zustand = *zustand == "fill" ? Spannungszustand::fuellen : Spannungszustand::entleeren;
+  if (trichter == "radial") o.trichtermethode = Trichtermethode::radialfeld;
   return std::nullopt;
 }
 
@@ -251,6 +269,7 @@ std::optional<int> rechnen(const Optionen& o, Berechnungszustand& z) {
     spannungszustand_setzen(z.parameter, *o.zustand);
   }
 
+  z.trichtermethode = o.trichtermethode;
   felder_loeschen(z);
   berechnung_vorbereiten(z);
   spannungen_berechnen(z);
@@ -287,7 +306,9 @@ int studie_ausfuehren(const Optionen& o) {
     basis = z->parameter;
   }
   if (o.zustand) spannungszustand_setzen(basis, *o.zustand);
-  const std::vector<Studienpunkt> punkte = studie_rechnen(basis, plan);
+  Studienplan plan_mit_methode = plan;
+  plan_mit_methode.trichtermethode = o.trichtermethode;
+  const std::vector<Studienpunkt> punkte = studie_rechnen(basis, plan_mit_methode);
   const std::string inhalt =
       o.json ? studie_json(*plan.eingabe, punkte, o.sprache) : studie_csv(*plan.eingabe, punkte, o.sprache);
   if (o.ausgabe) {
@@ -325,7 +346,7 @@ int ergebnis_schreiben(const Optionen& o, const Berechnungszustand& z) {
     }
   }
   if (o.json || !o.ausgabe) {
-    if (!ausgeben(o.json ? ergebnis_json(z, grund, hinweise) : ergebnisse_als_text(z))) {
+    if (!ausgeben(o.json ? ergebnis_json(z, grund, hinweise, o.sprache) : ergebnisse_als_text(z))) {
       fehler_melden(text(tkonst::cli_stdout, o.sprache));
       return status_datei;
     }

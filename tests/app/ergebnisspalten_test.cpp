@@ -137,7 +137,7 @@ TEST(Ergebnisspalten, JedeAusgabeZeigtJedeSpalte) {
     ausgaben.push_back({"Tabulatortext", false, teilen(tab[0], '\t'), teilen(tab[1], '\t')});
   }
   {
-    const auto j = nlohmann::json::parse(ergebnis_json(z, "", {}));
+    const auto j = nlohmann::json::parse(ergebnis_json(z, "", {}, quellsprache));
     Ausgabe a{"JSON", false, {}, {}};
     for (const auto& s : j.at("spalten")) a.koepfe.push_back(s.get<std::string>());
     const auto& zeile = j.at("rows").at(0);

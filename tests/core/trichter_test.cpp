@@ -116,5 +116,43 @@ TEST(Koeffizienten, UngueltigeWinkelMarkierenDasErgebnis) {
   EXPECT_EQ(z->ergebnis.rechenfehler, Rechenfehler::trichter_entartet);
 }
 
+// The solved radial field in place of the approximation changes only F: the
+// coefficients are made from it exactly as from the approximation's, so the
+// slice equation's similarity solution meets the field's wall stress
+// (trichter_koeff / (trichter_n - 1) = F / cos theta) with either. A cone
+// beyond the field's limit keeps the approximation's coefficients and is
+// not valid.
+TEST(Koeffizienten, RadialfeldErsetztNurF) {
+  for (const Querschnitt q : {keilfoermig, konisch}) {
+    for (const double theta : {10.0, 20.0, 35.0}) {
+      auto z = trichter(q);
+      z->parameter.theta = grad_zu_rad(theta);
+      z->parameter.phix_trichter = grad_zu_rad(20.0);
+      geometrie_ableiten(*z);
+      Trichterkoeffizienten naeherung, radial;
+      Ergebnis e1, e2;
+      trichter_entleeren(z->parameter, naeherung, e1);
+      trichter_entleeren(z->parameter, radial, e2, Trichtermethode::radialfeld);
+      const Radialfeld feld =
+          radialfeld_loesen(radialfeld_m(q), z->parameter.theta, z->parameter.phie, z->parameter.phix_trichter);
+      EXPECT_DOUBLE_EQ(naeherung.F, naeherung_F(q, z->parameter.theta, z->parameter.phie, z->parameter.phix_trichter));
+      EXPECT_EQ(radial.massenfluss, naeherung.massenfluss);
+      EXPECT_EQ(radial.theta_grenz, naeherung.theta_grenz);
+      if (feld.existiert) {
+        EXPECT_TRUE(e2.ergebnis_gueltig) << theta;
+        EXPECT_DOUBLE_EQ(radial.F, feld.F);
+        EXPECT_NE(radial.trichter_koeff, naeherung.trichter_koeff);
+        for (const Trichterkoeffizienten* k : {&naeherung, &radial}) {
+          EXPECT_NEAR(k->trichter_koeff / (k->trichter_n - 1.0), k->F / std::cos(z->parameter.theta), 1e-12);
+        }
+      } else {
+        EXPECT_EQ(q, konisch);
+        EXPECT_EQ(e2.rechenfehler, Rechenfehler::radialfeld_fehlt);
+        EXPECT_EQ(radial.trichter_koeff, naeherung.trichter_koeff);
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace quarvel

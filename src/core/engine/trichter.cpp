@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "radialfeld.h"
+
 namespace quarvel {
 
 namespace {
@@ -66,21 +68,35 @@ void trichter_fuellen(const Parameter& p, Trichterkoeffizienten& koeff, Ergebnis
   }
 }
 
-void trichter_entleeren(const Parameter& p, Trichterkoeffizienten& koeff, Ergebnis& erg) {
-  const auto [m, ex, e, t, mu] = trichter_beginnen(p, koeff, erg);
+double naeherung_F(Querschnitt querschnitt, double t, double e, double ex) {
+  const double m = kegelexponent(querschnitt);
   const double sin_e = std::sin(e);
-
   const double beta = (ex + std::asin(std::sin(ex) / sin_e)) / 2.0;
   const double x = std::pow(2.0, m) * sin_e / (1.0 - sin_e) * (std::sin(2.0 * beta + t) / std::sin(t) + 1.0);
   const double bt = beta + t;
   double y = 0.0;
-  if (p.querschnitt == Querschnitt::kreis) {
+  if (querschnitt == Querschnitt::kreis) {
     y = (2.0 * (1.0 - std::cos(bt)) * std::sin(t) + std::sin(beta) * quadrat(std::sin(bt))) /
         ((1.0 - sin_e) * std::pow(std::sin(bt), 3));
   } else {
     y = (bt * std::sin(t) + std::sin(beta) * std::sin(bt)) / ((1.0 - sin_e) * quadrat(std::sin(bt)));
   }
-  const double f = (1.0 + sin_e * std::cos(2.0 * beta)) * y / (x - 1.0);
+  // X = 1 divides by zero: an infinite F, which the caller reports.
+  return (1.0 + sin_e * std::cos(2.0 * beta)) * y / (x - 1.0);
+}
+
+void trichter_entleeren(const Parameter& p, Trichterkoeffizienten& koeff, Ergebnis& erg, Trichtermethode methode) {
+  const auto [m, ex, e, t, mu] = trichter_beginnen(p, koeff, erg);
+  double f = naeherung_F(p.querschnitt, t, e, ex);
+  if (methode == Trichtermethode::radialfeld) {
+    const Radialfeld feld = radialfeld_loesen(radialfeld_m(p.querschnitt), t, e, ex);
+    if (feld.existiert) {
+      f = feld.F;
+    } else {
+      als_ungueltig_markieren(erg, Rechenfehler::radialfeld_fehlt);
+    }
+  }
+  koeff.F = f;
 
   double s = 0.0;
   if (p.querschnitt == Querschnitt::kreis) {
@@ -92,13 +108,23 @@ void trichter_entleeren(const Parameter& p, Trichterkoeffizienten& koeff, Ergebn
   koeff.trichter_koeff = f / (2.0 * std::sin(t)) / s;
   koeff.trichter_n = (m + 1.0) * ((mu / std::tan(t) + 1.0) * koeff.trichter_koeff - 1.0);
 
-  if (x == 1.0 || s == 0.0 || !koeffizienten_endlich(koeff)) {
+  if (!std::isfinite(f) || s == 0.0 || !koeffizienten_endlich(koeff)) {
     als_ungueltig_markieren(erg, Rechenfehler::trichter_entartet);
   }
 
   if (!fliessart_pruefen(koeff, p.querschnitt, t, e, ex).definiert) {
     als_ungueltig_markieren(erg, Rechenfehler::fliessart_undefiniert);
   }
+}
+
+Trichtervergleich trichter_vergleichen(const Parameter& p, bool mit_grenzwinkel) {
+  Trichtervergleich v;
+  v.F_naeherung = naeherung_F(p.querschnitt, p.theta, p.phie, p.phix_trichter);
+  v.feld = radialfeld_loesen(radialfeld_m(p.querschnitt), p.theta, p.phie, p.phix_trichter);
+  if (mit_grenzwinkel && p.querschnitt == Querschnitt::kreis) {
+    if (const auto g = radialfeld_grenzwinkel(p.phie, p.phix_trichter)) v.theta_grenz_feld = rad_zu_grad(*g);
+  }
+  return v;
 }
 
 Fliessart fliessart_berechnen(Querschnitt querschnitt, double theta, double phie, double phix) {

@@ -7,14 +7,40 @@
 // hopper gives mass flow.
 #pragma once
 
+#include <optional>
+
+#include "radialfeld.h"
 #include "zustand.h"
 
 namespace quarvel {
 
 // Filling-state coefficients (Motzkus).
 void trichter_fuellen(const Parameter& p, Trichterkoeffizienten& koeff, Ergebnis& erg);
-// Discharge-state coefficients (Arnold and McLean), then the flow-mode check.
-void trichter_entleeren(const Parameter& p, Trichterkoeffizienten& koeff, Ergebnis& erg);
+// Discharge-state coefficients, then the flow-mode check. Made from the
+// wall-stress factor F of Arnold and McLean's approximation, or with
+// Trichtermethode::radialfeld from F of the solved radial stress field; where
+// that field does not exist the result is not valid (radialfeld_fehlt) and
+// the approximation's coefficients stand.
+void trichter_entleeren(const Parameter& p, Trichterkoeffizienten& koeff, Ergebnis& erg,
+                        Trichtermethode methode = Trichtermethode::naeherung);
+
+// Arnold and McLean's wall-stress factor F = sigma_w / (rho g r) of a hopper
+// of wall angle theta for PHIE phie and PHIX phix (radians).
+double naeherung_F(Querschnitt querschnitt, double theta, double phie, double phix);
+
+// Both methods for the hopper of p: the approximation's F and the solved
+// field, and for a cone with mit_grenzwinkel the field's limit angle [deg]
+// (a few milliseconds: only where it is shown).
+struct Trichtervergleich {
+  double F_naeherung = 0.0;
+  Radialfeld feld;
+  std::optional<double> theta_grenz_feld;
+};
+Trichtervergleich trichter_vergleichen(const Parameter& p, bool mit_grenzwinkel);
+
+// The hopper exponent of the solved radial field: 1 for the cone, 0 for the
+// wedge (plane flow).
+inline int radialfeld_m(Querschnitt querschnitt) { return querschnitt == Querschnitt::kreis ? 1 : 0; }
 
 // Mass flow needs PHIE to exceed the hopper's PHIX by more than this [deg].
 inline constexpr double phix_abstand_grad = 3.0;

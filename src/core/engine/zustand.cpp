@@ -125,9 +125,11 @@ void schichten_festlegen(const Parameter& p, Schichten& sch) {
   sch.i_anfang = p.schaftja ? 1 : (p.trichterja ? n + 1 : 2 * n + 1);
 }
 
-void berechnung_vorbereiten(const Parameter& p, Trichterkoeffizienten& koeff, Schichten& sch, Ergebnis& erg) {
+void berechnung_vorbereiten(const Parameter& p, Trichterkoeffizienten& koeff, Schichten& sch, Ergebnis& erg,
+                            Trichtermethode methode) {
   erg.ergebnis_gueltig = true;
   erg.rechenfehler = Rechenfehler::keiner;
+  koeff.F = 0.0;
   if (!schichtzahl_gueltig(p.n_schicht)) {
     // Refused before any array is touched; the counts stay 0 so that no
     // consumer walks slices that were never computed.
@@ -140,7 +142,7 @@ void berechnung_vorbereiten(const Parameter& p, Trichterkoeffizienten& koeff, Sc
     if (p.fuellen) {
       trichter_fuellen(p, koeff, erg);
     } else {
-      trichter_entleeren(p, koeff, erg);
+      trichter_entleeren(p, koeff, erg, methode);
     }
   }
   schichten_festlegen(p, sch);

@@ -43,7 +43,15 @@ enum class Rechenfehler : std::uint8_t {
                           // where it runs negative)
   dichte_unmoeglich,      // a density above rhob_hoechstwert (a fitted curve
                           // taken far beyond its pairs)
+  radialfeld_fehlt,       // the solved radial stress field was chosen and does
+                          // not exist for this hopper (beyond its limit angle)
 };
+
+// How the discharge state's hopper stresses are found: Arnold and McLean's
+// closed-form approximation of Jenike's radial stress field, or the field
+// itself, solved. A choice of the program and the batch command, not of the
+// parameter file: stored results stay as they are.
+enum class Trichtermethode : std::uint8_t { naeherung = 0, radialfeld };
 
 // The largest bulk density a result may hold [kg/m3]. Above the densest
 // solid element, osmium (22 590 kg/m3): a bulk solid, with voids between its
@@ -171,6 +179,9 @@ struct Trichterkoeffizienten {
   double trichter_koeff = 0.0;  // SIGMAW / SIGMAV at the inclined walls
   bool massenfluss = false;
   double theta_grenz = 0.0;  // limit hopper angle [deg], margin subtracted
+  // The discharge state's wall-stress factor sigma_w / (rho g r) that
+  // trichter_koeff and trichter_n were made from; 0 in the filling state.
+  double F = 0.0;
 };
 
 // The slice arrays and their index ranges, filled by the integration.
@@ -208,6 +219,7 @@ struct Arbeitskopie {
 // The calculation state. A function's signature names the parts it reads
 // (const) and writes.
 struct Berechnungszustand {
+  Trichtermethode trichtermethode = Trichtermethode::naeherung;
   Parameter parameter;
   Geometrie geometrie;
   Trichterkoeffizienten koeffizienten;
@@ -242,7 +254,8 @@ void fuellhoehen_ableiten(const Parameter& p, Geometrie& g);
 // outside 1..n_schicht_max touches no array.
 void felder_loeschen(Schichten& sch, std::int32_t n_schicht);
 // Hopper coefficients and slice counts; resets the validity.
-void berechnung_vorbereiten(const Parameter& p, Trichterkoeffizienten& koeff, Schichten& sch, Ergebnis& erg);
+void berechnung_vorbereiten(const Parameter& p, Trichterkoeffizienten& koeff, Schichten& sch, Ergebnis& erg,
+                            Trichtermethode methode = Trichtermethode::naeherung);
 void schichten_festlegen(const Parameter& p, Schichten& sch);
 
 // The same on the whole state.
@@ -250,7 +263,7 @@ inline void vorgabewerte_setzen(Berechnungszustand& z) { vorgabewerte_setzen(z.p
 inline void geometrie_ableiten(Berechnungszustand& z) { geometrie_ableiten(z.parameter, z.geometrie); }
 inline void felder_loeschen(Berechnungszustand& z) { felder_loeschen(z.schichten, z.parameter.n_schicht); }
 inline void berechnung_vorbereiten(Berechnungszustand& z) {
-  berechnung_vorbereiten(z.parameter, z.koeffizienten, z.schichten, z.ergebnis);
+  berechnung_vorbereiten(z.parameter, z.koeffizienten, z.schichten, z.ergebnis, z.trichtermethode);
 }
 
 // Funnel flow is reported for a hopper in the discharge state that the

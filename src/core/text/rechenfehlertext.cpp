@@ -16,6 +16,17 @@ std::string_view rechenfehler_text(Rechenfehler f, int sprache) {
     case Rechenfehler::schicht_instabil: return text(tkonst::meldung_schichten_instabil, sprache);
     case Rechenfehler::negativ: return text(tkonst::meldung_negativ, sprache);
     case Rechenfehler::dichte_unmoeglich: return text(tkonst::meldung_dichte_unmoeglich, sprache);
+    case Rechenfehler::radialfeld_fehlt: return text(tkonst::rechenfehler_radialfeld_fehlt, sprache);
+  }
+  return {};
+}
+
+std::string_view radialfeld_grund_text(Radialfeldgrund g, int sprache) {
+  switch (g) {
+    case Radialfeldgrund::keiner: return {};
+    case Radialfeldgrund::eingabe_ungueltig: return text(tkonst::radialfeld_eingabe_ungueltig, sprache);
+    case Radialfeldgrund::phix_zu_gross: return text(tkonst::radialfeld_phix_zu_gross, sprache);
+    case Radialfeldgrund::existiert_nicht: return text(tkonst::rechenfehler_radialfeld_fehlt, sprache);
   }
   return {};
 }
@@ -25,6 +36,7 @@ const Text& ungueltig_meldung(Rechenfehler f) {
     case Rechenfehler::schicht_instabil: return tkonst::meldung_schichten_instabil;
     case Rechenfehler::negativ: return tkonst::meldung_negativ;
     case Rechenfehler::dichte_unmoeglich: return tkonst::meldung_dichte_unmoeglich;
+    case Rechenfehler::radialfeld_fehlt: return tkonst::meldung_radialfeld_fehlt;
     default: return tkonst::meldung_ungueltig;
   }
 }

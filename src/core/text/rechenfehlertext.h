@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/radialfeld.h"
 #include "engine/zustand.h"
 #include "tkonst.h"
 
@@ -11,6 +12,9 @@ namespace quarvel {
 
 // Empty for Rechenfehler::keiner; sprache 0 German, 1 English.
 std::string_view rechenfehler_text(Rechenfehler f, int sprache);
+
+// Why no radial stress field was found; empty for Radialfeldgrund::keiner.
+std::string_view radialfeld_grund_text(Radialfeldgrund g, int sprache);
 
 // The short message of a result that is not valid in the window and the
 // report: the reason itself where the user can tell what went wrong from it,

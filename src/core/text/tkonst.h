@@ -164,6 +164,17 @@ inline constexpr Text rechenfehler_trichter_entartet{"rechenfehler_trichter_enta
 inline constexpr Text rechenfehler_fliessart_undefiniert{
     "rechenfehler_fliessart_undefiniert", "Mass-flow limit of the conical hopper undefined (PHIE too small)."};
 inline constexpr Text rechenfehler_nicht_endlich{"rechenfehler_nicht_endlich", "A stress or mass is not finite."};
+inline constexpr Text rechenfehler_radialfeld_fehlt{
+    "rechenfehler_radialfeld_fehlt",
+    "The radial stress field does not exist for this hopper (beyond its limit angle)."};
+// Why the radial stress field of a hopper was not found.
+inline constexpr Text radialfeld_eingabe_ungueltig{"radialfeld_eingabe_ungueltig",
+                                                   "An angle of the hopper or the bulk solid is outside its range."};
+inline constexpr Text radialfeld_phix_zu_gross{"radialfeld_phix_zu_gross",
+                                               "PHIX of the hopper is not below PHIE: the wall would yield first."};
+// The main window's message for the same, beside the other "not valid" ones.
+inline constexpr Text meldung_radialfeld_fehlt{"meldung_radialfeld_fehlt",
+                                               "No radial stress field! Results not valid!"};
 // The batch command's message when its output cannot be written.
 inline constexpr Text cli_stdout{"cli_stdout", "cannot write to standard output."};
 inline constexpr Text meldung_dichte_unmoeglich{"meldung_dichte_unmoeglich",
@@ -744,7 +755,8 @@ inline constexpr const Text* alle[] = {
     &beschriftung_zustand, &status_fuellzustand, &status_entleerungszustand,
     &meldung_messbereich, &meldung_stirnwand_fehlt, &meldung_kernfluss, &meldung_ungueltig, &meldung_schichten_instabil, &meldung_negativ,
     &meldung_dichte_unmoeglich, &rechenfehler_schichtzahl, &rechenfehler_querschnitt_null,
-    &rechenfehler_trichter_entartet, &rechenfehler_fliessart_undefiniert, &rechenfehler_nicht_endlich, &cli_stdout, &flyer_titel, &flyer_untertitel, &flyer_zweck, &flyer_verfahren, &flyer_eingaben,
+    &rechenfehler_trichter_entartet, &rechenfehler_fliessart_undefiniert, &rechenfehler_nicht_endlich, &rechenfehler_radialfeld_fehlt, &meldung_radialfeld_fehlt,
+    &radialfeld_eingabe_ungueltig, &radialfeld_phix_zu_gross, &cli_stdout, &flyer_titel, &flyer_untertitel, &flyer_zweck, &flyer_verfahren, &flyer_eingaben,
     &flyer_ausgaben, &flyer_warnung, &flyer_skizze_unterschrift, &flyer_diagramm_unterschrift, &start_sprachfrage,
     &meldung_fehler, &dateiart_ordner, &dateiart_geraet, &dateiart_fifo, &dateiart_socket, &meldung_keine_datei,
     &meldung_ordner_gesperrt, &meldung_datenordner, &meldung_datenordner_folge, &meldung_kein_datenordner,
