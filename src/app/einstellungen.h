@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/zustand.h"
+
 class QIcon;
 class QSettings;
 class QWidget;
@@ -48,6 +50,10 @@ class Einstellungen {
   void sprache_setzen(int sprache);
   bool beide_zustaende() const;
   void beide_zustaende_setzen(bool an);
+  // How the discharge state's hopper is computed; the approximation unless
+  // the user chose the solved radial field.
+  Trichtermethode trichtermethode() const;
+  void trichtermethode_setzen(Trichtermethode m);
   bool massenfluss_offen() const;
   void massenfluss_offen_setzen(bool offen);
 

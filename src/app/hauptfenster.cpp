@@ -109,9 +109,13 @@ Hauptfenster::Hauptfenster(Programmzustand& programm, QWidget* parent)
   meldung_ = meldungsbox(this);
 
   namespace t = tkonst;
-  menuetitel_ = {{datei_menue_, &t::menue_datei},         {ui_->druckenMenue, &t::menue_drucken},
-                 {parameter_menue_, &t::menue_parameter}, {extras_menue_, &t::menue_extras},
-                 {sprache_menue_, &t::menue_sprache},     {info_menue_, &t::menue_informationen}};
+  menuetitel_ = {{datei_menue_, &t::menue_datei},
+                 {ui_->druckenMenue, &t::menue_drucken},
+                 {parameter_menue_, &t::menue_parameter},
+                 {extras_menue_, &t::menue_extras},
+                 {sprache_menue_, &t::menue_sprache},
+                 {info_menue_, &t::menue_informationen},
+                 {ui_->trichtermethodeMenue, &t::menue_trichtermethode}};
   menuepunkte_ = {{ui_->parameterdateiOeffnenAktion, &t::menue_parameterdatei_oeffnen},
                   {ui_->parameterdateiSpeichernAktion, &t::menue_parameterdatei_speichern},
                   {ui_->parameterdateiSpeichernUnterAktion, &t::menue_parameterdatei_speichern_unter},
@@ -125,6 +129,8 @@ Hauptfenster::Hauptfenster(Programmzustand& programm, QWidget* parent)
                   {ui_->parameterBearbeitenAktion, &t::menue_bearbeiten},
                   {ui_->parameterAnsehenAktion, &t::menue_ansehen},
                   {ui_->beideZustaendeAktion, &t::menue_beide_zustaende},
+                  {ui_->naeherungAktion, &t::menue_naeherung},
+                  {ui_->radialfeldAktion, &t::menue_radialfeld},
                   {ui_->massenflussdiagrammAktion, &t::menue_massenflussdiagramm},
                   {ui_->berichtAktion, &t::bericht_menue},
                   {ui_->parameterstudieAktion, &t::menue_parameterstudie},
@@ -182,6 +188,18 @@ Hauptfenster::Hauptfenster(Programmzustand& programm, QWidget* parent)
   programm_.sitzung.beide_zustaende = programm_.sitzung.beide_zustaende || einstellungen().beide_zustaende();
   ui_->beideZustaendeAktion->setChecked(programm_.sitzung.beide_zustaende);
   connect(ui_->beideZustaendeAktion, &QAction::toggled, this, &Hauptfenster::beide_zustaende_zeigen);
+  {
+    auto* methoden = new QActionGroup(this);
+    methoden->addAction(ui_->naeherungAktion);
+    methoden->addAction(ui_->radialfeldAktion);
+    programm_.z().trichtermethode = einstellungen().trichtermethode();
+    (programm_.z().trichtermethode == Trichtermethode::radialfeld ? ui_->radialfeldAktion : ui_->naeherungAktion)
+        ->setChecked(true);
+    connect(ui_->naeherungAktion, &QAction::triggered, this,
+            [this] { trichtermethode_waehlen(Trichtermethode::naeherung); });
+    connect(ui_->radialfeldAktion, &QAction::triggered, this,
+            [this] { trichtermethode_waehlen(Trichtermethode::radialfeld); });
+  }
   connect(ui_->massenflussdiagrammAktion, &QAction::triggered, this, &Hauptfenster::massenflussdiagramm_zeigen);
   connect(ui_->parameterstudieAktion, &QAction::triggered, this, &Hauptfenster::parameterstudie);
   const std::pair<QAction*, Infoseite> seiten[] = {
@@ -669,6 +687,15 @@ void Hauptfenster::beide_zustaende_zeigen(bool an) {
   if (programm_.sitzung.abgelehnt != Meldung::keine) return;
   programm_.anderen_zustand_aktualisieren();
   diagramm_zeichnen();
+}
+
+void Hauptfenster::trichtermethode_waehlen(Trichtermethode m) {
+  // The method changes the discharge state's results: computed anew, the
+  // parameters untouched (the method is no part of the parameter file).
+  einstellungen().trichtermethode_setzen(m);
+  if (programm_.z().trichtermethode == m) return;
+  programm_.z().trichtermethode = m;
+  rechenlauf();
 }
 
 void Hauptfenster::sprache_waehlen(int sprache) { sprache_wechseln(sprache); }

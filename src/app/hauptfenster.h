@@ -96,6 +96,8 @@ class Hauptfenster : public QMainWindow {
   // The checkable item of the tools menu: the diagram with the other stress
   // state too (dashed), or without it.
   void beide_zustaende_zeigen(bool an);
+  // Hopper stresses from the approximation or the solved radial field.
+  void trichtermethode_waehlen(Trichtermethode m);
 
   // For the tests and the screenshots.
   int laeufe() const { return laeufe_; }

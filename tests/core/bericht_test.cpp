@@ -110,6 +110,17 @@ void ohne_stirnwandwinkel(Berechnungszustand& z) {
   z.parameter.phix_stirnwand_fehlt = true;
 }
 
+// The steep cone of kegel_entleeren's kind in mass flow, its hopper from the
+// solved radial field.
+void radial_massenfluss(Berechnungszustand& z) {
+  z.trichtermethode = Trichtermethode::radialfeld;
+  z.parameter.querschnitt = Querschnitt::kreis;
+  z.parameter.theta = grad_zu_rad(10.0);
+  z.parameter.phix_trichter = grad_zu_rad(20.0);
+  z.parameter.fuellen = false;
+  z.parameter.entleeren = true;
+}
+
 void angepasst(Berechnungszustand& z) {
   Parameter& p = z.parameter;
   p.dichtemodell = Dichtemodell::angepasst;
@@ -139,7 +150,14 @@ INSTANTIATE_TEST_SUITE_P(
                          kegel_entleeren,
                          1,
                          {"Calculation report", "Discharging", "circular", "Heap", "Angle of repose", "30",
-                          "Funnel flow", "The result is not valid: Funnel flow! Results not valid!"}},
+                          "Funnel flow", "The result is not valid: Funnel flow! Results not valid!",
+                          "Hopper stresses in discharge", "Computed from", "approximation (Arnold and McLean)",
+                          "F at the wall, approximation", "no field (beyond its limit angle)"}},
+                    Fall{"RadialesFeld",
+                         radial_massenfluss,
+                         1,
+                         {"Mass flow", "radial stress field, solved", "F at the wall, radial stress field",
+                          "Field against approximation", "The result is valid."}},
                     Fall{"Wertepaare",
                          angepasst,
                          1,

@@ -375,6 +375,32 @@ void abgeleitet(Schreiber& s, const Berechnungszustand& z, const Liveergebnis& l
   s.absatz(satz, true, gueltig ? farbe::schwarz : farbe::dunkelrot);
 }
 
+// The discharge state's hopper by both methods, beside the density model:
+// page 1 keeps the result whole.
+void trichtermethoden(Schreiber& s, const Berechnungszustand& z, const Berichtangaben& a) {
+  const Parameter& p = z.parameter;
+  if (!p.trichterja || p.fuellen) return;
+  const char tr = a.dezimaltrenner;
+  auto zahl = [tr](double v) { return zahl_stellen(v, stellen, tr); };
+  s.ueberschrift(s.tx(t::bericht_trichtermethode));
+  const bool radial = z.trichtermethode == Trichtermethode::radialfeld;
+  s.wert(s.tx(t::bericht_methode), s.tx(radial ? t::bericht_radialfeld : t::bericht_naeherung));
+  // Both methods side by side: F sets the wall stress at a given distance
+  // from the apex, so their ratio is the difference of the wall normal
+  // stress there.
+  const Trichtervergleich v = trichter_vergleichen(p, false);
+  s.wert(s.tx(t::bericht_f_naeherung), zahl(v.F_naeherung));
+  if (v.feld.existiert) {
+    s.wert(s.tx(t::bericht_f_radialfeld), zahl(v.feld.F));
+    const double prozent = (v.feld.F / v.F_naeherung - 1.0) * 100.0;
+    std::string unterschied = zahl_fest(prozent, 1, tr);
+    if (prozent > 0.0) unterschied.insert(0, 1, '+');
+    s.wert(s.tx(t::bericht_f_unterschied), unterschied, "%");
+  } else {
+    s.wert(s.tx(t::bericht_f_radialfeld), s.tx(t::bericht_radialfeld_fehlt));
+  }
+}
+
 void bilder(Schreiber& s, const Berechnungszustand& z, Berechnungszustand& kopie, const Formulareintraege& e,
             const Berichtangaben& a) {
   s.neue_seite();
@@ -514,6 +540,7 @@ int zeichnen(Seitenziel& ziel, const Berechnungszustand& z, const Berichtangaben
   bilder(s, z, *kopie, e, a);
   tabelle(s, z, a);
   dichtemodell(s, z, a);
+  trichtermethoden(s, z, a);
   gueltigkeit(s, z, a.sprache);
   return s.seiten();
 }

@@ -33,6 +33,10 @@ inline constexpr Text menue_ansehen{"menue_ansehen", "&View"};
 inline constexpr Text menue_extras{"menue_extras", "&Tools"};
 inline constexpr Text menue_beide_zustaende{"menue_beide_zustaende", "Show &both states"};
 inline constexpr Text menue_massenflussdiagramm{"menue_massenflussdiagramm", "&Mass-flow chart"};
+// The choice of how the discharge state's hopper stresses are found.
+inline constexpr Text menue_trichtermethode{"menue_trichtermethode", "Hopper &stresses (discharge)"};
+inline constexpr Text menue_naeherung{"menue_naeherung", "&Approximation (Arnold and McLean)"};
+inline constexpr Text menue_radialfeld{"menue_radialfeld", "&Radial stress field, solved"};
 inline constexpr Text menue_diagramm_exportieren{"menue_diagramm_exportieren", "&Export diagram…"};
 // Copying from the main window (Tools menu) and saving a drawing (context
 // menu of every diagram).
@@ -471,6 +475,17 @@ inline constexpr Text bericht_fliessart{"bericht_fliessart", "Flow mode"};
 inline constexpr Text bericht_massenfluss{"bericht_massenfluss", "Mass flow"};
 inline constexpr Text bericht_kernfluss{"bericht_kernfluss", "Funnel flow"};
 inline constexpr Text bericht_nicht_definiert{"bericht_nicht_definiert", "undefined (PHIE too small)"};
+// The discharge state's hopper by both methods: which one the stresses come
+// from, the wall-stress factor F = SIGMAW / (RHOB g r) of each, and how far
+// the field's lies from the approximation's.
+inline constexpr Text bericht_trichtermethode{"bericht_trichtermethode", "Hopper stresses in discharge"};
+inline constexpr Text bericht_methode{"bericht_methode", "Computed from"};
+inline constexpr Text bericht_naeherung{"bericht_naeherung", "approximation (Arnold and McLean)"};
+inline constexpr Text bericht_radialfeld{"bericht_radialfeld", "radial stress field, solved"};
+inline constexpr Text bericht_f_naeherung{"bericht_f_naeherung", "F at the wall, approximation"};
+inline constexpr Text bericht_f_radialfeld{"bericht_f_radialfeld", "F at the wall, radial stress field"};
+inline constexpr Text bericht_f_unterschied{"bericht_f_unterschied", "Field against approximation"};
+inline constexpr Text bericht_radialfeld_fehlt{"bericht_radialfeld_fehlt", "no field (beyond its limit angle)"};
 inline constexpr Text bericht_ergebnis{"bericht_ergebnis", "Result"};
 inline constexpr Text bericht_fuellhoehe_ohne_kegel{"bericht_fuellhoehe_ohne_kegel", "Filling height without heap"};
 inline constexpr Text bericht_groesste_sigmaw{"bericht_groesste_sigmaw", "Largest wall normal stress SIGMAW"};
@@ -742,7 +757,8 @@ inline constexpr const Text* alle[] = {
     &menue_datei, &menue_parameterdatei_oeffnen, &menue_parameterdatei_speichern, &menue_parameterdatei_speichern_unter,
     &menue_ergebnisdatei_speichern, &menue_ergebnisdatei_speichern_unter, &menue_drucker_einrichten, &menue_drucken,
     &menue_tabelle, &menue_diagramm, &menue_beenden, &menue_parameter, &menue_bearbeiten, &menue_ansehen,
-    &menue_extras, &menue_beide_zustaende, &menue_massenflussdiagramm, &menue_diagramm_exportieren,
+    &menue_extras, &menue_beide_zustaende, &menue_massenflussdiagramm, &menue_trichtermethode,
+    &menue_naeherung, &menue_radialfeld, &menue_diagramm_exportieren,
     &menue_ergebnisse_kopieren, &menue_diagramm_kopieren, &zeichnung_speichern_unter, &zeichnung_filter_png,
     &zeichnung_filter_svg, &zeichnung_filter_pdf, &zeichnung_format_unbekannt, &zeichnung_name_diagramm,
     &zeichnung_name_siloskizze, &zeichnung_name_dichtediagramm, &zeichnung_name_massenfluss, &zeichnung_name_studie,
@@ -821,7 +837,9 @@ inline constexpr const Text* alle[] = {
     &bericht_breite, &bericht_laenge, &bericht_boeschungswinkel, &bericht_auflast, &bericht_waagerecht, &bericht_fuellhoehe, &bericht_ja,
     &bericht_nein, &bericht_hoehe, &bericht_wandneigung, &bericht_auslauf, &bericht_phix_stirnwaende,
     &bericht_abgeleitet, &bericht_trichter_n, &bericht_stirnwand_k, &bericht_trichter_koeff, &bericht_theta_grenz,
-    &bericht_fliessart, &bericht_massenfluss, &bericht_kernfluss, &bericht_nicht_definiert, &bericht_ergebnis,
+    &bericht_fliessart, &bericht_massenfluss, &bericht_kernfluss, &bericht_nicht_definiert,
+    &bericht_trichtermethode, &bericht_methode, &bericht_naeherung, &bericht_radialfeld, &bericht_f_naeherung, &bericht_f_radialfeld,
+    &bericht_f_unterschied, &bericht_radialfeld_fehlt, &bericht_ergebnis,
     &bericht_fuellhoehe_ohne_kegel, &bericht_groesste_sigmaw, &bericht_hoehe_sigmaw, &bericht_tabelle,
     &bericht_silo_und_spannungen, &bericht_dichtemodell, &bericht_wertepaare, &bericht_warnungen,
     &bericht_keine_warnung, &bericht_gueltig, &bericht_ungueltig, &bericht_fehler,

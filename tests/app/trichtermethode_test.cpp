@@ -1,0 +1,90 @@
+// The tools menu's choice of the hopper method: the solved radial field in
+// place of the approximation recomputes the discharge state and changes only
+// its hopper stresses; the parameters stay as they are, and the choice is a
+// setting the next window starts with.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLineEdit>
+#include <QTemporaryDir>
+
+#include <cstring>
+
+#include "engine/trichter.h"
+#include "hauptfenster.h"
+#include "hauptfensterhilfe.h"
+#include "programmzustand.h"
+
+namespace quarvel {
+namespace {
+
+// The wall stress column of the window's table.
+QStringList sigmaw_spalte(QWidget& w) {
+  const QAbstractItemModel* tabelle = testhilfe::ergebnistabelle(w)->model();
+  QStringList t;
+  for (int i = 0; i < tabelle->rowCount(); ++i) t << tabelle->index(i, tabelle->columnCount() - 1).data().toString();
+  return t;
+}
+
+// The default wedge, discharging with mass flow.
+void entleeren_mit_massenfluss(Programmzustand& programm) {
+  Berechnungszustand& z = programm.z();
+  vorgabewerte_setzen(z);
+  spannungszustand_setzen(z.parameter, Spannungszustand::entleeren);
+  z.parameter.theta = grad_zu_rad(15.0);
+  geometrie_ableiten(z);
+  programm.sitzung.vorgaben_laden = false;
+}
+
+TEST(Trichtermethode, MenueRechnetMitDemGeloestenFeld) {
+  QTemporaryDir ordner;
+  Programmzustand programm;
+  programm.einstellungen = Einstellungen(ordner.filePath(QStringLiteral("quarvel.ini")));
+  entleeren_mit_massenfluss(programm);
+  Hauptfenster fenster(programm);
+  ASSERT_TRUE(testhilfe::gezeigt(fenster));
+  auto* naeherung = fenster.findChild<QAction*>("naeherungAktion");
+  auto* radial = fenster.findChild<QAction*>("radialfeldAktion");
+  ASSERT_TRUE(naeherung != nullptr && radial != nullptr);
+  EXPECT_TRUE(naeherung->isChecked());
+  EXPECT_FALSE(radial->isChecked());
+
+  const Parameter vorher = programm.z().parameter;
+  const QStringList mit_naeherung = sigmaw_spalte(fenster);
+  const double f_naeherung = programm.z().koeffizienten.F;
+  const int laeufe = fenster.laeufe();
+
+  radial->trigger();
+  EXPECT_TRUE(radial->isChecked());
+  EXPECT_FALSE(naeherung->isChecked());
+  EXPECT_EQ(fenster.laeufe(), laeufe + 1);
+  EXPECT_EQ(programm.z().trichtermethode, Trichtermethode::radialfeld);
+  EXPECT_EQ(programm.einstellungen.trichtermethode(), Trichtermethode::radialfeld);
+  EXPECT_TRUE(std::memcmp(&programm.z().parameter, &vorher, sizeof vorher) == 0) << "the parameters changed";
+  EXPECT_FALSE(programm.sitzung.geaendert);
+  const Parameter& p = programm.z().parameter;
+  EXPECT_DOUBLE_EQ(programm.z().koeffizienten.F,
+                   radialfeld_loesen(radialfeld_m(p.querschnitt), p.theta, p.phie, p.phix_trichter).F);
+  EXPECT_NE(programm.z().koeffizienten.F, f_naeherung);
+  EXPECT_NE(sigmaw_spalte(fenster), mit_naeherung);
+  EXPECT_TRUE(programm.z().ergebnis.ergebnis_gueltig);
+
+  naeherung->trigger();
+  EXPECT_EQ(programm.z().trichtermethode, Trichtermethode::naeherung);
+  EXPECT_EQ(sigmaw_spalte(fenster), mit_naeherung);
+}
+
+TEST(Trichtermethode, NeuesFensterRechnetMitDerEinstellung) {
+  QTemporaryDir ordner;
+  Programmzustand programm;
+  programm.einstellungen = Einstellungen(ordner.filePath(QStringLiteral("quarvel.ini")));
+  entleeren_mit_massenfluss(programm);
+  programm.einstellungen.trichtermethode_setzen(Trichtermethode::radialfeld);
+  Hauptfenster fenster(programm);
+  ASSERT_TRUE(testhilfe::gezeigt(fenster));
+  EXPECT_TRUE(fenster.findChild<QAction*>("radialfeldAktion")->isChecked());
+  EXPECT_EQ(programm.z().trichtermethode, Trichtermethode::radialfeld);
+}
+
+}  // namespace
+}  // namespace quarvel
