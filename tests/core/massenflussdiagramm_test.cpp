@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "aufzeichnung.h"
+#include "engine/radialfeld.h"
 #include "text/tkonst.h"
 #include "text/zahlenformat.h"
 
@@ -124,6 +125,27 @@ TEST_P(Grenzkurve, ReferenzwerteLiegenAufDerKurve) {
     }
     EXPECT_TRUE(gefunden) << "no shading at PHIX " << f.phix;
   }
+}
+
+// A conical silo's chart also draws where the solved radial field ends: the
+// field's limit angle lies on the dotted curve, a little right of the fitted
+// limit with its margin. A wedge silo's chart has no such curve.
+TEST(Grenzkurve, RadialfeldNurBeimKegel) {
+  const auto z = silo(kegel, true, 20.0, 40.0, 20.0);
+  const auto a = zeichnen(*z);
+  const auto feld = linien(*a, massenflussstift::radialfeld);
+  ASSERT_FALSE(feld.empty());
+  const Massenflussskala& s = a->bild.skala;
+  for (const double phix : {10.0, 20.0}) {
+    const auto grenze = radialfeld_grenzwinkel(grad_zu_rad(40.0), grad_zu_rad(phix));
+    ASSERT_TRUE(grenze.has_value());
+    const double theta = rad_zu_grad(*grenze);
+    EXPECT_GT(theta, fliessart_berechnen(kegel, 0.0, grad_zu_rad(40.0), grad_zu_rad(phix)).theta_grenz);
+    const double x = s.feld.links + s.feld.breite * theta / massenfluss_theta_max;
+    const double y = s.feld.oben + s.feld.hoehe * (1.0 - phix / s.phix_max);
+    EXPECT_LE(abstand(feld, x, y), 1.5) << phix;
+  }
+  EXPECT_TRUE(linien(*zeichnen(*silo(keil, true, 20.0, 40.0, 20.0)), massenflussstift::radialfeld).empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Referenzen, Grenzkurve,

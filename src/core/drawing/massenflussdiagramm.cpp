@@ -5,11 +5,13 @@
 #include <cstdint>
 #include <initializer_list>
 #include <iterator>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "engine/radialfeld.h"
 #include "text/tkonst.h"
 #include "text/zahlenformat.h"
 
@@ -194,12 +196,43 @@ void bereich_schattieren(Leinwand& l, const Massenflussskala& s, Querschnitt art
 // that the axis gets about 3 to 9 lines.
 double phix_schritt(double phix_max) { return phix_max > 30.0 ? 10.0 : phix_max > 6.0 ? 5.0 : 1.0; }
 
+// The solved field's limit of the cone over PHIX for PHIE: a few
+// milliseconds a point, and the chart is drawn at every run cycle, so the
+// curve of the last PHIE is kept. In degrees.
+std::vector<Feldgrenzpunkt> feldgrenze(double phie_grad) {
+  static std::mutex sperre;
+  static double fuer_phie = -1.0;
+  static std::vector<Feldgrenzpunkt> kurve;
+  const std::lock_guard<std::mutex> halten(sperre);
+  if (phie_grad != fuer_phie) {
+    kurve = radialfeld_grenzkurve(grad_zu_rad(phie_grad), 16);
+    for (Feldgrenzpunkt& p : kurve) p = {rad_zu_grad(p.phix), rad_zu_grad(p.theta)};
+    fuer_phie = phie_grad;
+  }
+  return kurve;
+}
+
+// That limit as a line inside the plot.
+void feldgrenze_zeichnen(Strichzug& zug, const Massenflussskala& s, double phie_grad) {
+  auto px = [&](double theta) { return s.feld.links + s.feld.breite * theta / massenfluss_theta_max; };
+  auto py = [&](double phix) { return s.feld.oben + s.feld.hoehe * (1.0 - phix / s.phix_max); };
+  const std::vector<Feldgrenzpunkt> kurve = feldgrenze(phie_grad);
+  for (std::size_t i = 1; i < kurve.size(); ++i) {
+    double x0 = kurve[i - 1].theta, y0 = kurve[i - 1].phix, x1 = kurve[i].theta, y1 = kurve[i].phix;
+    if (!abschneiden(x0, y0, x1, y1, massenfluss_theta_max, s.phix_max)) continue;
+    zug.beginnen(px(x0), py(y0));
+    zug.weiter(px(x1), py(y1));
+  }
+}
+
 enum class Muster : std::uint8_t { linie, flaeche };
 
 struct Legendeneintrag {
   Muster muster;
   Stift stift;
   std::string text;
+  int strich = 0;  // a dashed or dotted line's pattern: dash and gap; 0 for a solid line
+  int luecke = 0;
 };
 
 }  // namespace
@@ -309,13 +342,20 @@ Massenflussbild massenflussdiagramm_zeichnen(Leinwand& l, const Berechnungszusta
   std::string orientierung = verbinden({art_text(lage.art, sp), ", PHIE ="});
   for (double e : orientierungs_phie) orientierung += verbinden({" ", winkel(e, tr), "°,"});
   orientierung.pop_back();
-  const Legendeneintrag legende[] = {
+  // The solved field's limit stands beside the fitted one of a conical hopper.
+  const bool mit_feld = phie_brauchbar && lage.trichter && lage.art == Querschnitt::kreis;
+  const int punkt = std::max(2, zh / 5);
+  std::vector<Legendeneintrag> legende = {
       {Muster::linie, massenflussstift::eigene_art, kurventext(lage.art, tkonst::massenfluss_dieser_silo)},
-      {Muster::linie, massenflussstift::andere_art, kurventext(andere, tkonst::massenfluss_vergleich)},
+      {Muster::linie, massenflussstift::andere_art, kurventext(andere, tkonst::massenfluss_vergleich), strich, luecke},
       {Muster::linie, massenflussstift::orientierung, orientierung},
       {Muster::flaeche, Stift{}, std::string(text(tkonst::massenfluss_bereich, sp))},
       {Muster::linie, massenflussstift::phix_grenze, verbinden({"PHIX = PHIE − ", winkel(phix_abstand_grad, tr), "°"})},
   };
+  if (mit_feld) {
+    legende.push_back({Muster::linie, massenflussstift::radialfeld,
+                       std::string(text(tkonst::massenfluss_radialfeld, sp)), punkt, punkt});
+  }
   const int musterbreite = 2 * zh;
   const int zeilenhoehe = zh + rand / 2;
   std::vector<Punkt> legendenorte;
@@ -390,6 +430,11 @@ Massenflussbild massenflussdiagramm_zeichnen(Leinwand& l, const Berechnungszusta
     l.stift_setzen(massenflussstift::eigene_art);
     Strichzug durchgezogen(l, strich, 0);
     grenzkurve(durchgezogen, s, lage.art, phie);
+    if (mit_feld) {
+      l.stift_setzen(massenflussstift::radialfeld);
+      Strichzug gepunktet(l, punkt, punkt);
+      feldgrenze_zeichnen(gepunktet, s, phie);
+    }
   }
 
   // PHIX = PHIE - 3 degrees: above it no hopper gives mass flow.
@@ -434,7 +479,7 @@ Massenflussbild massenflussdiagramm_zeichnen(Leinwand& l, const Berechnungszusta
       l.rechteck(Rechteck{x, y + zh / 4, musterbreite, zh / 2 + 1}, massenfluss_flaeche);
     } else {
       l.stift_setzen(e.stift);
-      Strichzug zug(l, strich, e.stift == massenflussstift::andere_art ? luecke : 0);
+      Strichzug zug(l, e.strich > 0 ? e.strich : strich, e.luecke);
       zug.beginnen(x, y + zh / 2);
       zug.weiter(x + musterbreite, y + zh / 2);
     }

@@ -35,6 +35,8 @@ inline constexpr Stift eigene_art{farbe::dunkelblau, 3, Linienart::durchgezogen}
 inline constexpr Stift andere_art{farbe::dunkelblau, 1, Linienart::durchgezogen};
 inline constexpr Stift orientierung{Farbe{150, 150, 150}, 1, Linienart::durchgezogen};
 inline constexpr Stift phix_grenze{farbe::rot, 2, Linienart::gestrichelt};
+// The cone's limit of the solved radial stress field, dotted by the chart.
+inline constexpr Stift radialfeld{Farbe{128, 0, 128}, 2, Linienart::durchgezogen};
 }  // namespace massenflussstift
 inline constexpr Farbe massenfluss_flaeche{200, 238, 200};  // the shaded mass-flow region
 

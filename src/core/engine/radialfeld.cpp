@@ -453,4 +453,16 @@ std::optional<double> radialfeld_grenzwinkel(double phie, double phix) {
   return std::isfinite(grenze) && grenze > 0.0 ? std::optional<double>(grenze) : std::nullopt;
 }
 
+std::vector<Feldgrenzpunkt> radialfeld_grenzkurve(double phie, int punkte) {
+  std::vector<Feldgrenzpunkt> kurve;
+  if (punkte < 1) return kurve;
+  for (int i = 0; i <= punkte; ++i) {
+    // The last point just below PHIE, where the wall condition still has a
+    // solution.
+    const double phix = phie * std::min(static_cast<double>(i) / punkte, 0.999);
+    if (const auto theta = radialfeld_grenzwinkel(phie, phix)) kurve.push_back({phix, *theta});
+  }
+  return kurve;
+}
+
 }  // namespace quarvel

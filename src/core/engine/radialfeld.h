@@ -20,6 +20,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace quarvel {
 
@@ -60,6 +61,16 @@ std::optional<double> radialfeld_wandwinkel(double phie, double phix, double s0)
 // The largest wall angle [rad] for which the conical field exists, for PHIE
 // and PHIX in radians; none where it exists for no angle.
 std::optional<double> radialfeld_grenzwinkel(double phie, double phix);
+
+// The cone's limit angle over PHIX for one PHIE, at `punkte` + 1 evenly
+// spaced PHIX from 0 to just below PHIE (radians): the points where the
+// field exists. The mass-flow chart draws it beside the fitted limit; each
+// point costs a few milliseconds, so a caller that draws often keeps it.
+struct Feldgrenzpunkt {
+  double phix = 0.0;
+  double theta = 0.0;
+};
+std::vector<Feldgrenzpunkt> radialfeld_grenzkurve(double phie, int punkte);
 
 // The field's s and beta at the angle theta from the axis, integrated with
 // s(0) = s0: for checks of a solved field between the axis and the wall.
