@@ -53,7 +53,9 @@ constexpr std::string_view hilfe =
     "                 chooses its language: %1 (default en). Exit status\n"
     "                 as for quarvel-calc: 0 written, 1 a file could not be\n"
     "                 read or written, 2 the checks refused the set, 3\n"
-    "                 written but the result is not valid, 64 bad usage\n"
+    "                 written but the result is not valid, 64 bad usage;\n"
+    "                 --hopper approximation|radial chooses the discharging\n"
+    "                 hopper's method as quarvel-calc --hopper does\n"
     "  -h, --help     show this help and exit\n"
     "  -V, --version  show the version and exit\n";
 
@@ -78,6 +80,7 @@ bool ausgeben(std::string_view text) {
 int bericht_ohne_fenster(const std::vector<std::string>& argumente) {
   using namespace quarvel;
   int sprache = 1;
+  Trichtermethode methode = Trichtermethode::naeherung;
   std::string ziel;
   bool ziel_gesehen = false;
   std::vector<std::string> dateien;
@@ -95,6 +98,13 @@ int bericht_ohne_fenster(const std::vector<std::string>& argumente) {
         return status_aufruf;
       }
       sprache = *gewaehlt;
+    } else if (a == "--hopper" && wert_folgt) {
+      const std::string& m = argumente[++i];
+      if (m != "approximation" && m != "radial") {
+        melden("--hopper takes approximation or radial");
+        return status_aufruf;
+      }
+      methode = m == "radial" ? Trichtermethode::radialfeld : Trichtermethode::naeherung;
     } else if (!a.starts_with('-') || a == "-") {
       dateien.push_back(a);
     } else {
@@ -103,11 +113,13 @@ int bericht_ohne_fenster(const std::vector<std::string>& argumente) {
     }
   }
   if (ziel.empty() || dateien.size() != 1) {
-    std::fprintf(stderr, "usage: quarvel --report OUT.pdf PARFILE [--lang %s]\n", sprachkuerzel("|").c_str());
+    std::fprintf(stderr, "usage: quarvel --report OUT.pdf PARFILE [--lang %s] [--hopper approximation|radial]\n",
+                 sprachkuerzel("|").c_str());
     return status_aufruf;
   }
   Programmzustand programm;
   programm.sitzung.sprache = sprache;
+  programm.z().trichtermethode = methode;
   programm.sitzung.parameterdatei = dateien.front();
   // The report written over the parameter file would destroy it.
   if (const Dateifehler f = eingabe_schuetzen(ziel, programm.sitzung.parameterdatei); !f.ok()) {
