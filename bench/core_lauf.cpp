@@ -97,6 +97,17 @@ void BM_Entleeren_angepasst(benchmark::State& state) {
 }
 BENCHMARK(BM_Entleeren_angepasst);
 
+// The same with the hopper from the solved radial stress field: one solve
+// more per run.
+void BM_Entleeren_radialfeld(benchmark::State& state) {
+  auto z = entleeren_angepasst();
+  z->parameter.fuellhoehe = 15.0;
+  z->trichtermethode = Trichtermethode::radialfeld;
+  geometrie_ableiten(*z);
+  messen(state, *z);
+}
+BENCHMARK(BM_Entleeren_radialfeld);
+
 // The largest run: three filled sections (3 x 1000 slices) under a heap on a
 // circular silo, discharge state, fitted density.
 void BM_Drei_Abschnitte_Kegel(benchmark::State& state) {
