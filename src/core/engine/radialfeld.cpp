@@ -15,12 +15,12 @@ constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 
 // Beyond this many steps an integration gives up: a field that needs them
 // is no field (the step size has collapsed on a singularity).
+constexpr int schritte_hoechstens = 20000;
 // s(0) is sought down to this fraction of its upper bound: below it the
 // field near the axis hugs the characteristic direction and is no longer
 // resolved in a bounded number of steps, and its wall stress no longer
 // changes.
 constexpr double s0_kleinster_anteil = 1e-6;
-constexpr int schritte_hoechstens = 20000;
 
 using Vektor = std::array<double, 2>;  // s, beta
 
@@ -47,7 +47,7 @@ struct Gleichungen {
     double rc = 0.0;
     if (th == 0.0) {
       // On the axis C and B - D vanish; C cot(theta) tends to C'(0), which
-      // the theta equation then gives: C'(0) (1 + m) = RC without that term.
+      // the r equation then gives: C'(0) (1 + m) = RC without that term.
       rb = 0.0;
       rc = (-1.0 - (2.0 + m) * a + b + m * d) / (1.0 + m);
     } else {
@@ -144,6 +144,8 @@ Lauf integrieren(const Gleichungen& f, double s0, double theta_ende, double tol,
       if (h < 1e-14) break;  // stuck on a singularity
     }
   }
+  // The last step allowed may be the one that arrives.
+  lauf.ok = lauf.ok || t >= theta_ende;
   lauf.theta = t;
   lauf.y = y;
   return lauf;
