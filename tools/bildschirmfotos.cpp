@@ -339,6 +339,18 @@ void beide_zustaende_fotos(const QString& ziel) {
          kreissilo_mit_kegel(p);
          p.sitzung.beide_zustaende = true;
        }},
+      // The discharging wedge in mass flow with the solved radial field
+      // dashed beside the approximation.
+      {"andere_methode",
+       [](Programmzustand& p) {
+         vorgabewerte_setzen(p.z());
+         p.z().parameter.fuellen = false;
+         p.z().parameter.entleeren = true;
+         p.z().parameter.theta = grad_zu_rad(15.0);
+         geometrie_ableiten(p.z());
+         p.sitzung.vorgaben_laden = false;
+         p.sitzung.andere_methode = true;
+       }},
   };
   im_hauptfenster(faelle, true, [&](Hauptfenster& fenster, Programmzustand& programm, const QString& kennung) {
     const QString name = ziel + QStringLiteral("/beide_zustaende_") + kennung;

@@ -107,6 +107,10 @@ bool Einstellungen::beide_zustaende() const { return eingeschaltet(lesen(QString
 
 void Einstellungen::beide_zustaende_setzen(bool an) { schreiben(QStringLiteral("anzeige/beide_zustaende"), an); }
 
+bool Einstellungen::andere_methode() const { return eingeschaltet(lesen(QStringLiteral("anzeige/andere_methode"))); }
+
+void Einstellungen::andere_methode_setzen(bool an) { schreiben(QStringLiteral("anzeige/andere_methode"), an); }
+
 Trichtermethode Einstellungen::trichtermethode() const {
   // Anything but the one word keeps the default, which every stored result
   // was computed with.

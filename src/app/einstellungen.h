@@ -50,6 +50,8 @@ class Einstellungen {
   void sprache_setzen(int sprache);
   bool beide_zustaende() const;
   void beide_zustaende_setzen(bool an);
+  bool andere_methode() const;
+  void andere_methode_setzen(bool an);
   // How the discharge state's hopper is computed; the approximation unless
   // the user chose the solved radial field.
   Trichtermethode trichtermethode() const;

@@ -131,6 +131,7 @@ Hauptfenster::Hauptfenster(Programmzustand& programm, QWidget* parent)
                   {ui_->beideZustaendeAktion, &t::menue_beide_zustaende},
                   {ui_->naeherungAktion, &t::menue_naeherung},
                   {ui_->radialfeldAktion, &t::menue_radialfeld},
+                  {ui_->andereMethodeAktion, &t::menue_andere_methode},
                   {ui_->massenflussdiagrammAktion, &t::menue_massenflussdiagramm},
                   {ui_->berichtAktion, &t::bericht_menue},
                   {ui_->parameterstudieAktion, &t::menue_parameterstudie},
@@ -199,6 +200,9 @@ Hauptfenster::Hauptfenster(Programmzustand& programm, QWidget* parent)
             [this] { trichtermethode_waehlen(Trichtermethode::naeherung); });
     connect(ui_->radialfeldAktion, &QAction::triggered, this,
             [this] { trichtermethode_waehlen(Trichtermethode::radialfeld); });
+    programm_.sitzung.andere_methode = programm_.sitzung.andere_methode || einstellungen().andere_methode();
+    ui_->andereMethodeAktion->setChecked(programm_.sitzung.andere_methode);
+    connect(ui_->andereMethodeAktion, &QAction::toggled, this, &Hauptfenster::andere_methode_zeigen);
   }
   connect(ui_->massenflussdiagrammAktion, &QAction::triggered, this, &Hauptfenster::massenflussdiagramm_zeigen);
   connect(ui_->parameterstudieAktion, &QAction::triggered, this, &Hauptfenster::parameterstudie);
@@ -684,6 +688,16 @@ void Hauptfenster::beide_zustaende_zeigen(bool an) {
   // file stay with the chosen state, which is computed already.
   programm_.sitzung.beide_zustaende = an;
   einstellungen().beide_zustaende_setzen(an);
+  if (programm_.sitzung.abgelehnt != Meldung::keine) return;
+  programm_.anderen_zustand_aktualisieren();
+  diagramm_zeichnen();
+}
+
+void Hauptfenster::andere_methode_zeigen(bool an) {
+  // As "both states": only the diagram changes; the chosen method's results
+  // stand. Where both are on, the other stress state is the one drawn.
+  programm_.sitzung.andere_methode = an;
+  einstellungen().andere_methode_setzen(an);
   if (programm_.sitzung.abgelehnt != Meldung::keine) return;
   programm_.anderen_zustand_aktualisieren();
   diagramm_zeichnen();

@@ -98,6 +98,8 @@ class Hauptfenster : public QMainWindow {
   void beide_zustaende_zeigen(bool an);
   // Hopper stresses from the approximation or the solved radial field.
   void trichtermethode_waehlen(Trichtermethode m);
+  // The checkable item below: the diagram with the other method too (dashed).
+  void andere_methode_zeigen(bool an);
 
   // For the tests and the screenshots.
   int laeufe() const { return laeufe_; }

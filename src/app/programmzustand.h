@@ -32,6 +32,9 @@ struct Sitzung {
   bool zugestimmt = false;                             // the conditions of use were accepted
   int sprache = 0;                                     // 0 German, 1 English
   bool beide_zustaende = false;                        // the diagrams show the other stress state too
+  // The diagrams show the discharging hopper's other method too (dashed);
+  // "both states" wins where both are on.
+  bool andere_methode = false;
 };
 
 struct Programmzustand {
@@ -51,15 +54,28 @@ struct Programmzustand {
   Berechnungszustand& z() { return *zustand; }
   const Berechnungszustand& z() const { return *zustand; }
 
-  // After a calculation of z: the other state from it, when both are shown.
+  // After a calculation of z: the other state from it, when both are shown,
+  // or the same state with the hopper's other method, when that is shown.
   void anderen_zustand_aktualisieren() {
-    if (!sitzung.beide_zustaende) return;
+    if (!sitzung.beide_zustaende && !methode_zeigbar()) return;
     if (!anderer) anderer = std::make_unique<Berechnungszustand>();
-    anderen_zustand_berechnen(*zustand, *anderer);
+    if (sitzung.beide_zustaende) {
+      anderen_zustand_berechnen(*zustand, *anderer);
+    } else {
+      andere_methode_berechnen(*zustand, *anderer);
+    }
   }
   // What a diagram draws as its second state (Diagrammvorgaben::zweiter):
-  // the other state while both are shown, else nothing.
-  const Berechnungszustand* zweiter_zustand() const { return sitzung.beide_zustaende ? anderer.get() : nullptr; }
+  // the other state while both are shown, the other method while that is
+  // shown and matters (a discharging hopper), else nothing.
+  const Berechnungszustand* zweiter_zustand() const {
+    return sitzung.beide_zustaende || methode_zeigbar() ? anderer.get() : nullptr;
+  }
+
+ private:
+  bool methode_zeigbar() const {
+    return sitzung.andere_methode && zustand->parameter.trichterja && !zustand->parameter.fuellen;
+  }
 };
 
 }  // namespace quarvel

@@ -5,15 +5,18 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QImage>
 #include <QLineEdit>
 #include <QTemporaryDir>
 
 #include <cstring>
 
+#include "drawing/diagramm.h"
 #include "engine/trichter.h"
 #include "hauptfenster.h"
 #include "hauptfensterhilfe.h"
 #include "programmzustand.h"
+#include "zeichenflaeche.h"
 
 namespace quarvel {
 namespace {
@@ -84,6 +87,45 @@ TEST(Trichtermethode, NeuesFensterRechnetMitDerEinstellung) {
   ASSERT_TRUE(testhilfe::gezeigt(fenster));
   EXPECT_TRUE(fenster.findChild<QAction*>("radialfeldAktion")->isChecked());
   EXPECT_EQ(programm.z().trichtermethode, Trichtermethode::radialfeld);
+}
+
+// The other method dashed: the diagram draws the same stress state computed
+// with the other method, named by method in its legend; the table stays with
+// the chosen one, and the filling state (no method to compare) draws none.
+TEST(Trichtermethode, AndereMethodeGestricheltImDiagramm) {
+  Programmzustand programm;
+  entleeren_mit_massenfluss(programm);
+  Hauptfenster fenster(programm);
+  ASSERT_TRUE(testhilfe::gezeigt(fenster));
+  auto* punkt = fenster.findChild<QAction*>("andereMethodeAktion");
+  ASSERT_NE(punkt, nullptr);
+  EXPECT_FALSE(punkt->isChecked());
+  const auto* flaeche = fenster.findChild<Zeichenflaeche*>("diagrammBild");
+  const QImage einzeln = flaeche->bild();
+  const QStringList tabelle = sigmaw_spalte(fenster);
+
+  punkt->trigger();
+  const Berechnungszustand* zweiter = programm.zweiter_zustand();
+  ASSERT_NE(zweiter, nullptr);
+  EXPECT_EQ(zweiter->trichtermethode, Trichtermethode::radialfeld);
+  EXPECT_EQ(zweiter->parameter.fuellen, programm.z().parameter.fuellen);
+  EXPECT_EQ(programm.z().trichtermethode, Trichtermethode::naeherung);
+  EXPECT_EQ(sigmaw_spalte(fenster), tabelle);
+  EXPECT_NE(flaeche->bild(), einzeln);
+  const auto saetze = kurvensaetze(programm.z(), zweiter, 1);
+  ASSERT_EQ(saetze.size(), 2U);
+  EXPECT_EQ(saetze[0].name_w, "SIGMAW approx.");
+  EXPECT_EQ(saetze[1].name_w, "SIGMAW field");
+
+  // Choosing the field as the method swaps the roles.
+  fenster.findChild<QAction*>("radialfeldAktion")->trigger();
+  ASSERT_NE(programm.zweiter_zustand(), nullptr);
+  EXPECT_EQ(programm.zweiter_zustand()->trichtermethode, Trichtermethode::naeherung);
+
+  // Filling: nothing to compare.
+  spannungszustand_setzen(programm.z().parameter, Spannungszustand::fuellen);
+  fenster.rechenlauf();
+  EXPECT_EQ(programm.zweiter_zustand(), nullptr);
 }
 
 }  // namespace

@@ -121,7 +121,16 @@ std::vector<Kurvensatz> kurvensaetze(const Berechnungszustand& z, const Berechnu
   if (zweiter == nullptr) {
     return {{&z, Linienart::durchgezogen, text(tkonst::spalte_sigmav, sprache), text(tkonst::spalte_sigmaw, sprache)}};
   }
-  auto satz = [sprache](const Berechnungszustand& zz, Linienart art) {
+  // The second state is the other stress state, or the same one with the
+  // hopper's other method: the legend names what differs.
+  const bool methoden = zweiter->parameter.fuellen == z.parameter.fuellen;
+  auto satz = [sprache, methoden](const Berechnungszustand& zz, Linienart art) {
+    if (methoden) {
+      const bool r = zz.trichtermethode == Trichtermethode::radialfeld;
+      return Kurvensatz{&zz, art,
+                        text(r ? tkonst::diagramm_sigmav_radialfeld : tkonst::diagramm_sigmav_naeherung, sprache),
+                        text(r ? tkonst::diagramm_sigmaw_radialfeld : tkonst::diagramm_sigmaw_naeherung, sprache)};
+    }
     const bool f = zz.parameter.fuellen;
     return Kurvensatz{&zz, art, text(f ? tkonst::diagramm_sigmav_fuellen : tkonst::diagramm_sigmav_entleeren, sprache),
                       text(f ? tkonst::diagramm_sigmaw_fuellen : tkonst::diagramm_sigmaw_entleeren, sprache)};

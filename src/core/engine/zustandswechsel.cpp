@@ -16,4 +16,14 @@ void anderen_zustand_berechnen(const Berechnungszustand& quelle, Berechnungszust
   spannungen_berechnen(ziel);
 }
 
+void andere_methode_berechnen(const Berechnungszustand& quelle, Berechnungszustand& ziel) {
+  if (&quelle == &ziel) return;
+  ziel = quelle;
+  ziel.trichtermethode =
+      quelle.trichtermethode == Trichtermethode::radialfeld ? Trichtermethode::naeherung : Trichtermethode::radialfeld;
+  felder_loeschen(ziel);
+  berechnung_vorbereiten(ziel);
+  spannungen_berechnen(ziel);
+}
+
 }  // namespace quarvel

@@ -32,4 +32,8 @@ inline void spannungszustand_setzen(Parameter& p, Spannungszustand s) {
 // once and passes it again for every run.
 void anderen_zustand_berechnen(const Berechnungszustand& quelle, Berechnungszustand& ziel);
 
+// The same in the same stress state with the hopper's other method
+// (approximation or solved radial field), for a diagram that shows both.
+void andere_methode_berechnen(const Berechnungszustand& quelle, Berechnungszustand& ziel);
+
 }  // namespace quarvel

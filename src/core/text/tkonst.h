@@ -37,6 +37,7 @@ inline constexpr Text menue_massenflussdiagramm{"menue_massenflussdiagramm", "&M
 inline constexpr Text menue_trichtermethode{"menue_trichtermethode", "Hopper &stresses (discharge)"};
 inline constexpr Text menue_naeherung{"menue_naeherung", "&Approximation (Arnold and McLean)"};
 inline constexpr Text menue_radialfeld{"menue_radialfeld", "&Radial stress field, solved"};
+inline constexpr Text menue_andere_methode{"menue_andere_methode", "Show the other method &dashed"};
 inline constexpr Text menue_diagramm_exportieren{"menue_diagramm_exportieren", "&Export diagram…"};
 // Copying from the main window (Tools menu) and saving a drawing (context
 // menu of every diagram).
@@ -241,6 +242,12 @@ inline constexpr Text diagramm_sigmav_fuellen{"diagramm_sigmav_fuellen", "SIGMAV
 inline constexpr Text diagramm_sigmaw_fuellen{"diagramm_sigmaw_fuellen", "SIGMAW filling"};
 inline constexpr Text diagramm_sigmav_entleeren{"diagramm_sigmav_entleeren", "SIGMAV discharge"};
 inline constexpr Text diagramm_sigmaw_entleeren{"diagramm_sigmaw_entleeren", "SIGMAW discharge"};
+// Legend of a diagram with both hopper methods of one stress state.
+// Short: the four names share one line under the diagram.
+inline constexpr Text diagramm_sigmav_naeherung{"diagramm_sigmav_naeherung", "SIGMAV approx."};
+inline constexpr Text diagramm_sigmaw_naeherung{"diagramm_sigmaw_naeherung", "SIGMAW approx."};
+inline constexpr Text diagramm_sigmav_radialfeld{"diagramm_sigmav_radialfeld", "SIGMAV field"};
+inline constexpr Text diagramm_sigmaw_radialfeld{"diagramm_sigmaw_radialfeld", "SIGMAW field"};
 // The funnel-flow warning where both states are drawn: it concerns the
 // discharge curves only.
 inline constexpr Text diagramm_kernfluss_entleeren{"diagramm_kernfluss_entleeren",
@@ -761,7 +768,7 @@ inline constexpr const Text* alle[] = {
     &menue_ergebnisdatei_speichern, &menue_ergebnisdatei_speichern_unter, &menue_drucker_einrichten, &menue_drucken,
     &menue_tabelle, &menue_diagramm, &menue_beenden, &menue_parameter, &menue_bearbeiten, &menue_ansehen,
     &menue_extras, &menue_beide_zustaende, &menue_massenflussdiagramm, &menue_trichtermethode,
-    &menue_naeherung, &menue_radialfeld, &menue_diagramm_exportieren,
+    &menue_naeherung, &menue_radialfeld, &menue_andere_methode, &menue_diagramm_exportieren,
     &menue_ergebnisse_kopieren, &menue_diagramm_kopieren, &zeichnung_speichern_unter, &zeichnung_filter_png,
     &zeichnung_filter_svg, &zeichnung_filter_pdf, &zeichnung_format_unbekannt, &zeichnung_name_diagramm,
     &zeichnung_name_siloskizze, &zeichnung_name_dichtediagramm, &zeichnung_name_massenfluss, &zeichnung_name_studie,
@@ -783,7 +790,8 @@ inline constexpr const Text* alle[] = {
     &hinweis_z, &hinweis_rhob, &hinweis_sigmav, &hinweis_sigmaw, &position_ok_fuellung, &position_uk_kegel,
     &position_uk_schaft, &position_uk_trichter, &position_auslauf, &diagramm_ok_trichter, &diagramm_uk_trichter,
     &diagramm_ok_silo, &diagramm_ok_fuellung, &diagramm_uk_schuettkegel, &diagramm_sigmav_fuellen,
-    &diagramm_sigmaw_fuellen, &diagramm_sigmav_entleeren, &diagramm_sigmaw_entleeren, &diagramm_kernfluss_entleeren,
+    &diagramm_sigmaw_fuellen, &diagramm_sigmav_entleeren, &diagramm_sigmaw_entleeren, &diagramm_sigmav_naeherung,
+    &diagramm_sigmaw_naeherung, &diagramm_sigmav_radialfeld, &diagramm_sigmaw_radialfeld, &diagramm_kernfluss_entleeren,
     &diagramm_gestrichelt_ungueltig, &diagramm_achse_spannung, &ausdruck_parameterdatei, &ausdruck_zustand,
     &ausdruck_fuellmenge, &ausdruck_vertikalspannung_auslauf, &ausdruck_pdf_speichern,
     &ausdruck_fehler_titel, &ausdruck_fehler_beginn, &ausdruck_fehler_abbruch,
