@@ -684,20 +684,21 @@ void Hauptfenster::diagramm_kopieren() {
 }
 
 void Hauptfenster::beide_zustaende_zeigen(bool an) {
-  // Only the diagram changes: the table, the status fields and the result
-  // file stay with the chosen state, which is computed already.
   programm_.sitzung.beide_zustaende = an;
   einstellungen().beide_zustaende_setzen(an);
-  if (programm_.sitzung.abgelehnt != Meldung::keine) return;
-  programm_.anderen_zustand_aktualisieren();
-  diagramm_zeichnen();
+  zweiten_zustand_zeichnen();
 }
 
 void Hauptfenster::andere_methode_zeigen(bool an) {
-  // As "both states": only the diagram changes; the chosen method's results
-  // stand. Where both are on, the other stress state is the one drawn.
+  // Where both are on, the other stress state is the one drawn.
   programm_.sitzung.andere_methode = an;
   einstellungen().andere_methode_setzen(an);
+  zweiten_zustand_zeichnen();
+}
+
+void Hauptfenster::zweiten_zustand_zeichnen() {
+  // Only the diagram changes: the table, the status fields and the result
+  // file stay with the chosen state and method, which are computed already.
   if (programm_.sitzung.abgelehnt != Meldung::keine) return;
   programm_.anderen_zustand_aktualisieren();
   diagramm_zeichnen();

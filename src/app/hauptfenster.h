@@ -178,6 +178,9 @@ class Hauptfenster : public QMainWindow {
   void closeEvent(QCloseEvent* e) override;
 
  private:
+  // The diagram's second state (the other stress state or method) made
+  // anew from the computed one and drawn.
+  void zweiten_zustand_zeichnen();
   void berechnen_und_anzeigen();
   void texte_setzen();
   void anzeige_loeschen();
