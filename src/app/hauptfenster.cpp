@@ -305,10 +305,10 @@ void Hauptfenster::an_bildschirm_anpassen() {
   fuellmenge_feld_->setMinimumWidth(breite_fuer(fuellmenge_feld_, {zahl + ".99"}));
   auslaufspannung_feld_->setMinimumWidth(breite_fuer(auslaufspannung_feld_, {zahl}));
   const int meldungsbreite = breite_fuer(
-      meldung1_feld_,
-      in_allen_sprachen({&tkonst::meldung_messbereich, &tkonst::meldung_kernfluss, &tkonst::meldung_ungueltig,
-                         &tkonst::meldung_schichten_instabil, &tkonst::meldung_negativ,
-                         &tkonst::meldung_dichte_unmoeglich, &tkonst::meldung_radialfeld_fehlt}));
+      meldung1_feld_, in_allen_sprachen({&tkonst::meldung_messbereich, &tkonst::meldung_kernfluss,
+                                         &tkonst::meldung_ungueltig, &tkonst::meldung_schichten_instabil,
+                                         &tkonst::meldung_negativ, &tkonst::meldung_dichte_unmoeglich,
+                                         &tkonst::meldung_dichte_zu_gering, &tkonst::meldung_radialfeld_fehlt}));
   meldung1_feld_->setMinimumWidth(meldungsbreite);
   meldung2_feld_->setMinimumWidth(meldungsbreite);
   // The position column fits every label the table can show.

@@ -198,8 +198,10 @@ TEST_F(Parameterform, ZeigtDenZustandNormalisiert) {
   zeigen();
   EXPECT_TRUE(knopf(*form, "kWertWahl")->isChecked());
   EXPECT_EQ(feld(*form, "kFeld")->text(), QStringLiteral("0.5"));
-  EXPECT_TRUE(knopf(*form, "ohneAuflastWahl")->isChecked());
-  EXPECT_EQ(z().parameter.auflast, 0.0);
+  // A negative surcharge from a file is shown as one, for the check to refuse.
+  EXPECT_TRUE(knopf(*form, "auflastWahl")->isChecked());
+  EXPECT_EQ(feld(*form, "auflastFeld")->text(), QStringLiteral("-5"));
+  EXPECT_EQ(z().parameter.auflast, -5.0);
   EXPECT_EQ(feld(*form, "rhominFeld")->text(), QStringLiteral("2400"));
   EXPECT_EQ(feld(*form, "rhomaxFeld")->text(), QStringLiteral("1.2345679E+08"));
   EXPECT_EQ(feld(*form, "sigma0Feld")->text(), QStringLiteral("1E-06"));

@@ -10,6 +10,7 @@
 #include <numbers>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "dateihilfe.h"
@@ -261,6 +262,10 @@ std::vector<Lesefall> lesefaelle() {
   const auto v = vorgabezeilen();
   return {
       {"NurLF", verbinden(v, "\n"), [](const Z& z) { EXPECT_EQ(z.parameter.rhomin, 2400.0); }},
+      // Notepad's "UTF-8 with BOM".
+      {"MitByteOrderMark", "\xEF\xBB\xBF" + verbinden(v), [](const Z& z) { EXPECT_EQ(z.parameter.n_schicht, 1000); }},
+      // A negative surcharge is read as it stands; the checks refuse it.
+      {"NegativeAuflast", verbinden(mit(v, 26, "-1000")), [](const Z& z) { EXPECT_EQ(z.parameter.auflast, -1000.0); }},
       {"NurCR", verbinden(mit(v, 4, "2400 rest"), "\r"),
        [](const Z& z) {
          EXPECT_EQ(z.parameter.rhomin, 2400.0);
@@ -384,7 +389,24 @@ std::vector<Fehlerfall> fehlerfaelle() {
       {"Buchstaben", verbinden(mit(v, 7, "vierzig")), A::zahl_ungueltig, 7, "PHIE"},
       {"DoppeltesVorzeichen", verbinden(mit(v, 5, "+-2800")), A::zahl_ungueltig, 5, "RHOMAX"},
       {"GanzzahlUeberlauf", verbinden(mit(v, 13, "99999999999")), A::zahl_ungueltig, 13, "stress state"},
-      {"ByteBereich", verbinden(mit(v, 14, "256")), A::zahl_ungueltig, 14, "cross-section"},
+      // A code or flag holds only the numbers it names.
+      {"QuerschnittSieben", verbinden(mit(v, 14, "7")), A::wert_unzulaessig, 14, "cross-section"},
+      {"Querschnitt255", verbinden(mit(v, 14, "255")), A::wert_unzulaessig, 14, "cross-section"},
+      {"KWahlDrei", verbinden(mit(v, 11, "3")), A::wert_unzulaessig, 11, "choice of K"},
+      {"SpannungszustandZwei", verbinden(mit(v, 13, "2")), A::wert_unzulaessig, 13, "stress state"},
+      {"TrichterflagZwei", verbinden(mit(v, 17, "2")), A::wert_unzulaessig, 17, "hopper"},
+      {"KegelflagNegativ", verbinden(mit(v, 24, "-1")), A::wert_unzulaessig, 24, "heap"},
+      {"DichteflagZwei", verbinden(mit(v, 3, "2")), A::wert_unzulaessig, 3, "density function"},
+      // A file ends with a line end: a value without one may have lost digits.
+      {"AbgeschnittenInFuellhoehe", verbinden(nur(v, 26)) + "1", A::abgeschnitten, 27, "filling height"},
+      {"AbgeschnittenInStirnwand", verbinden(nur(v, 27)) + "3", A::abgeschnitten, 28, "PHIX end walls"},
+      {"StirnwandzeileBegonnen", verbinden(nur(v, 27)) + " ", A::abgeschnitten, 28, "PHIX end walls"},
+      {"AbgeschnittenImExponenten", verbinden(nur(v, 26)) + " 1.40000000000000E+000", A::abgeschnitten, 27,
+       "filling height"},
+      {"AbgeschnittenNachSigma", verbinden(nur(angepasst({"1 2", "3 4"}, "2"), 14)) + "3", A::abgeschnitten, 15,
+       "value pair 2 SIGMA"},
+      {"AbgeschnittenInRhob", verbinden(nur(angepasst({"1 2", "3 4"}, "2"), 14)) + "3 4", A::abgeschnitten, 15,
+       "value pair 2 RHOB"},
       {"FehlerAmEnde", verbinden(mit(v, 27, "9m")), A::zahl_ungueltig, 27, "filling height"},
       {"FehlerNachLeerzeilen", "\r\n\r\n" + verbinden(mit(v, 3, "x")), A::zahl_ungueltig, 5, "density function"},
       {"FehlerZeileBeiNurCR", "\r\r" + verbinden(mit(v, 3, "x"), "\r"), A::zahl_ungueltig, 5, "density function"},
@@ -550,7 +572,7 @@ std::vector<std::vector<double>> zahlen_je_zeile(const std::string& text) {
 // reader normalised it (without a hopper the hopper angle reads as 0).
 TEST(ParameterLesen, BeispieleUndTestdateienLesenSichWieGeschrieben) {
   const fs::path daten(QUARVEL_TESTDATA);
-  const std::vector<std::string> kaputt = {"kaputt.par", "keil_endet_frueh.par"};
+  const std::vector<std::string> kaputt = {"kaputt.par", "keil_endet_frueh.par", "abgeschnitten.par"};
   const std::vector<std::string> ohne_stirnwand = {"fremd.par", "keil_ohne_stirnwand.par"};
   int verglichen = 0;
   for (const fs::path& ordner : {fs::path(QUARVEL_BEISPIELE), daten, daten.parent_path() / "cli"}) {
@@ -653,19 +675,39 @@ TEST_F(MitOrdner, SpeichernErsetztVorhandeneDatei) {
   EXPECT_EQ(std::distance(fs::directory_iterator(ordner), fs::directory_iterator()), 1);
 }
 
-// A file may hold numbers that no K choice or cross-section names; the state
-// keeps them and the writer gives them back. A fit kind must be one the
-// density knows (see Lesefehler AnpassartUnbekannt).
-TEST(ParameterLesen, UnbenannteCodesBleibenErhalten) {
-  // Fitted density with two pairs: line 7 the fit kind, 20 the K choice, 23 the cross-section.
-  const auto zeilen = mit(mit(mit(angepasst({"1 2", "3 4"}, "2"), 7, "3"), 20, "7"), 23, "2");
-  auto z = std::make_unique<Z>();
-  ASSERT_TRUE(parameter_aus_text(*z, verbinden(zeilen), "t.par").ok());
-  auto wieder = std::make_unique<Z>();
-  ASSERT_TRUE(parameter_aus_text(*wieder, parameter_als_text(*z), "t.par").ok());
-  EXPECT_EQ(static_cast<int>(wieder->parameter.anpassung.anpassart), 3);
-  EXPECT_EQ(static_cast<int>(wieder->parameter.lambda_wahl), 7);
-  EXPECT_EQ(static_cast<int>(wieder->parameter.querschnitt), 2);
+// Every example cut after every one of its bytes: the reader refuses the
+// cut file, or reads exactly the set of the whole file. Only a cut right
+// after the filling height's line end reads as an older file, without the
+// end-wall angle, and says so.
+TEST(ParameterLesen, AbgeschnitteneBeispiele) {
+  int gelesen = 0, abgelehnt = 0;
+  for (const auto& e : fs::directory_iterator(QUARVEL_BEISPIELE)) {
+    if (e.path().extension() != ".par") continue;
+    const std::string ganz = lesen(e.path());
+    auto soll = std::make_unique<Z>();
+    ASSERT_TRUE(parameter_aus_text(*soll, ganz, "t.par").ok()) << e.path();
+    const std::string soll_text = parameter_als_text(*soll);
+    soll->parameter.phix_stirnwand = 0.0;
+    const std::string ohne_stirnwand = parameter_als_text(*soll);
+    auto z = std::make_unique<Z>();
+    for (std::size_t n = 0; n < ganz.size(); ++n) {
+      const std::string_view teil = std::string_view(ganz).substr(0, n);
+      if (!parameter_aus_text(*z, teil, "t.par").ok()) {
+        ++abgelehnt;
+        continue;
+      }
+      ++gelesen;
+      const std::string ist = parameter_als_text(*z);
+      if (z->parameter.phix_stirnwand_fehlt) {
+        EXPECT_EQ(ist, ohne_stirnwand) << e.path() << " cut after " << n << " bytes";
+        EXPECT_TRUE(teil.ends_with('\n') || teil.ends_with('\r')) << e.path() << " " << n;
+      } else {
+        EXPECT_EQ(ist, soll_text) << e.path() << " cut after " << n << " bytes";
+      }
+    }
+  }
+  EXPECT_GT(gelesen, 0);
+  EXPECT_GT(abgelehnt, 2000);
 }
 
 TEST(Real23, Form) {
@@ -708,6 +750,14 @@ TEST(Fehlertext, NenntDateiZeileUndFeld) {
   EXPECT_EQ(fehlertext(o, 1),
             "File \"a\\nb\\tc\\x01\\x1B.par\": cannot be opened (No such file or directory, errno 2).");
   EXPECT_EQ(fehlertext(Dateifehler{}, 0), "");
+
+  Dateifehler c;
+  c.art = Dateifehlerart::wert_unzulaessig;
+  c.datei = "a.par";
+  c.zeile = 14;
+  c.feld = "cross-section";
+  c.hoechstwert = 1;
+  EXPECT_EQ(fehlertext(c, 1), "File \"a.par\", line 14, field cross-section: not an allowed value (0 to 1).");
 }
 
 }  // namespace

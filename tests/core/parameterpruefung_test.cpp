@@ -196,6 +196,13 @@ const Pruefcase pruefcases[] = {
   // A text that is not one number stops the take-over too, before anything is stored.
   {"RhomaxKeineZahl", [](Formulareintraege& e) { e.rhomax = "2.8.0"; }, 0, 22, true, 22, false},
   {"KonstantRhominNull", [](Formulareintraege& e) { e.dichte = Dichtemodell::konstant; e.rhomin = "0"; }, 0, 6, false, 6, true},
+  // Below 1e-5 Pa the density function would be RHOMIN alone, not the curve entered.
+  {"FunktionSigma0UnterKleinstwert", [](Formulareintraege& e) { e.sigma0 = "9.99e-6"; }, 0, 6, false, 6, true},
+  {"FunktionSigma0Kleinstwert", [](Formulareintraege& e) { e.sigma0 = "1e-5"; }, 0, 0, false, 0, true},
+  // A surface cannot be pulled up; unused under a heap, the field keeps any value.
+  {"AuflastNegativ", [](Formulareintraege& e) { e.oberflaeche = oberflaeche_auflast; e.auflast = "-1000"; }, 0, 23, false, 23, true},
+  {"AuflastNull", [](Formulareintraege& e) { e.oberflaeche = oberflaeche_auflast; e.auflast = "0"; }, 0, 0, false, 0, true},
+  {"AuflastNegativUnterKegel", [](Formulareintraege& e) { heap(e, "30"); e.auflast = "-1000"; }, 0, 0, false, 0, true},
 };
 // clang-format on
 
@@ -508,14 +515,14 @@ TEST(Formular, EintraegeAusDemZustand) {
   EXPECT_EQ(e.k_wahl, k_wert);
   EXPECT_EQ(e.lambda, "0.55");
   EXPECT_EQ(e.h_unten, "0");
-  EXPECT_EQ(e.oberflaeche, oberflaeche_keine);
-  EXPECT_EQ(e.auflast, "0");
+  EXPECT_EQ(e.oberflaeche, oberflaeche_auflast);  // shown, for the check to refuse it
+  EXPECT_EQ(e.auflast, "-5");
   EXPECT_EQ(e.h_schaft, "1.2345679E+08");
   EXPECT_EQ(e.phie, "40");
   EXPECT_EQ(e.auslauf, "1");
   EXPECT_EQ(e.dichte, Dichtemodell::funktion);
   EXPECT_EQ(z->parameter.h_unten, 0.0);
-  EXPECT_EQ(z->parameter.auflast, 0.0);
+  EXPECT_EQ(z->parameter.auflast, -5.0);
 
   z->parameter.auflast = 2000.0;
   EXPECT_EQ(eintraege_aus_zustand(*z).oberflaeche, oberflaeche_auflast);
@@ -589,7 +596,7 @@ TEST(Formular, Meldungstexte) {
   EXPECT_EQ(meldungstext(Meldung::geometrie, 1), "Invalid silo geometry");
   EXPECT_EQ(meldungstext(Meldung::k, 0), "K muss größer Null sein.");
   for (Meldung code : {Meldung::fuellhoehe, Meldung::dichte, Meldung::winkel, Meldung::k, Meldung::boeschwinkel,
-                       Meldung::wertepaare, Meldung::zahl}) {
+                       Meldung::wertepaare, Meldung::zahl, Meldung::auflast}) {
     EXPECT_FALSE(meldungstext(code, 0).empty()) << static_cast<int>(code);
     EXPECT_FALSE(meldungstext(code, 1).empty()) << static_cast<int>(code);
     EXPECT_NE(meldungstext(code, 1), meldungstext(Meldung::geometrie, 1)) << static_cast<int>(code);
@@ -611,6 +618,20 @@ TEST(Formular, Meldungstexte) {
     EXPECT_FALSE(feldname(static_cast<Formularfeld>(f), 1).empty()) << f;
   }
   EXPECT_TRUE(feldname(Formularfeld::keines, 0).empty());
+}
+
+// A set as a file leaves it, checked before it is computed: a negative
+// surcharge is shown as one and refused, not computed as a plain surface.
+TEST(Uebernahme, NegativeAuflastEinesSatzes) {
+  auto z = vorgabezustand();
+  z->parameter.auflast = -1000.0;
+  EXPECT_EQ(satz_pruefen(*z).meldung, Meldung::auflast);
+  const Formulareintraege e = formular_oeffnen(*z);
+  EXPECT_EQ(e.oberflaeche, oberflaeche_auflast);
+  EXPECT_EQ(e.auflast, "-1000");
+  z->parameter.kegelja = true;  // under a heap the surcharge is not used
+  z->parameter.boeschwinkel = grad_zu_rad(30.0);
+  EXPECT_EQ(satz_pruefen(*z).meldung, Meldung::keine);
 }
 
 // A refusal names the field to correct and the rule with what it allows: the
@@ -665,6 +686,14 @@ TEST(Formular, BefundNenntFeldUndRegel) {
        1, '.', Formularfeld::lambda, "K must be greater than zero."},
       {"KeineZahl", [](Formulareintraege& e) { e.fuellhoehe = "1.2.3"; }, 1, '.', Formularfeld::fuellhoehe,
        "Filling height: not a valid number."},
+      {"Sigma0Winzig", [](Formulareintraege& e) { e.sigma0 = "1e-6"; }, 1, '.', Formularfeld::sigma0,
+       "SIGMA0 must be at least 0.00001 Pa."},
+      {"AuflastNegativ",
+       [](Formulareintraege& e) {
+         e.oberflaeche = oberflaeche_auflast;
+         e.auflast = "-1000";
+       },
+       1, '.', Formularfeld::auflast, "Surcharge must not be negative."},
   };
   for (const Fall& f : faelle) {
     SCOPED_TRACE(f.name);

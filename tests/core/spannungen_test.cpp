@@ -257,7 +257,8 @@ TEST(Entleeren, ExponentielleDichteWieGeschlossen) {
 // RHOMAX/RHOMIN beyond 2^53: RHOMAX - RHOMIN rounds to RHOMAX, and a curve
 // written as RHOMAX - (RHOMAX - RHOMIN) exp(-x) gives 0 at zero stress, so the
 // silo would stay empty. The bulk solid here weighs next to nothing, but it is
-// there in every slice.
+// there in every slice; lighter than any bulk solid at the top, the result is
+// not valid for that reason alone.
 TEST(Exponentialdichte, VerhaeltnisUeberZweiHoch53) {
   for (bool funktion : {true, false}) {
     auto z = vorgabe();
@@ -272,7 +273,7 @@ TEST(Exponentialdichte, VerhaeltnisUeberZweiHoch53) {
       z->parameter.anpassung.fit_sigma0 = z->parameter.sigma0;
     }
     rechnen(*z);
-    ASSERT_TRUE(z->ergebnis.ergebnis_gueltig);
+    EXPECT_EQ(z->ergebnis.rechenfehler, Rechenfehler::dichte_zu_gering);
     for (int i = 1; i <= 2000; ++i) {
       ASSERT_GE(z->schichten.rhob[i], rhomin) << i << (funktion ? " function" : " fitted");
       ASSERT_LT(z->schichten.rhob[i], rhomax) << i;
@@ -456,7 +457,25 @@ INSTANTIATE_TEST_SUITE_P(
                   [](Berechnungszustand& z) {
                     angepasst(z, 3, {{100.0, 2400.0}, {200.0, 2500.0}});
                   },
-                  Rechenfehler::dichte_unmoeglich}),
+                  Rechenfehler::dichte_unmoeglich},
+        // Pairs of zero density: no mass and no stress, finite and not
+        // negative; so are pairs of 1e-300 kg/m3, and a constant 0.5 kg/m3.
+        Entartung{"PaareOhneDichte",
+                  [](Berechnungszustand& z) {
+                    angepasst(z, 3, {{1000.0, 0.0}, {2000.0, 0.0}});
+                  },
+                  Rechenfehler::dichte_zu_gering},
+        Entartung{"PaareWinzigerDichte",
+                  [](Berechnungszustand& z) {
+                    angepasst(z, 3, {{1000.0, 1e-300}, {2000.0, 1e-300}});
+                  },
+                  Rechenfehler::dichte_zu_gering},
+        Entartung{"KonstantLeichterAlsLuft",
+                  [](Berechnungszustand& z) {
+                    z.parameter.dichtemodell = Dichtemodell::konstant;
+                    z.parameter.rhomin = 0.5;
+                  },
+                  Rechenfehler::dichte_zu_gering}),
     [](const testing::TestParamInfo<Entartung>& info) { return std::string(info.param.name); });
 
 // Sets that the checks let through keep a valid result with no reason: the

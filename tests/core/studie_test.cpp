@@ -140,6 +140,21 @@ TEST(Studie, AbgelehnterPunktIstTeilDerAntwort) {
   EXPECT_NE(csv.find("\n12,,,,,,,false,3,\"Filling height > silo height. (3)\"\n"), std::string::npos) << csv;
 }
 
+// A negative surcharge is refused by name, not computed as a plain surface.
+TEST(Studie, NegativeAuflastWirdAbgelehnt) {
+  const auto basis = beispiel("vorgabe");
+  const Studienplan plan{studieneingabe_finden("auflast"), -1e3, 1e3, 5};
+  const std::vector<Studienpunkt> p = studie_rechnen(basis->parameter, plan, 1);
+  ASSERT_EQ(p.size(), 5U);
+  for (std::size_t i = 0; i < 2; ++i) {
+    EXPECT_FALSE(p[i].berechnet()) << p[i].wert;
+    EXPECT_EQ(p[i].meldung, Meldung::auflast);
+    EXPECT_EQ(punkt_grund(p[i], 1), "The surcharge must not be negative. (23)");
+  }
+  for (std::size_t i = 2; i < 5; ++i) EXPECT_TRUE(p[i].gueltig()) << p[i].wert;
+  EXPECT_LT(p[2].sigmav_auslauf, p[3].sigmav_auslauf);
+}
+
 // The CSV header names every column with its unit in the chosen language;
 // an input without a unit (K) has none.
 TEST(Studie, CsvKopfInDerSpracheMitEinheiten) {

@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "checks/formularregeln.h"
+#include "engine/dichte.h"
 #include "engine/kegel.h"
 #include "engine/trichter.h"
 #include "text/tkonst.h"
@@ -204,12 +205,18 @@ bool winkel_gueltig(const Formulareintraege& e) {
 
 bool boeschwinkel_gueltig(double grad) { return grad >= 0.0 && grad <= 89.0; }
 
-// A negative K or SIGMA0 cannot be typed (the form's filter swallows the
-// sign) but can be pasted or come from a file: K < 0 turns the wall friction
-// into a push, SIGMA0 < 0 makes RHOB grow exponentially with the stress.
-// Both are refused like the zero the form guards against.
+// A negative K, SIGMA0 or surcharge cannot be typed (the form's filter
+// swallows the sign) but can be pasted or come from a file: K < 0 turns the
+// wall friction into a push, SIGMA0 < 0 makes RHOB grow exponentially with
+// the stress, and a surface cannot be pulled up. They are refused, not taken
+// as their nearest sensible value. The density function reads a SIGMA0 below
+// sigma0_kleinst as a constant RHOMIN, so such a value is refused too rather
+// than computed as something else than entered.
 bool k_gueltig(double k) { return k > 0.0; }
-bool sigma0_gueltig(double sigma0) { return sigma0 > 0.0; }
+bool sigma0_gueltig(double sigma0) { return sigma0 >= sigma0_kleinst; }
+bool auflast_gueltig(const Formulareintraege& e) {
+  return e.oberflaeche != oberflaeche_auflast || feld_lesen(e.auflast) >= 0.0;
+}
 
 // The density fields of the chosen model: RHOMIN above 0 for the constant
 // density and the function, and for the function SIGMA0 above 0 and RHOMAX
@@ -297,6 +304,7 @@ Liveergebnis live_pruefen(const Formulareintraege& e, Berechnungszustand& z) {
   if (e.k_wahl == k_formel) r.k_berechnet = 1.2 * (1.0 - std::sin(grad_feld(e.phie)));
   Meldung code = Meldung::keine;
   if (e.k_wahl == k_wert && !k_gueltig(feld_lesen(e.lambda))) code = Meldung::k;
+  if (!auflast_gueltig(e)) code = Meldung::auflast;
 
   // A section above the hopper needs bulk solid in it to be drawn at all.
   if (m.schaft && !(z0 > 0.0)) return bad_data(Meldung::geometrie);
@@ -392,6 +400,7 @@ Uebernahme uebernahme_schritte(const Formulareintraege& e, Berechnungszustand& z
   // With a heap the surcharge keeps the value it had.
   if (e.oberflaeche == oberflaeche_keine) z.parameter.auflast = 0.0;
   if (e.oberflaeche == oberflaeche_auflast) z.parameter.auflast = feld_lesen(e.auflast);
+  if (!auflast_gueltig(e)) code = Meldung::auflast;
 
   z.geometrie.fuellhoehe_uk = z.parameter.fuellhoehe - z.geometrie.h_kegel;
   fuellhoehen_ableiten(z.parameter, z.geometrie);
@@ -482,9 +491,12 @@ Formulareintraege eintraege_aus_zustand(const Berechnungszustand& z) {
     e.boeschwinkel = formularzahl(rad_zu_grad(z.parameter.boeschwinkel));
     e.auflast = formularzahl(z.parameter.auflast);
   } else {
-    e.oberflaeche = z.parameter.auflast > 0.0 ? oberflaeche_auflast : oberflaeche_keine;
+    // Any surcharge but 0 is shown as one: a negative one from a file is
+    // refused by the check, not hidden as a plain surface.
+    const bool auflast = z.parameter.auflast != 0.0;
+    e.oberflaeche = auflast ? oberflaeche_auflast : oberflaeche_keine;
     e.boeschwinkel = formularzahl(0.0);
-    e.auflast = formularzahl(z.parameter.auflast > 0.0 ? z.parameter.auflast : 0.0);
+    e.auflast = formularzahl(auflast ? z.parameter.auflast : 0.0);
   }
   e.theta = formularzahl(rad_zu_grad(z.parameter.theta));
   e.fuellhoehe = formularzahl(z.parameter.fuellhoehe);
@@ -504,7 +516,8 @@ Formulareintraege formular_oeffnen(Berechnungszustand& z) {
   if (!z.parameter.vertunten) z.parameter.h_unten = 0.0;
   if (!z.parameter.kegelja) {
     z.parameter.boeschwinkel = 0.0;
-    if (!(z.parameter.auflast > 0.0)) z.parameter.auflast = 0.0;
+    // A negative surcharge stays, for the check to refuse it by name.
+    if (!(z.parameter.auflast != 0.0)) z.parameter.auflast = 0.0;
   }
   arbeitskopie_fuellen(z);
   return eintraege_aus_zustand(z);
@@ -518,6 +531,7 @@ std::string_view meldungstext(Meldung code, int sprache) {
     case Meldung::winkel: return text(tkonst::meldung_10, sprache);
     case Meldung::k: return text(tkonst::meldung_13, sprache);
     case Meldung::boeschwinkel: return text(tkonst::meldung_20, sprache);
+    case Meldung::auflast: return text(tkonst::meldung_auflast, sprache);
     case Meldung::wertepaare: return text(tkonst::meldung_21, sprache);
     case Meldung::zahl: return text(tkonst::meldung_22, sprache);
     default: return {};
@@ -559,6 +573,8 @@ Befund befund(Meldung code, Formularfeld feld, const Formulareintraege& e, int s
     case Meldung::zahl: return {feld, meldungstext(code, feld, sprache)};
     case Meldung::wertepaare: return {Formularfeld::keines, std::string(meldungstext(code, sprache))};
     case Meldung::k: return {Formularfeld::lambda, std::string(meldungstext(code, sprache))};  // names K already
+    case Meldung::auflast:
+      return regel(Formularfeld::auflast, tkonst::regel_nicht_negativ, {name(Formularfeld::auflast)});
     case Meldung::boeschwinkel:
       return regel(Formularfeld::boeschwinkel, tkonst::regel_zwischen,
                    {name(Formularfeld::boeschwinkel), zahl(0.0, "°"), zahl(89.0, "°")});
@@ -587,7 +603,8 @@ Befund befund(Meldung code, Formularfeld feld, const Formulareintraege& e, int s
         return regel(Formularfeld::rhomin, tkonst::regel_groesser, {name(Formularfeld::rhomin), zahl(0.0, "kg/m³")});
       }
       if (!sigma0_gueltig(feld_lesen(e.sigma0))) {
-        return regel(Formularfeld::sigma0, tkonst::regel_groesser, {name(Formularfeld::sigma0), zahl(0.0, "Pa")});
+        return regel(Formularfeld::sigma0, tkonst::regel_mindestens,
+                     {name(Formularfeld::sigma0), zahl(sigma0_kleinst, "Pa")});
       }
       return regel(Formularfeld::rhomax, tkonst::regel_rhomax, {name(Formularfeld::rhomax), zahl(rhomin, "kg/m³")});
     }

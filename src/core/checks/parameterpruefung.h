@@ -37,6 +37,7 @@ enum class Meldung : std::uint8_t {
   boeschwinkel = 20,  // angle of repose out of range
   wertepaare = 21,    // fewer than two value pairs for the fitted density
   zahl = 22,          // a field in use whose text is not one number
+  auflast = 23,       // a negative surcharge
 };
 
 // The form's edit fields, so that a code can name the one it is about.

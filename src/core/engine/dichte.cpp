@@ -79,7 +79,7 @@ double Dichtekurve::operator()(double s) const {
   switch (modell_) {
     case Dichtemodell::konstant: return rhomin_;
     case Dichtemodell::funktion:
-      if (sigma0_ < 1e-5) return rhomin_ + rho_lin_ * s;
+      if (sigma0_ < sigma0_kleinst) return rhomin_ + rho_lin_ * s;
       return rhomin_ + rho_lin_ * s + (rhomax_ - rhomin_) * zuwachsanteil(s / sigma0_);
     case Dichtemodell::angepasst: break;
   }

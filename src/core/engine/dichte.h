@@ -8,6 +8,12 @@
 
 namespace quarvel {
 
+// The smallest SIGMA0 [Pa] the density function takes as entered: below it
+// the function is RHOMIN plus its linear term alone. The parameter checks
+// refuse a smaller SIGMA0, so no result is computed with another curve than
+// the one entered.
+inline constexpr double sigma0_kleinst = 1e-5;
+
 // A density curve taken from the state (or from the editor's working copy)
 // once, so that the integration does not re-read the state for each of its
 // thousands of evaluations. It refers to the pair arrays of the state it was

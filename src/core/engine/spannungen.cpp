@@ -52,16 +52,22 @@ class Dichte {
 // non-finite (an overflow of the sum alone only costs a needless full scan),
 // so the full scan above runs only when something went wrong. Beside it the
 // smallest stress or density written, which must not fall below 0, and the
-// largest density, which must not exceed rhob_hoechstwert.
+// smallest and largest density, which must lie within rhob_mindestwert and
+// rhob_hoechstwert.
 struct Pruefsumme {
   double summe = 0;
   double kleinster = 0;
+  double duennster = HUGE_VAL;
   double dichtester = 0;
   void add(double x) { summe += x; }
   void unten(double x) { kleinster = std::min(kleinster, x); }
-  void dichte(double rho) { dichtester = std::max(dichtester, rho); }
+  void dichte(double rho_min, double rho_max) {
+    duennster = std::min(duennster, rho_min);
+    dichtester = std::max(dichtester, rho_max);
+  }
   bool endlich() const { return std::isfinite(summe); }
   bool negativ() const { return kleinster < 0; }
+  bool zu_duenn() const { return duennster < rhob_mindestwert; }
   bool zu_dicht() const { return dichtester > rhob_hoechstwert; }
 };
 
@@ -85,6 +91,7 @@ void abschnitt_integrieren(Schichten& sch, Ergebnis& erg, Dichte& dichte, Pruefs
   double masse = 0;
   double summe = 0;
   double kleinster = 0;
+  double duennster = HUGE_VAL;
   double dichtester = 0;
   double groesste_stufe = 0;
   for (int i = erste; i <= letzte; ++i) {
@@ -105,12 +112,13 @@ void abschnitt_integrieren(Schichten& sch, Ergebnis& erg, Dichte& dichte, Pruefs
     masse += rho * dz * querschnitt(i);
     summe += s + sw;
     kleinster = std::min({kleinster, s, sw, rho});
+    duennster = std::min(duennster, rho);
     dichtester = std::max(dichtester, rho);
   }
   erg.masse += masse;
   pruefsumme.add(summe + dz);
   pruefsumme.unten(kleinster);
-  pruefsumme.dichte(dichtester);
+  pruefsumme.dichte(duennster, dichtester);
   // The step takes the distance of SIGMAV from its local end value
   // g*rho/abbau times 1 - a + a^2/2, a = dz*abbau: beyond a = 2 it grows
   // from slice to slice, and the profile is the step's, not the silo's. The
@@ -121,7 +129,7 @@ void abschnitt_integrieren(Schichten& sch, Ergebnis& erg, Dichte& dichte, Pruefs
 
 // Weight of the heap, built up in 100 horizontal layers from the apex so that
 // each layer's density follows the weight of the layers above it.
-void schuettkegel(const Parameter& p, const Geometrie& g, Schichten& sch, Ergebnis& erg) {
+void schuettkegel(const Parameter& p, const Geometrie& g, Schichten& sch, Ergebnis& erg, Pruefsumme& pruefsumme) {
   const double d = g.d_oberflaeche;
   const double h = g.h_kegel;
   const double grundflaeche = querschnittsflaeche(ist_kreis(p.querschnitt), d, p.laenge);
@@ -144,7 +152,9 @@ void schuettkegel(const Parameter& p, const Geometrie& g, Schichten& sch, Ergebn
     const double f = j / 100.0;
     const double f_vorher = (j - 1) / 100.0;
     const double s = g_erde * masse / a_von(f);
-    masse += rhob_sigma(p, s) * (v_von(f) - v_von(f_vorher));
+    const double rho = rhob_sigma(p, s);
+    pruefsumme.dichte(rho, rho);
+    masse += rho * (v_von(f) - v_von(f_vorher));
   }
   erg.masse += masse;
   sch.sigmav[0] = g_erde * masse / grundflaeche;
@@ -194,7 +204,7 @@ void spannungen_berechnen(const Parameter& p, const Geometrie& g, const Trichter
   Dichte dichte(p);
   Pruefsumme pruefsumme;
   if (p.kegelja) {
-    schuettkegel(p, g, sch, erg);
+    schuettkegel(p, g, sch, erg, pruefsumme);
   } else {
     sch.sigmav[0] = p.auflast;
   }
@@ -289,6 +299,9 @@ void spannungen_berechnen(const Parameter& p, const Geometrie& g, const Trichter
   // (100 Pa, 2400) and (200 Pa, 2500) give the default silo some 1e41 kg,
   // finite and positive, with densities no solid has.
   if (pruefsumme.zu_dicht()) als_ungueltig_markieren(erg, Rechenfehler::dichte_unmoeglich);
+  // A curve through pairs of (nearly) zero density gives a silo of (nearly)
+  // no mass and no stress, finite and not negative, and no bulk solid.
+  if (pruefsumme.zu_duenn()) als_ungueltig_markieren(erg, Rechenfehler::dichte_zu_gering);
 }
 
 }  // namespace quarvel

@@ -45,6 +45,7 @@ enum class Rechenfehler : std::uint8_t {
                           // taken far beyond its pairs)
   radialfeld_fehlt,       // the solved radial stress field was chosen and does
                           // not exist for this hopper (beyond its limit angle)
+  dichte_zu_gering,       // a density below rhob_mindestwert
 };
 
 // How the discharge state's hopper stresses are found: Arnold and McLean's
@@ -59,10 +60,15 @@ enum class Trichtermethode : std::uint8_t { naeherung = 0, radialfeld };
 // A density above it is a curve taken where it means nothing, however finite
 // the stresses and the mass it gives.
 inline constexpr double rhob_hoechstwert = 25000.0;
+// The smallest bulk density a result may hold [kg/m3]. A bulk solid is its
+// particles with air between them, so it is never lighter than air
+// (1.2 kg/m3); the lightest real ones, foam beads and aerogel granules, weigh
+// some 10 kg/m3. Below 1 kg/m3 a density is a curve taken where it has lost
+// its meaning (pairs of 0, a fitted line near its root), and so are the
+// stresses and the mass it gives, however small and finite.
+inline constexpr double rhob_mindestwert = 1.0;
 
-// Cross-section of the silo. A parameter file may hold any byte here: every
-// value but rechteck gives the circular area, only kreis the conical hopper
-// formulas, and the hopper exponent is the number itself.
+// Cross-section of the silo; the parameter file holds its number.
 enum class Querschnitt : std::uint8_t { rechteck = 0, kreis = 1 };
 
 inline constexpr bool ist_kreis(Querschnitt q) { return q != Querschnitt::rechteck; }

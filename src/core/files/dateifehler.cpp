@@ -37,10 +37,13 @@ std::string art_text(const Dateifehler& f, int sprache) {
       return einsetzen(t(tkonst::dateifehler_schichtzahl), {std::to_string(n_schicht_max)});
     case Dateifehlerart::nicht_endlich: return t(tkonst::dateifehler_nicht_endlich);  // underflow reads as 0
     case Dateifehlerart::code_unbekannt: return std::string(text(tkonst::dateifehler_anpassart, sprache));
+    case Dateifehlerart::wert_unzulaessig:
+      return einsetzen(t(tkonst::dateifehler_wert_unzulaessig), {std::to_string(f.hoechstwert)});
     case Dateifehlerart::keine_datei: return std::string(text(tkonst::dateifehler_keine_datei, sprache));
     case Dateifehlerart::zu_gross: return std::string(text(tkonst::dateifehler_zu_gross, sprache));
     case Dateifehlerart::leer: return std::string(text(tkonst::dateifehler_leer, sprache));
     case Dateifehlerart::endet_frueh: return std::string(text(tkonst::dateifehler_endet_frueh, sprache));
+    case Dateifehlerart::abgeschnitten: return t(tkonst::dateifehler_abgeschnitten);
     case Dateifehlerart::wert_fehlt: return std::string(text(tkonst::dateifehler_wert_fehlt, sprache));
     case Dateifehlerart::schreiben: return t(tkonst::dateifehler_schreiben);
     case Dateifehlerart::ziel_keine_datei: {

@@ -17,10 +17,12 @@ enum class Dateifehlerart {
   schichtzahl_ungueltig,  // slices per section outside 1..n_schicht_max
   nicht_endlich,          // a number that is not finite (inf, nan, overflow)
   code_unbekannt,         // a fit type the program does not know (not 0..3)
+  wert_unzulaessig,       // a code or flag outside 0..hoechstwert
   keine_datei,            // not a regular file (FIFO, device, socket)
   zu_gross,               // larger than any parameter file can be
   leer,                   // nothing but blanks and line ends
   endet_frueh,            // ends before the filling height; zeile is its last line
+  abgeschnitten,          // ends inside the field's line, without a line end: cut off
   wert_fehlt,             // the field's line holds no value for it, but the file goes on
   schreiben,              // the file cannot be created or written (code = errno)
   ziel_keine_datei,       // the target is no regular file (see dateiart); never opened
@@ -39,6 +41,7 @@ struct Dateifehler {
   std::string feld;                      // field name as a user knows it, e.g. "RHOMIN", "value pair 3 SIGMA"
   Dateiart dateiart = Dateiart::ordner;  // for ziel_keine_datei
   std::string ordner;                    // for ordner_gesperrt: the folder that refused
+  long long hoechstwert = 0;             // for wert_unzulaessig: the largest value the field may hold
   bool ok() const { return art == Dateifehlerart::keiner; }
 };
 

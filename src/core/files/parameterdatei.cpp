@@ -23,16 +23,16 @@ namespace {
 using Z = Parameter;
 
 // How a field is written and read. Integers and the numbers of the codes are
-// written in decimal; the flags as 1/0. flag_1 reads true only for 1, flag_nicht_0 for anything but
-// 0. winkel is a real held in radians and stored in degrees.
+// written in decimal; the flags as 1/0. A code or flag holds only the numbers
+// it names: a cross-section of 7 is no circle, and a flag of 2 is a typing
+// error, not "yes". winkel is a real held in radians and stored in degrees.
 enum class Art : std::uint8_t {
   schichtzahl,  // integer 1..n_schicht_max
   paarzahl,     // integer, at most max_wertepaare; 0 or less: no pairs
-  code,         // the number of an enum, 0..Feld::code_hoechst: only what it names
-  code_byte,    // the number of an enum, 0..255
-  flag_1,
-  flag_nicht_0,
-  dichteflag,  // 1 when the density model is Feld::modell, else 0 (dichtemodell_aus reads the pair)
+  anpassart,    // the fit type, 0..Feld::code_hoechst
+  code,         // the number of an enum, 0..Feld::code_hoechst
+  flag,         // 0 or 1
+  dichteflag,   // 1 when the density model is Feld::modell, else 0 (dichtemodell_aus reads the pair)
   real,
   winkel,
 };
@@ -43,13 +43,12 @@ struct Feld {
   std::string_view name;  // as Dateifehler::feld names it
   Art art;
   std::int32_t R::*ganz = nullptr;
-  // A code field passes its number through these; whatever number the reader
-  // accepts is kept, for a code_byte even one the enum does not name.
+  // A code field passes its number through these.
   void (*code_setzen)(R&, std::int64_t) = nullptr;
   std::int64_t (*code_holen)(const R&) = nullptr;
   bool R::*flag = nullptr;
   double R::*real = nullptr;
-  std::int64_t code_hoechst = 0;  // Art::code: the largest number the enum names
+  std::int64_t code_hoechst = 1;  // the largest number a code or flag may hold
 };
 
 template <class R>
@@ -67,7 +66,7 @@ struct Mitglied<E R::*> {
   using Typ = E;
 };
 template <auto M>
-constexpr auto code(std::string_view n, Art a, std::int64_t hoechst = 0) {
+constexpr auto code(std::string_view n, Art a, std::int64_t hoechst) {
   using R = typename Mitglied<decltype(M)>::Satz;
   using E = typename Mitglied<decltype(M)>::Typ;
   Feld<R> f{n, a};
@@ -77,8 +76,8 @@ constexpr auto code(std::string_view n, Art a, std::int64_t hoechst = 0) {
   return f;
 }
 template <class R>
-constexpr Feld<R> flag(std::string_view n, bool R::*m, Art a) {
-  Feld<R> f{n, a};
+constexpr Feld<R> flag(std::string_view n, bool R::*m) {
+  Feld<R> f{n, Art::flag};
   f.flag = m;
   return f;
 }
@@ -110,7 +109,7 @@ constexpr std::array kopfzeilen{
 // line 2 nor line 3 holds 1); the pair lines follow them.
 constexpr std::array anpassungszeilen{
     // The density has no curve for any other number.
-    code<&Dichteanpassung::anpassart>("fit type", Art::code, static_cast<std::int64_t>(Anpassart::interpolation)),
+    code<&Dichteanpassung::anpassart>("fit type", Art::anpassart, static_cast<std::int64_t>(Anpassart::interpolation)),
     ganz("number of value pairs", &Dichteanpassung::anzahl_wertepaare, Art::paarzahl),
     real("RHO0", &Dichteanpassung::fit_b),
     real("RHO1", &Dichteanpassung::fit_m),
@@ -126,20 +125,20 @@ constexpr std::array bodenzeilen{
     real("PHIX vertical section", &Z::phix_schaft, Art::winkel),
     real("PHIX hopper", &Z::phix_trichter, Art::winkel),
     real("PHIX section below hopper", &Z::phix_unten, Art::winkel),
-    code<&Z::lambda_wahl>("choice of K", Art::code_byte),
+    code<&Z::lambda_wahl>("choice of K", Art::code, static_cast<std::int64_t>(Kwahl::wert)),
     real("K", &Z::lambda),
-    flag("stress state", &Z::fuellen, Art::flag_1),
-    code<&Z::querschnitt>("cross-section", Art::code_byte),
+    flag("stress state", &Z::fuellen),
+    code<&Z::querschnitt>("cross-section", Art::code, static_cast<std::int64_t>(Querschnitt::kreis)),
     real("diameter/width", &Z::durchmesser),
     real("length", &Z::laenge),
-    flag("hopper", &Z::trichterja, Art::flag_nicht_0),
+    flag("hopper", &Z::trichterja),
     real("hopper angle", &Z::theta, Art::winkel),
     real("outlet", &Z::auslauf),
-    flag("vertical section", &Z::schaftja, Art::flag_nicht_0),
+    flag("vertical section", &Z::schaftja),
     real("height of vertical section", &Z::h_schaft),
-    flag("section below hopper", &Z::vertunten, Art::flag_nicht_0),
+    flag("section below hopper", &Z::vertunten),
     real("height of section below hopper", &Z::h_unten),
-    flag("heap", &Z::kegelja, Art::flag_nicht_0),
+    flag("heap", &Z::kegelja),
     real("angle of repose", &Z::boeschwinkel, Art::winkel),
     real("surcharge", &Z::auflast),
     real("filling height", &Z::fuellhoehe),
@@ -276,6 +275,18 @@ class Leser {
     return f;
   }
 
+  // True when the last token runs to the end of the text: a file ends with a
+  // line end, so its last value was cut off (a filling height of 14 cut to
+  // 1.4 still reads as a number).
+  bool am_textende() const { return pos_ == text_.size(); }
+
+  // True when the text ends on the current line, without a line end: the
+  // line was begun and cut off.
+  bool zeile_abgeschnitten() const {
+    return text_.find_first_of("\r\n", pos_) == std::string_view::npos && !text_.empty() && text_.back() != '\r' &&
+           text_.back() != '\n';
+  }
+
   // Continue reading at p, a position inside the last token.
   void zurueck_auf(const char* p) { pos_ = static_cast<std::size_t>(p - text_.data()); }
 
@@ -365,8 +376,14 @@ Dateifehler feld_lesen(Leser& l, const Feld<R>& f, double& wert) {
   if (f.art == Art::schichtzahl && !schichtzahl_gueltig(static_cast<std::int32_t>(v))) {
     return l.fehler(Dateifehlerart::schichtzahl_ungueltig, f.name);
   }
-  if (f.art == Art::code_byte && (v < 0 || v > 255)) return l.fehler(Dateifehlerart::zahl_ungueltig, f.name);
-  if (f.art == Art::code && (v < 0 || v > f.code_hoechst)) return l.fehler(Dateifehlerart::code_unbekannt, f.name);
+  if (f.art == Art::anpassart && (v < 0 || v > f.code_hoechst)) {
+    return l.fehler(Dateifehlerart::code_unbekannt, f.name);
+  }
+  if ((f.art == Art::code || f.art == Art::flag || f.art == Art::dichteflag) && (v < 0 || v > f.code_hoechst)) {
+    Dateifehler e = l.fehler(Dateifehlerart::wert_unzulaessig, f.name);
+    e.hoechstwert = f.code_hoechst;
+    return e;
+  }
   wert = static_cast<double>(v);
   return {};
 }
@@ -387,10 +404,18 @@ template <class R, std::size_t N>
 Dateifehler zeilen_lesen(Leser& l, const std::array<Feld<R>, N>& felder, std::array<double, N>& werte,
                          std::size_t& gelesen, std::size_t pflicht = N) {
   for (gelesen = 0; gelesen < N; ++gelesen) {
+    const std::string_view name = felder[gelesen].name;
     const Anfang a = l.feld_suchen();
-    if (a == Anfang::ende && gelesen >= pflicht) return {};
-    if (Dateifehler e = feld_da(l, a, felder[gelesen].name); !e.ok()) return e;
-    if (Dateifehler e = feld_lesen(l, felder[gelesen], werte[gelesen]); !e.ok()) return e;
+    if (a == Anfang::ende && gelesen >= pflicht) {
+      // An older file ends after its last line; one whose optional field's
+      // line was begun and not ended was cut there.
+      if (l.zeile_abgeschnitten()) return l.fehler(Dateifehlerart::abgeschnitten, name);
+      return {};
+    }
+    if (Dateifehler e = feld_da(l, a, name); !e.ok()) return e;
+    const Dateifehler e = feld_lesen(l, felder[gelesen], werte[gelesen]);
+    if (l.am_textende()) return l.fehler(Dateifehlerart::abgeschnitten, name);
+    if (!e.ok()) return e;
     l.zeile_beenden();
   }
   return {};
@@ -402,10 +427,14 @@ Dateifehler paare_lesen(Leser& l, Rohsatz& r) {
     const auto k = static_cast<std::size_t>(i);
     const std::string sigma = paarname(i, "SIGMA");
     if (Dateifehler e = feld_da(l, l.feld_suchen(), sigma); !e.ok()) return e;
-    if (Dateifehlerart a = real_feld(l, r.sigma[k], true); a != Dateifehlerart::keiner) return l.fehler(a, sigma);
+    Dateifehlerart a = real_feld(l, r.sigma[k], true);
+    if (l.am_textende()) return l.fehler(Dateifehlerart::abgeschnitten, sigma);
+    if (a != Dateifehlerart::keiner) return l.fehler(a, sigma);
     const std::string rhob = paarname(i, "RHOB");
     if (Dateifehler e = feld_da(l, l.feld_suchen(), rhob); !e.ok()) return e;
-    if (Dateifehlerart a = real_feld(l, r.rhob[k]); a != Dateifehlerart::keiner) return l.fehler(a, rhob);
+    a = real_feld(l, r.rhob[k]);
+    if (l.am_textende()) return l.fehler(Dateifehlerart::abgeschnitten, rhob);
+    if (a != Dateifehlerart::keiner) return l.fehler(a, rhob);
     l.zeile_beenden();
   }
   return {};
@@ -436,10 +465,9 @@ void uebernehmen(R& z, const std::array<Feld<R>, N>& felder, const std::array<do
     switch (f.art) {
       case Art::schichtzahl: z.*f.ganz = static_cast<std::int32_t>(w); break;
       case Art::paarzahl: z.*f.ganz = std::max(0, static_cast<std::int32_t>(w)); break;
-      case Art::code:
-      case Art::code_byte: f.code_setzen(z, static_cast<std::int64_t>(w)); break;
-      case Art::flag_1: z.*f.flag = w == 1.0; break;
-      case Art::flag_nicht_0: z.*f.flag = w != 0.0; break;
+      case Art::anpassart:
+      case Art::code: f.code_setzen(z, static_cast<std::int64_t>(w)); break;
+      case Art::flag: z.*f.flag = w == 1.0; break;
       case Art::dichteflag: break;  // the pair of lines is read as one, into Rohsatz::modell
       case Art::real:
       case Art::winkel: z.*f.real = w; break;
@@ -498,11 +526,10 @@ void zeilen_schreiben(Schreiber& s, const R& z, const std::array<Feld<R>, N>& fe
     switch (f.art) {
       case Art::schichtzahl: s.ganz(z.*f.ganz); break;
       case Art::paarzahl: s.ganz(std::clamp(z.*f.ganz, 0, max_wertepaare)); break;
+      case Art::anpassart:
       case Art::code:
-      case Art::code_byte:
       case Art::dichteflag: s.ganz(f.code_holen(z)); break;
-      case Art::flag_1:
-      case Art::flag_nicht_0: s.ganz(z.*f.flag ? 1 : 0); break;
+      case Art::flag: s.ganz(z.*f.flag ? 1 : 0); break;
       case Art::real: s.real(z.*f.real, f.name); break;
       case Art::winkel: s.real(in_grad(z.*f.real), f.name); break;
     }
@@ -560,6 +587,9 @@ std::string real23(long double x) {
 }
 
 Dateifehler parameter_aus_text(Berechnungszustand& z, std::string_view inhalt, const std::string& dateiname) {
+  // Editors on Windows (Notepad's "UTF-8 with BOM") put a byte-order mark
+  // before the first line; it is no part of the first field.
+  if (constexpr std::string_view bom = "\xEF\xBB\xBF"; inhalt.starts_with(bom)) inhalt.remove_prefix(bom.size());
   if (inhalt.size() > parameterdatei_hoechstgroesse) {
     Dateifehler f;
     f.art = Dateifehlerart::zu_gross;

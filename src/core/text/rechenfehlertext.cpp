@@ -17,6 +17,7 @@ std::string_view rechenfehler_text(Rechenfehler f, int sprache) {
     case Rechenfehler::negativ: return text(tkonst::meldung_negativ, sprache);
     case Rechenfehler::dichte_unmoeglich: return text(tkonst::meldung_dichte_unmoeglich, sprache);
     case Rechenfehler::radialfeld_fehlt: return text(tkonst::rechenfehler_radialfeld_fehlt, sprache);
+    case Rechenfehler::dichte_zu_gering: return text(tkonst::meldung_dichte_zu_gering, sprache);
   }
   return {};
 }
@@ -36,6 +37,7 @@ const Text& ungueltig_meldung(Rechenfehler f) {
     case Rechenfehler::schicht_instabil: return tkonst::meldung_schichten_instabil;
     case Rechenfehler::negativ: return tkonst::meldung_negativ;
     case Rechenfehler::dichte_unmoeglich: return tkonst::meldung_dichte_unmoeglich;
+    case Rechenfehler::dichte_zu_gering: return tkonst::meldung_dichte_zu_gering;
     case Rechenfehler::radialfeld_fehlt: return tkonst::meldung_radialfeld_fehlt;
     default: return tkonst::meldung_ungueltig;
   }

@@ -184,6 +184,8 @@ inline constexpr Text meldung_radialfeld_fehlt{"meldung_radialfeld_fehlt",
 inline constexpr Text cli_stdout{"cli_stdout", "cannot write to standard output."};
 inline constexpr Text meldung_dichte_unmoeglich{"meldung_dichte_unmoeglich",
                                                 "Bulk density above 25000 kg/m³: results not valid!"};
+inline constexpr Text meldung_dichte_zu_gering{"meldung_dichte_zu_gering",
+                                               "Bulk density below 1 kg/m³: results not valid!"};
 // A parameter file that cannot be opened: followed by a blank and the error code.
 inline constexpr Text meldung_fehler{"meldung_fehler", "Error"};
 // A save refused before anything is written: what the target is instead of a
@@ -516,6 +518,7 @@ inline constexpr Text meldung_13{"meldung_13", "K must be greater than zero."};
 inline constexpr Text meldung_20{"meldung_20", "Invalid value of the angle of repose."};
 inline constexpr Text meldung_21{"meldung_21", "Missing data for density-stress-function."};
 inline constexpr Text meldung_22{"meldung_22", "Not a valid number."};
+inline constexpr Text meldung_auflast{"meldung_auflast", "The surcharge must not be negative."};
 // The same naming the field; %1 is its name (the study's name of the entry).
 inline constexpr Text meldung_22_feld{"meldung_22_feld", "%1: not a valid number."};
 // The rule a refused entry breaks, naming the field (%1) and what it allows.
@@ -637,6 +640,11 @@ inline constexpr Text dateifehler_anpassart{"dateifehler_anpassart", "not a fit 
 inline constexpr Text dateifehler_keine_datei{"dateifehler_keine_datei", "not a regular file"};
 inline constexpr Text dateifehler_leer{"dateifehler_leer", "file is empty"};
 inline constexpr Text dateifehler_endet_frueh{"dateifehler_endet_frueh", "file ends here, too early"};
+// A file whose last line has no line end: the value on it may be cut short.
+inline constexpr Text dateifehler_abgeschnitten{"dateifehler_abgeschnitten",
+                                                "file ends in this line without a line end: it was cut off"};
+// A code or flag of the file outside its values; %1 is the largest allowed.
+inline constexpr Text dateifehler_wert_unzulaessig{"dateifehler_wert_unzulaessig", "not an allowed value (0 to %1)"};
 inline constexpr Text dateifehler_ziel_ist_eingabe{"dateifehler_ziel_ist_eingabe",
                                                    "is the open parameter file; it is not written over"};
 inline constexpr Text dateifehler_wert_fehlt{"dateifehler_wert_fehlt", "value missing on this line"};
@@ -778,9 +786,9 @@ inline constexpr const Text* alle[] = {
     &menue_sprache,
     &copyright_hinweis, &caption_parameterdatei, &caption_geaendert, &spalte_position, &spalte_z, &spalte_rhob,
     &spalte_sigmav, &spalte_sigmaw, &tabelle_name, &beschriftung_meldungen, &beschriftung_sigmav_auslauf, &beschriftung_fuellmenge,
-    &beschriftung_zustand, &status_fuellzustand, &status_entleerungszustand,
+    &beschriftung_zustand, &status_fuellzustand, &status_entleerungszustand,,
     &meldung_messbereich, &meldung_stirnwand_fehlt, &meldung_kernfluss, &meldung_ungueltig, &meldung_schichten_instabil, &meldung_negativ,
-    &meldung_dichte_unmoeglich, &rechenfehler_schichtzahl, &rechenfehler_querschnitt_null,
+    &meldung_dichte_unmoeglich, &meldung_dichte_zu_gering, &rechenfehler_schichtzahl, &rechenfehler_querschnitt_null,
     &rechenfehler_trichter_entartet, &rechenfehler_fliessart_undefiniert, &rechenfehler_nicht_endlich, &rechenfehler_radialfeld_fehlt, &meldung_radialfeld_fehlt,
     &radialfeld_eingabe_ungueltig, &radialfeld_phix_zu_gross, &cli_stdout, &flyer_titel, &flyer_untertitel, &flyer_zweck, &flyer_verfahren, &flyer_eingaben,
     &flyer_ausgaben, &flyer_warnung, &flyer_skizze_unterschrift, &flyer_diagramm_unterschrift, &start_sprachfrage,
@@ -832,7 +840,7 @@ inline constexpr const Text* alle[] = {
     &massenfluss_bei_jedem, &massenfluss_trichter, &massenfluss_keine_grenze, &massenfluss_fuellzustand,
     &massenfluss_ohne_trichter, &massenfluss_dieser_silo, &massenfluss_vergleich, &massenfluss_radialfeld, &massenfluss_sicherheitsabstand,
     &massenfluss_bereich, &massenfluss_schliessen, &ueber_anklicken,
-    &meldung_3, &meldung_6, &meldung_9, &meldung_10, &meldung_13, &meldung_20, &meldung_21,
+    &meldung_3, &meldung_6, &meldung_9, &meldung_10, &meldung_13, &meldung_20, &meldung_21, &meldung_auflast,
     &meldung_22, &meldung_22_feld, &regel_zwischen, &regel_ueber_hoechstens, &regel_groesser, &regel_mindestens,
     &regel_nicht_negativ, &regel_kleiner_als, &regel_durchmesser_im_satz, &regel_fuellhoehe, &regel_kegel, &regel_schaft_leer,
     &regel_kein_abschnitt, &regel_silohoehe, &regel_phix_phie, &regel_rhomax,
@@ -855,6 +863,7 @@ inline constexpr const Text* alle[] = {
     &bericht_silo_und_spannungen, &bericht_dichtemodell, &bericht_wertepaare, &bericht_warnungen,
     &bericht_keine_warnung, &bericht_gueltig, &bericht_ungueltig, &bericht_fehler,
     &dateifehler_anpassart, &dateifehler_keine_datei, &dateifehler_zu_gross, &dateifehler_leer, &dateifehler_endet_frueh,
+    &dateifehler_abgeschnitten, &dateifehler_wert_unzulaessig,
     &dateifehler_ziel_ist_eingabe,
     &dateifehler_wert_fehlt,
     &dateifehler_oeffnen, &dateifehler_lesen, &dateifehler_schreiben, &dateifehler_zahl_ungueltig,
