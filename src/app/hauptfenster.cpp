@@ -610,11 +610,7 @@ void Hauptfenster::ergebnisse_anzeigen(bool mit_signalton) {
     meldung2_feld_->setText(qtext(ungueltig_meldung(z.ergebnis.rechenfehler), s));
     signalton(mit_signalton);
   }
-  if (z.parameter.fuellen) {
-    zustand_feld_->setText(qtext(tkonst::status_fuellzustand, s));
-  } else if (z.parameter.entleeren) {
-    zustand_feld_->setText(qtext(tkonst::status_entleerungszustand, s));
-  }
+  zustand_feld_->setText(QString::fromStdString(zustandstext(z, s)));
   fuellmenge_feld_->setText(QString::fromStdString(masse_text(z.ergebnis.masse, trenner)));
 
   // The lines that fit whole below the headings; the selection keeps its

@@ -59,6 +59,8 @@ std::string zeilen(const Berechnungszustand& z) {
   return "[" + r + "]";
 }
 
+std::string methodenname(Trichtermethode m) { return m == Trichtermethode::radialfeld ? "radial" : "naeherung"; }
+
 }  // namespace
 
 std::string ergebnis_json(const Berechnungszustand& z, std::string_view grund,
@@ -71,6 +73,9 @@ std::string ergebnis_json(const Berechnungszustand& z, std::string_view grund,
   for (const std::string_view w : warnungen) j["warnungen"].push_back(std::string(w));
   // The stress state computed, named as the --state option names it.
   j["zustand"] = z.parameter.fuellen ? "fill" : "discharge";
+  // The hopper method where it entered the result (the discharge hopper),
+  // named as in radialfeld; null where the result does not depend on it.
+  j["methode"] = trichtermethode_wirkt(z.parameter) ? Json(methodenname(z.trichtermethode)) : Json();
   j["fuellen"] = z.parameter.fuellen;
   j["massenfluss"] = z.koeffizienten.massenfluss;
   j["theta_grenz"] = z.koeffizienten.theta_grenz;
@@ -85,7 +90,7 @@ std::string ergebnis_json(const Berechnungszustand& z, std::string_view grund,
     Json feld;
     feld["F"] = v.feld.existiert ? Json(v.feld.F) : Json();
     feld["F_naeherung"] = v.F_naeherung;
-    feld["methode"] = z.trichtermethode == Trichtermethode::radialfeld ? "radial" : "naeherung";
+    feld["methode"] = methodenname(z.trichtermethode);
     if (z.parameter.querschnitt == Querschnitt::kreis) {
       feld["theta_grenz_feld"] = v.theta_grenz_feld ? Json(*v.theta_grenz_feld) : Json();
     }

@@ -91,7 +91,7 @@ TEST_F(ImHauptfenster, WarnungenMitSignaltonInBeidenSprachen) {
   z.parameter.dichtemodell = Dichtemodell::angepasst;
   z.parameter.anpassung = interpolation({{1000, 2400}, {2000, 2420}});
   zeigen();
-  EXPECT_EQ(feld(*fenster, "zustandFeld"), QStringLiteral("Entleerungszust."));
+  EXPECT_EQ(feld(*fenster, "zustandFeld"), QStringLiteral("Entleerungszust., Trichter: Näherung"));
   EXPECT_EQ(feld(*fenster, "warnungenFeld"), QStringLiteral("Messbereich RHOB überschritten!"));
   EXPECT_EQ(feld(*fenster, "gueltigkeitFeld"), QStringLiteral("Kernfluss! Berechnung ungültig!"));
   EXPECT_EQ(fenster->signaltoene(), 2);
@@ -99,7 +99,7 @@ TEST_F(ImHauptfenster, WarnungenMitSignaltonInBeidenSprachen) {
   const QStringList sigmav = spalte(*fenster, "SIGMAV [Pa]");
   const int laeufe = fenster->laeufe();
   fenster->sprache_waehlen(1);
-  EXPECT_EQ(feld(*fenster, "zustandFeld"), QStringLiteral("Discharging"));
+  EXPECT_EQ(feld(*fenster, "zustandFeld"), QStringLiteral("Discharging, hopper: approximation"));
   EXPECT_EQ(feld(*fenster, "warnungenFeld"), QStringLiteral("RHOB data range exceeded!"));
   EXPECT_EQ(feld(*fenster, "gueltigkeitFeld"), QStringLiteral("Funnel flow! Results not valid!"));
   // The language switch redraws without recalculating: the numbers stay.

@@ -389,6 +389,31 @@ INSTANTIATE_TEST_SUITE_P(
                     Warnfall{"OhneTrichter", false, false, false, 0, nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// One state's legend names the hopper method where it shaped the curves.
+TEST(Diagramm, LegendeNenntDieTrichtermethode) {
+  const struct {
+    bool fuellen, trichterja;
+    Trichtermethode methode;
+    const char *sigmav, *sigmaw;
+  } faelle[] = {
+      {false, true, Trichtermethode::naeherung, "SIGMAV approx.", "SIGMAW approx."},
+      {false, true, Trichtermethode::radialfeld, "SIGMAV field", "SIGMAW field"},
+      {true, true, Trichtermethode::radialfeld, "SIGMAV [Pa]", "SIGMAW [Pa]"},
+      {false, false, Trichtermethode::radialfeld, "SIGMAV [Pa]", "SIGMAW [Pa]"},
+  };
+  auto z = linearer_schaft();
+  for (const auto& f : faelle) {
+    z->parameter.fuellen = f.fuellen;
+    z->parameter.entleeren = !f.fuellen;
+    z->parameter.trichterja = f.trichterja;
+    z->trichtermethode = f.methode;
+    AufzeichnendeLeinwand l;
+    diagramm_zeichnen(l, *z, vorgaben(1400.0, 1));
+    EXPECT_TRUE(l.text(f.sigmav).has_value()) << f.sigmav;
+    EXPECT_TRUE(l.text(f.sigmaw).has_value()) << f.sigmaw;
+  }
+}
+
 TEST(Diagramm, SpracheAendertNurTexte) {
   auto z = mit_kegel();
   AufzeichnendeLeinwand de, en;

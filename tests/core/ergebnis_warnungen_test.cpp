@@ -110,5 +110,32 @@ TEST(StirnwandwinkelFehlt, AbgelehnteUebernahmeBehaeltDenVermerk) {
   EXPECT_EQ(z->parameter.phix_stirnwand, 0.0);
 }
 
+// The state as every output names it says how a discharge hopper was
+// computed; where the method does not enter the result it is not named.
+TEST(Zustandstext, NenntDieTrichtermethodeWoSieWirkt) {
+  const struct {
+    bool fuellen, trichterja;
+    Trichtermethode methode;
+    int sprache;
+    const char* text;
+  } faelle[] = {
+      {false, true, Trichtermethode::naeherung, 1, "Discharging, hopper: approximation"},
+      {false, true, Trichtermethode::radialfeld, 1, "Discharging, hopper: radial field"},
+      {false, true, Trichtermethode::radialfeld, 0, "Entleerungszust., Trichter: Radialfeld"},
+      {false, true, Trichtermethode::naeherung, 2, "Vaciado, tolva: aproximación"},
+      {true, true, Trichtermethode::radialfeld, 1, "Filling"},
+      {false, false, Trichtermethode::radialfeld, 1, "Discharging"},
+  };
+  auto z = std::make_unique<Berechnungszustand>();
+  vorgabewerte_setzen(*z);
+  for (const auto& f : faelle) {
+    z->parameter.fuellen = f.fuellen;
+    z->parameter.entleeren = !f.fuellen;
+    z->parameter.trichterja = f.trichterja;
+    z->trichtermethode = f.methode;
+    EXPECT_EQ(zustandstext(*z, f.sprache), f.text);
+  }
+}
+
 }  // namespace
 }  // namespace quarvel

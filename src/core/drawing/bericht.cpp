@@ -364,7 +364,7 @@ void abgeleitet(Schreiber& s, const Berechnungszustand& z, const Liveergebnis& l
   // The result with its validity, so that a reader of the first page alone
   // does not take an invalid result for one.
   s.ueberschrift(s.tx(t::bericht_ergebnis));
-  s.wert(s.tx(t::ausdruck_zustand), s.tx(p.fuellen ? t::status_fuellzustand : t::status_entleerungszustand));
+  s.wert(s.tx(t::ausdruck_zustand), zustandstext(z, a.sprache));
   s.wert(s.tx(t::bericht_fuellhoehe_ohne_kegel), zahl(z.geometrie.fuellhoehe_uk), "m");
   s.wert(s.tx(t::ausdruck_fuellmenge), masse_text(z.ergebnis.masse, tr), "kg");
   s.wert(s.tx(t::ausdruck_vertikalspannung_auslauf), zahl_fest(sigmav_auslauf(z), 0, tr), "Pa");

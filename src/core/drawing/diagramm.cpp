@@ -118,19 +118,23 @@ double diagramm_spannung(const Berechnungszustand& z, const Berechnungszustand* 
 }
 
 std::vector<Kurvensatz> kurvensaetze(const Berechnungszustand& z, const Berechnungszustand* zweiter, int sprache) {
+  const auto nach_methode = [sprache](const Berechnungszustand& zz, Linienart art) {
+    const bool r = zz.trichtermethode == Trichtermethode::radialfeld;
+    return Kurvensatz{&zz, art,
+                      text(r ? tkonst::diagramm_sigmav_radialfeld : tkonst::diagramm_sigmav_naeherung, sprache),
+                      text(r ? tkonst::diagramm_sigmaw_radialfeld : tkonst::diagramm_sigmaw_naeherung, sprache)};
+  };
   if (zweiter == nullptr) {
+    // The legend says how a discharge hopper was computed: the two methods
+    // give different curves for the same file.
+    if (trichtermethode_wirkt(z.parameter)) return {nach_methode(z, Linienart::durchgezogen)};
     return {{&z, Linienart::durchgezogen, text(tkonst::spalte_sigmav, sprache), text(tkonst::spalte_sigmaw, sprache)}};
   }
   // The second state is the other stress state, or the same one with the
   // hopper's other method: the legend names what differs.
   const bool methoden = zweiter->parameter.fuellen == z.parameter.fuellen;
-  auto satz = [sprache, methoden](const Berechnungszustand& zz, Linienart art) {
-    if (methoden) {
-      const bool r = zz.trichtermethode == Trichtermethode::radialfeld;
-      return Kurvensatz{&zz, art,
-                        text(r ? tkonst::diagramm_sigmav_radialfeld : tkonst::diagramm_sigmav_naeherung, sprache),
-                        text(r ? tkonst::diagramm_sigmaw_radialfeld : tkonst::diagramm_sigmaw_naeherung, sprache)};
-    }
+  auto satz = [sprache, methoden, &nach_methode](const Berechnungszustand& zz, Linienart art) {
+    if (methoden) return nach_methode(zz, art);
     const bool f = zz.parameter.fuellen;
     return Kurvensatz{&zz, art, text(f ? tkonst::diagramm_sigmav_fuellen : tkonst::diagramm_sigmav_entleeren, sprache),
                       text(f ? tkonst::diagramm_sigmaw_fuellen : tkonst::diagramm_sigmaw_entleeren, sprache)};

@@ -161,6 +161,10 @@ struct Parameter {
   bool phix_stirnwand_fehlt = false;
 };
 
+// Where the hopper method enters a result: the hopper in the discharge state.
+// Filling follows Motzkus whatever the method.
+inline bool trichtermethode_wirkt(const Parameter& p) { return !p.fuellen && p.trichterja; }
+
 // The working geometry derived from the parameters (geometrie_ableiten).
 struct Geometrie {
   double flaeche = 0.0, umfang = 0.0;

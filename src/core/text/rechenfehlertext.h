@@ -1,6 +1,8 @@
-// The reason a calculation is not valid, as the user reads it.
+// What the user reads about a result: how it was computed, and why it is
+// not valid where it is not.
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -10,7 +12,15 @@
 
 namespace quarvel {
 
-// Empty for Rechenfehler::keiner; sprache 0 German, 1 English.
+// The stress state as the status field, the report and the printouts name
+// it, with the hopper method where it enters the result ("Discharging,
+// hopper: radial field"): the same file gives different discharge results
+// by the two methods.
+std::string zustandstext(const Berechnungszustand& z, int sprache);
+// The hopper method alone ("approximation", "radial field").
+std::string_view trichtermethode_text(Trichtermethode m, int sprache);
+
+// Empty for Rechenfehler::keiner.
 std::string_view rechenfehler_text(Rechenfehler f, int sprache);
 
 // Why no radial stress field was found; empty for Radialfeldgrund::keiner.

@@ -103,6 +103,11 @@ inline constexpr Text beschriftung_zustand{"beschriftung_zustand", "State:"};
 // The state field; also the two items of the parameter form's stress-state choice.
 inline constexpr Text status_fuellzustand{"status_fuellzustand", "Filling"};
 inline constexpr Text status_entleerungszustand{"status_entleerungszustand", "Discharging"};
+// The state with the hopper method of the discharge state: %1 the state
+// ("Discharging"), %2 the method (methode_naeherung, methode_radialfeld).
+inline constexpr Text zustand_mit_methode{"zustand_mit_methode", "%1, hopper: %2"};
+inline constexpr Text methode_naeherung{"methode_naeherung", "approximation"};
+inline constexpr Text methode_radialfeld{"methode_radialfeld", "radial field"};
 
 // Message lines, shown with a beep.
 inline constexpr Text meldung_messbereich{"meldung_messbereich", "RHOB data range exceeded!"};
@@ -786,7 +791,8 @@ inline constexpr const Text* alle[] = {
     &menue_sprache,
     &copyright_hinweis, &caption_parameterdatei, &caption_geaendert, &spalte_position, &spalte_z, &spalte_rhob,
     &spalte_sigmav, &spalte_sigmaw, &tabelle_name, &beschriftung_meldungen, &beschriftung_sigmav_auslauf, &beschriftung_fuellmenge,
-    &beschriftung_zustand, &status_fuellzustand, &status_entleerungszustand,,
+    &beschriftung_zustand, &status_fuellzustand, &status_entleerungszustand, &zustand_mit_methode,
+    &methode_naeherung, &methode_radialfeld,
     &meldung_messbereich, &meldung_stirnwand_fehlt, &meldung_kernfluss, &meldung_ungueltig, &meldung_schichten_instabil, &meldung_negativ,
     &meldung_dichte_unmoeglich, &meldung_dichte_zu_gering, &rechenfehler_schichtzahl, &rechenfehler_querschnitt_null,
     &rechenfehler_trichter_entartet, &rechenfehler_fliessart_undefiniert, &rechenfehler_nicht_endlich, &rechenfehler_radialfeld_fehlt, &meldung_radialfeld_fehlt,
