@@ -16,6 +16,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPainter>
+#include <QPalette>
 #include <QScreen>
 #include <QStatusBar>
 #include <QUrl>
@@ -45,6 +46,7 @@
 #include "studienfenster.h"
 #include "text/rechenfehlertext.h"
 #include "text/tkonst.h"
+#include "text/vorlage.h"
 #include "text/zahlenformat.h"
 #include "ui_hauptfenster.h"
 
@@ -87,6 +89,7 @@ Hauptfenster::Hauptfenster(Programmzustand& programm, QWidget* parent)
       meldungen_beschriftung_(ui_->meldungenBeschriftung),
       meldung1_feld_(ui_->warnungenFeld),
       meldung2_feld_(ui_->gueltigkeitFeld),
+      trichtermethode_feld_(ui_->trichtermethodeFeld),
       ergebnis_tabelle_(ui_->ergebnisTabelle),
       tabellenmodell_(new Ergebnistabellenmodell(this)),
       diagramm_flaeche_(ui_->diagrammBild),
@@ -176,7 +179,7 @@ Hauptfenster::Hauptfenster(Programmzustand& programm, QWidget* parent)
   connect(ui_->tabelleDruckenAktion, &QAction::triggered, this, [this] {
     if (!ergebnis_vorhanden()) return;
     if (drucker_.tabelle_drucken(this, programm_,
-                                 Statustexte{zustand_feld_->text(), fuellmenge_feld_->text(),
+                                 Statustexte{zustand_mit_methode(), fuellmenge_feld_->text(),
                                              auslaufspannung_feld_->text()}) == Druckergebnis::gedruckt) {
       statusmeldung(tkonst::status_tabelle_gedruckt);
     }
@@ -299,6 +302,10 @@ void Hauptfenster::an_bildschirm_anpassen() {
   for (QMenu* m : menuBar()->findChildren<QMenu*>()) m->setFont(schrift);
 
   texte_setzen();
+  // The method line reads as a note to the state, on the window's ground.
+  QPalette grund = trichtermethode_feld_->palette();
+  grund.setColor(QPalette::Base, grund.color(QPalette::Window));
+  trichtermethode_feld_->setPalette(grund);
   zustand_feld_->setMinimumWidth(breite_fuer(
       zustand_feld_, in_allen_sprachen({&tkonst::status_fuellzustand, &tkonst::status_entleerungszustand})));
   const QString zahl = QStringLiteral("-99999999");
@@ -558,10 +565,16 @@ void Hauptfenster::texte_setzen() {
   diagramm_flaeche_->setToolTip(qtext(tkonst::hinweis_position, s));
 }
 
+QString Hauptfenster::zustand_mit_methode() const {
+  if (zustand_feld_->text().isEmpty()) return {};
+  return QString::fromStdString(zustandstext(programm_.z(), programm_.sitzung.sprache));
+}
+
 void Hauptfenster::anzeige_loeschen() {
   tabellenmodell_->leeren();
   fuellmenge_feld_->clear();
   zustand_feld_->clear();
+  trichtermethode_feld_->clear();
   auslaufspannung_feld_->clear();
   meldung1_feld_->clear();
   meldung2_feld_->clear();
@@ -610,7 +623,14 @@ void Hauptfenster::ergebnisse_anzeigen(bool mit_signalton) {
     meldung2_feld_->setText(qtext(ungueltig_meldung(z.ergebnis.rechenfehler), s));
     signalton(mit_signalton);
   }
-  zustand_feld_->setText(QString::fromStdString(zustandstext(z, s)));
+  zustand_feld_->setText(
+      qtext(z.parameter.fuellen ? tkonst::status_fuellzustand : tkonst::status_entleerungszustand, s));
+  // Under the state, in the row the other status fields leave free: the
+  // discharge results of one file differ by the hopper method.
+  trichtermethode_feld_->setText(trichtermethode_wirkt(z.parameter)
+                                     ? QString::fromStdString(einsetzen(text(tkonst::trichtermethode_anzeige, s),
+                                                                        {trichtermethode_text(z.trichtermethode, s)}))
+                                     : QString());
   fuellmenge_feld_->setText(QString::fromStdString(masse_text(z.ergebnis.masse, trenner)));
 
   // The lines that fit whole below the headings; the selection keeps its

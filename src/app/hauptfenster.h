@@ -223,6 +223,9 @@ class Hauptfenster : public QMainWindow {
   // Before a result is written, printed or copied: false, with the message,
   // while the checks refuse the set.
   bool ergebnis_vorhanden();
+  // The state as the printouts name it, with the hopper method where it
+  // shaped the result; empty while the window shows no result.
+  QString zustand_mit_methode() const;
   // A note in the status bar on what a command did; %1 of text is pfad.
   void statusmeldung(const Text& text, const QString& pfad = {});
   // The message of a refused set: the check's text and number.
@@ -269,6 +272,7 @@ class Hauptfenster : public QMainWindow {
   QLabel* const meldungen_beschriftung_;
   QLineEdit* const meldung1_feld_;
   QLineEdit* const meldung2_feld_;
+  QLineEdit* const trichtermethode_feld_;  // the discharge hopper's method, under the state
   QTableView* const ergebnis_tabelle_;
   Ergebnistabellenmodell* const tabellenmodell_;
   Zeichenflaeche* const diagramm_flaeche_;

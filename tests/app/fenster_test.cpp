@@ -60,6 +60,7 @@ TEST_F(ImHauptfenster, ErsteAnzeigeRechnetDenVorgabesatz) {
   EXPECT_EQ(z.schichten.i_ende, 2000);
   EXPECT_GT(z.ergebnis.masse, 6e5);
   EXPECT_EQ(feld(*fenster, "zustandFeld"), QStringLiteral("Füllzustand"));
+  EXPECT_EQ(feld(*fenster, "trichtermethodeFeld"), QString());  // filling: Motzkus whatever the method
   EXPECT_EQ(feld(*fenster, "masseFeld"), QString::number(std::nearbyint(z.ergebnis.masse), 'f', 0));
   EXPECT_EQ(feld(*fenster, "sigmavAuslaufFeld"),
             QString::number(std::nearbyint(static_cast<double>(z.schichten.sigmav[2000])), 'f', 0));
@@ -91,7 +92,8 @@ TEST_F(ImHauptfenster, WarnungenMitSignaltonInBeidenSprachen) {
   z.parameter.dichtemodell = Dichtemodell::angepasst;
   z.parameter.anpassung = interpolation({{1000, 2400}, {2000, 2420}});
   zeigen();
-  EXPECT_EQ(feld(*fenster, "zustandFeld"), QStringLiteral("Entleerungszust., Trichter: Näherung"));
+  EXPECT_EQ(feld(*fenster, "zustandFeld"), QStringLiteral("Entleerungszust."));
+  EXPECT_EQ(feld(*fenster, "trichtermethodeFeld"), QStringLiteral("Trichter: Näherung"));
   EXPECT_EQ(feld(*fenster, "warnungenFeld"), QStringLiteral("Messbereich RHOB überschritten!"));
   EXPECT_EQ(feld(*fenster, "gueltigkeitFeld"), QStringLiteral("Kernfluss! Berechnung ungültig!"));
   EXPECT_EQ(fenster->signaltoene(), 2);
@@ -99,7 +101,8 @@ TEST_F(ImHauptfenster, WarnungenMitSignaltonInBeidenSprachen) {
   const QStringList sigmav = spalte(*fenster, "SIGMAV [Pa]");
   const int laeufe = fenster->laeufe();
   fenster->sprache_waehlen(1);
-  EXPECT_EQ(feld(*fenster, "zustandFeld"), QStringLiteral("Discharging, hopper: approximation"));
+  EXPECT_EQ(feld(*fenster, "zustandFeld"), QStringLiteral("Discharging"));
+  EXPECT_EQ(feld(*fenster, "trichtermethodeFeld"), QStringLiteral("Hopper: approximation"));
   EXPECT_EQ(feld(*fenster, "warnungenFeld"), QStringLiteral("RHOB data range exceeded!"));
   EXPECT_EQ(feld(*fenster, "gueltigkeitFeld"), QStringLiteral("Funnel flow! Results not valid!"));
   // The language switch redraws without recalculating: the numbers stay.

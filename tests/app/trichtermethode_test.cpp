@@ -71,15 +71,15 @@ TEST(Trichtermethode, MenueRechnetMitDemGeloestenFeld) {
   EXPECT_NE(programm.z().koeffizienten.F, f_naeherung);
   EXPECT_NE(sigmaw_spalte(fenster), mit_naeherung);
   EXPECT_TRUE(programm.z().ergebnis.ergebnis_gueltig);
-  // The state field says which method the numbers beside it come from.
-  const auto* zustand = fenster.findChild<QLineEdit*>("zustandFeld");
-  ASSERT_TRUE(zustand != nullptr);
-  EXPECT_EQ(zustand->text(), QStringLiteral("Entleerungszust., Trichter: Radialfeld"));
+  // The field under the state says which method the numbers come from.
+  const auto* methode = fenster.findChild<QLineEdit*>("trichtermethodeFeld");
+  ASSERT_TRUE(methode != nullptr);
+  EXPECT_EQ(methode->text(), QStringLiteral("Trichter: Radialfeld"));
 
   naeherung->trigger();
   EXPECT_EQ(programm.z().trichtermethode, Trichtermethode::naeherung);
   EXPECT_EQ(sigmaw_spalte(fenster), mit_naeherung);
-  EXPECT_EQ(zustand->text(), QStringLiteral("Entleerungszust., Trichter: Näherung"));
+  EXPECT_EQ(methode->text(), QStringLiteral("Trichter: Näherung"));
 }
 
 TEST(Trichtermethode, NeuesFensterRechnetMitDerEinstellung) {

@@ -106,6 +106,8 @@ inline constexpr Text status_entleerungszustand{"status_entleerungszustand", "Di
 // The state with the hopper method of the discharge state: %1 the state
 // ("Discharging"), %2 the method (methode_naeherung, methode_radialfeld).
 inline constexpr Text zustand_mit_methode{"zustand_mit_methode", "%1, hopper: %2"};
+// The main window's field under the state: %1 the method.
+inline constexpr Text trichtermethode_anzeige{"trichtermethode_anzeige", "Hopper: %1"};
 inline constexpr Text methode_naeherung{"methode_naeherung", "approximation"};
 inline constexpr Text methode_radialfeld{"methode_radialfeld", "radial field"};
 
@@ -792,7 +794,7 @@ inline constexpr const Text* alle[] = {
     &copyright_hinweis, &caption_parameterdatei, &caption_geaendert, &spalte_position, &spalte_z, &spalte_rhob,
     &spalte_sigmav, &spalte_sigmaw, &tabelle_name, &beschriftung_meldungen, &beschriftung_sigmav_auslauf, &beschriftung_fuellmenge,
     &beschriftung_zustand, &status_fuellzustand, &status_entleerungszustand, &zustand_mit_methode,
-    &methode_naeherung, &methode_radialfeld,
+    &trichtermethode_anzeige, &methode_naeherung, &methode_radialfeld,
     &meldung_messbereich, &meldung_stirnwand_fehlt, &meldung_kernfluss, &meldung_ungueltig, &meldung_schichten_instabil, &meldung_negativ,
     &meldung_dichte_unmoeglich, &meldung_dichte_zu_gering, &rechenfehler_schichtzahl, &rechenfehler_querschnitt_null,
     &rechenfehler_trichter_entartet, &rechenfehler_fliessart_undefiniert, &rechenfehler_nicht_endlich, &rechenfehler_radialfeld_fehlt, &meldung_radialfeld_fehlt,
