@@ -9,15 +9,13 @@ std::string_view trichtermethode_text(Trichtermethode m, int sprache) {
   return text(m == Trichtermethode::radialfeld ? tkonst::methode_radialfeld : tkonst::methode_naeherung, sprache);
 }
 
-std::string zustandstext(bool fuellen, bool mit_methode, Trichtermethode m, int sprache) {
-  const std::string_view zustand =
-      text(fuellen ? tkonst::status_fuellzustand : tkonst::status_entleerungszustand, sprache);
-  if (!mit_methode) return std::string(zustand);
-  return einsetzen(text(tkonst::zustand_mit_methode, sprache), {zustand, trichtermethode_text(m, sprache)});
-}
-
 std::string zustandstext(const Berechnungszustand& z, int sprache) {
-  return zustandstext(z.parameter.fuellen, trichtermethode_wirkt(z.parameter), z.trichtermethode, sprache);
+  const Parameter& p = z.parameter;
+  const std::string_view zustand =
+      text(p.fuellen ? tkonst::status_fuellzustand : tkonst::status_entleerungszustand, sprache);
+  if (!trichtermethode_wirkt(p)) return std::string(zustand);
+  return einsetzen(text(tkonst::zustand_mit_methode, sprache),
+                   {zustand, trichtermethode_text(z.trichtermethode, sprache)});
 }
 
 std::string_view rechenfehler_text(Rechenfehler f, int sprache) {

@@ -17,8 +17,6 @@ namespace quarvel {
 // hopper: radial field"): the same file gives different discharge results
 // by the two methods.
 std::string zustandstext(const Berechnungszustand& z, int sprache);
-// The same from its parts, e.g. to size a field for every text it can show.
-std::string zustandstext(bool fuellen, bool mit_methode, Trichtermethode m, int sprache);
 // The hopper method alone ("approximation", "radial field").
 std::string_view trichtermethode_text(Trichtermethode m, int sprache);
 
