@@ -1,4 +1,7 @@
-// Standard output and standard error of the batch command.
+// Standard output and standard error of the batch command. Its texts are
+// UTF-8. A file or a pipe gets those bytes unchanged, so that a result file
+// is the same on every system. A Windows console would show them in its own
+// code page ("geÃ¶ffnet" for "geöffnet"), so it gets them as UTF-16 instead.
 #pragma once
 
 #include <cstdio>
