@@ -18,6 +18,7 @@
 // was written exits 0 whatever its points say.
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <memory>
@@ -46,6 +47,7 @@
 #include "files/ergebnisdatei.h"
 #include "files/parameterdatei.h"
 #include "json_ausgabe.h"
+#include "konsole.h"
 #include "studie/studie.h"
 #include "text/rechenfehlertext.h"
 #include "text/tkonst.h"
@@ -151,17 +153,14 @@ std::string mit_sprachen(std::string_view vorlage, std::string_view trenner) {
   return einsetzen(vorlage, {sprachkuerzel(trenner)});
 }
 
-void aufruf_zeigen() {
-  const std::string a = mit_sprachen(aufruf, "|");
-  std::fwrite(a.data(), 1, a.size(), stderr);
-}
+void aufruf_zeigen() { schreiben(stderr, mit_sprachen(aufruf, "|")); }
 
 void fehler_melden(std::string_view text) {
   std::string zeile(programm);
   zeile += ": ";
   zeile += text;
   zeile += '\n';
-  std::fwrite(zeile.data(), 1, zeile.size(), stderr);
+  schreiben(stderr, zeile);
 }
 
 // Returns the exit status of a usage error, or nothing when the options are
@@ -208,8 +207,13 @@ std::optional<int> optionen_lesen(int argc, char** argv, Optionen& o) {
   return std::nullopt;
 }
 
-bool ausgeben(std::string_view text) {
-  return std::fwrite(text.data(), 1, text.size(), stdout) == text.size() && std::fflush(stdout) == 0;
+// Writes to standard output; false when that failed. A reader that has gone
+// (`| head`) wanted no more: the status of a failed write, but no message,
+// as other command-line tools end then.
+bool ausgeben(std::string_view inhalt, int sprache) {
+  const Geschrieben g = schreiben(stdout, inhalt);
+  if (g == Geschrieben::fehler) fehler_melden(text(tkonst::cli_stdout, sprache));
+  return g == Geschrieben::ja;
 }
 
 // Why the result is not valid, in the order the main window reports it; empty
@@ -293,7 +297,7 @@ std::string studiennamen(int sprache) {
 
 // The parameter study of --sweep: CSV or JSON to standard output or -o.
 int studie_ausfuehren(const Optionen& o) {
-  if (*o.studie == "help") return ausgeben(studiennamen(o.sprache)) ? status_ok : status_datei;
+  if (*o.studie == "help") return ausgeben(studiennamen(o.sprache), o.sprache) ? status_ok : status_datei;
   const auto gelesen = plan_lesen(*o.studie);
   if (const auto* fehler = std::get_if<std::string>(&gelesen)) {
     fehler_melden("--sweep: " + *fehler);
@@ -319,9 +323,7 @@ int studie_ausfuehren(const Optionen& o) {
     fehler_melden(fehlertext(f, o.sprache));
     return status_datei;
   }
-  if (ausgeben(inhalt)) return status_ok;
-  fehler_melden(text(tkonst::cli_stdout, o.sprache));
-  return status_datei;
+  return ausgeben(inhalt, o.sprache) ? status_ok : status_datei;
 }
 
 // Warns of a result that is not valid, then writes the result file and/or
@@ -348,8 +350,7 @@ int ergebnis_schreiben(const Optionen& o, const Berechnungszustand& z) {
     }
   }
   if (o.json || !o.ausgabe) {
-    if (!ausgeben(o.json ? ergebnis_json(z, grund, hinweise, o.sprache) : ergebnisse_als_text(z))) {
-      fehler_melden(text(tkonst::cli_stdout, o.sprache));
+    if (!ausgeben(o.json ? ergebnis_json(z, grund, hinweise, o.sprache) : ergebnisse_als_text(z), o.sprache)) {
       return status_datei;
     }
   }
@@ -396,14 +397,21 @@ int main(int argc, char** argv) {
   }
   // A result file is bytes: text mode would put a CR before its CR LF.
   ::_setmode(::_fileno(stdout), _O_BINARY);
+#else
+  // A reader that closes the pipe early (`| head`) ends the output, not the
+  // program by a signal: the write fails with EPIPE instead, and the command
+  // ends with the status of a failed write.
+  std::signal(SIGPIPE, SIG_IGN);
 #endif
   // Whatever escapes (out of memory above all) ends with a message and the
   // status of a failed file operation rather than an abort.
   try {
     Optionen o;
     if (const auto status = optionen_lesen(argc, argv, o)) return *status;
-    if (o.hilfe) return ausgeben(mit_sprachen(hilfe, ", ")) ? status_ok : status_datei;
-    if (o.version) return ausgeben(std::string(programm) + " " + QUARVEL_VERSION + "\n") ? status_ok : status_datei;
+    if (o.hilfe) return ausgeben(mit_sprachen(hilfe, ", "), o.sprache) ? status_ok : status_datei;
+    if (o.version) {
+      return ausgeben(std::string(programm) + " " + QUARVEL_VERSION + "\n", o.sprache) ? status_ok : status_datei;
+    }
     if (o.studie) return studie_ausfuehren(o);
     const auto z = std::make_unique<Berechnungszustand>();
     if (const auto status = rechnen(o, *z)) return *status;
