@@ -92,23 +92,33 @@ QVariant Einstellungen::lesen(const QString& schluessel) const {
 }
 
 void Einstellungen::schreiben(const QString& schluessel, const QVariant& wert) {
-  const QByteArray roh = ini_roh(wert);
-  aendern([&](Iniwerte& w) { w[schluessel] = roh; });
+  aendern([schluessel, roh = ini_roh(wert)](Iniwerte& w) { w[schluessel] = roh; });
 }
 
-void Einstellungen::aendern(const std::function<void(Iniwerte&)>& aenderung) {
+void Einstellungen::aendern(std::function<void(Iniwerte&)> aenderung) {
   if (!datei_) return;
+  offen_.push_back(std::move(aenderung));
   std::optional<Iniwerte> neu = einstellungen_lesen(*datei_);
-  if (!neu) neu = werte_;
-  aenderung(*neu);
+  if (neu) {
+    // The file as another copy may have left it, with every change of this
+    // run that is not in it yet.
+    for (const auto& a : offen_) a(*neu);
+  } else {
+    // Nothing to go by but what this run holds, the earlier changes in it.
+    neu = werte_;
+    offen_.back()(*neu);
+  }
   // The folder, ~/.config/quarvel at the first start; a failure shows in the
   // write.
   std::error_code egal;
   std::filesystem::create_directories(pfad_aus_utf8(*datei_).parent_path(), egal);
   const Dateifehler f = datei_ersetzen(*datei_, ini_text(*neu).toStdString());
+  // The run keeps the change even when the file does not; values of a file
+  // that could not be read still do not count.
+  werte_ = std::move(*neu);
   if (f.ok()) {
     // What is written now is what a read gives.
-    werte_ = std::move(*neu);
+    offen_.clear();
     gelesen_ = true;
     return;
   }
@@ -196,7 +206,7 @@ std::vector<std::string> Einstellungen::zuletzt() const {
 void Einstellungen::zuletzt_schreiben(const std::vector<std::string>& liste) {
   std::vector<QByteArray> eintraege;
   for (const std::string& pfad : liste) eintraege.push_back(ini_roh(als_bytes(pfad)));
-  aendern([&](Iniwerte& w) {
+  aendern([eintraege](Iniwerte& w) {
     std::erase_if(w, [](const auto& e) { return e.first.startsWith(zuletzt_gruppe); });
     for (std::size_t i = 0; i < eintraege.size(); ++i) w[zuletzt_eintrag(static_cast<int>(i))] = eintraege[i];
     w[zuletzt_groesse] = ini_roh(static_cast<int>(eintraege.size()));

@@ -44,7 +44,8 @@ class Einstellungen {
 
   // The user's settings file of the program: quarvel/quarvel.ini in the
   // user's configuration folder ($XDG_CONFIG_HOME, else ~/.config), where
-  // QSettings keeps it. Worked out without touching the file.
+  // earlier versions (through QSettings) kept it. Worked out without
+  // touching the file.
   static QString benutzerdatei();
 
   // False when the file's values were not taken (it cannot be read, is no
@@ -94,14 +95,16 @@ class Einstellungen {
   QVariant lesen(const QString& schluessel) const;
   void schreiben(const QString& schluessel, const QVariant& wert);
   void zuletzt_schreiben(const std::vector<std::string>& liste);
-  // Makes the change in memory and writes the file now, so that a crash
-  // loses nothing. The change goes onto the file as it is now: what another
-  // running copy of the program wrote since stays. A failure is reported
-  // once and otherwise ignored.
-  void aendern(const std::function<void(Iniwerte&)>& aenderung);
+  // Makes the change and writes the file now, so that a crash loses
+  // nothing. The change goes onto the file as it is now: what another
+  // running copy of the program wrote since stays. A failed write is
+  // reported once and otherwise ignored; the run keeps the change, and the
+  // next write tries it again.
+  void aendern(std::function<void(Iniwerte&)> aenderung);
 
   std::optional<std::string> datei_;  // the file system's bytes; none: keeps nothing
   Iniwerte werte_;
+  std::vector<std::function<void(Iniwerte&)>> offen_;  // changes not in the file yet, in their order
   bool gelesen_ = false;
   bool fehler_gemeldet_ = false;
 };

@@ -5,6 +5,7 @@
 // start-up dialog's language, and the keys F1 and Ctrl+P.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -20,6 +21,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <deque>
 #include <filesystem>
@@ -276,6 +278,35 @@ TEST_F(EinstellungenDatei, BenutzerdateiOhneSieZuOeffnen) {
   }));
   zuruecksetzen("XDG_CONFIG_HOME", xdg);
   zuruecksetzen("HOME", heim);
+}
+
+// A write that fails (here at the process's file size limit, which binds
+// root too) leaves the file as it was; the run keeps what was set, and the
+// next write puts it into the file.
+TEST_F(EinstellungenDatei, FehlgeschlagenesSchreibenBehaeltDenLauf) {
+  schreiben(ordner / "quarvel.ini", "[General]\nsprache=1\n");
+  Einstellungen e(datei());
+  rlimit vorher{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &vorher), 0);
+  rlimit klein = vorher;
+  klein.rlim_cur = 4;
+  const auto signal_vorher = std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &klein), 0);
+  e.sprache_setzen(0);
+  e.zuletzt_aufnehmen("/tmp/x.par");
+  ::setrlimit(RLIMIT_FSIZE, &vorher);
+  std::signal(SIGXFSZ, signal_vorher);
+  EXPECT_TRUE(e.schreibfehler());
+  EXPECT_EQ(e.sprache(), 0);
+  EXPECT_EQ(e.zuletzt(), std::vector<std::string>{"/tmp/x.par"});
+  EXPECT_EQ(Einstellungen(datei()).sprache(), 1);
+
+  // The next write that succeeds carries the earlier changes.
+  e.beide_zustaende_setzen(true);
+  const Einstellungen wieder(datei());
+  EXPECT_EQ(wieder.sprache(), 0);
+  EXPECT_EQ(wieder.zuletzt(), std::vector<std::string>{"/tmp/x.par"});
+  EXPECT_TRUE(wieder.beide_zustaende());
 }
 
 // Two running copies of the program: each write keeps what the other wrote
