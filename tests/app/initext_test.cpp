@@ -72,6 +72,14 @@ class IniText : public testing::Test {
   }
   void TearDown() override { fs::remove_all(ordner); }
   QString datei() const { return QString::fromStdString((ordner / "q.ini").string()); }
+  // QSettings as a reader of q.ini, on a copy under a name it has not seen:
+  // it keeps what it read of a path in the process and takes a file of the
+  // same size and time as unchanged.
+  QString frisch() {
+    const fs::path kopie = ordner / ("gelesen" + std::to_string(++kopien) + ".ini");
+    fs::copy_file(ordner / "q.ini", kopie);
+    return QString::fromStdString(kopie.string());
+  }
   Iniwerte von_platte() const {
     const std::string text = lesen(ordner / "q.ini");
     const std::optional<Iniwerte> w = ini_lesen(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
@@ -79,6 +87,7 @@ class IniText : public testing::Test {
     return w.value_or(Iniwerte{});
   }
   fs::path ordner;
+  int kopien = 0;
 };
 
 // A file QSettings wrote gives every value as QSettings reads it back.
@@ -94,7 +103,7 @@ TEST_F(IniText, LiestWasQSettingsSchrieb) {
     q.endArray();
   }
   const Iniwerte w = von_platte();
-  const QSettings q(datei(), QSettings::IniFormat);
+  const QSettings q(frisch(), QSettings::IniFormat);
   const QStringList schluessel = q.allKeys();
   ASSERT_EQ(static_cast<std::size_t>(schluessel.size()), w.size());
   for (const QString& s : schluessel) {
@@ -111,7 +120,7 @@ TEST_F(IniText, QSettingsLiestWasHierGeschriebenWird) {
   Iniwerte w;
   for (const Eintrag& e : eintraege()) w[QString::fromUtf8(e.schluessel)] = ini_roh(e.wert);
   schreiben(ordner / "q.ini", ini_text(w).toStdString());
-  const QSettings q(datei(), QSettings::IniFormat);
+  const QSettings q(frisch(), QSettings::IniFormat);
   EXPECT_EQ(q.status(), QSettings::NoError);
   for (const Eintrag& e : eintraege()) {
     const QString s = QString::fromUtf8(e.schluessel);
@@ -139,7 +148,7 @@ TEST_F(IniText, UnbekannteEintraegeBleiben) {
   Iniwerte w = von_platte();
   w[QStringLiteral("sprache")] = ini_roh(1);
   schreiben(ordner / "q.ini", ini_text(w).toStdString());
-  const QSettings q(datei(), QSettings::IniFormat);
+  const QSettings q(frisch(), QSettings::IniFormat);
   EXPECT_EQ(q.value(QStringLiteral("spaeter/rechteck")), rechteck);
   EXPECT_EQ(q.value(QStringLiteral("spaeter/datum")), datum);
   EXPECT_EQ(q.value(QStringLiteral("spaeter/liste")), liste);
