@@ -3,15 +3,18 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QIcon>
-#include <QSettings>
+#include <QStandardPaths>
 #include <QWidget>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
 
 #include "files/datei_ersetzen.h"
+#include "files/datei_lesen.h"
+#include "files/utf8pfad.h"
 #include "pfad.h"
 
 // The resources of a static library are linked only when referenced.
@@ -47,49 +50,81 @@ QString ordnerschluessel(Einstellungen::Ordnerart art) {
   return QStringLiteral("ordner/export");
 }
 
-const QString zuletzt_gruppe = QStringLiteral("zuletzt");
-const QString zuletzt_pfad = QStringLiteral("pfad");
+const QString zuletzt_gruppe = QStringLiteral("zuletzt/");
+const QString zuletzt_groesse = QStringLiteral("zuletzt/size");
+
+// The entry of the list's item i (0-based), numbered from 1 as QSettings'
+// arrays are.
+QString zuletzt_eintrag(int i) { return zuletzt_gruppe + QString::number(i + 1) + QStringLiteral("/pfad"); }
+
+// The entries of the settings file, or nothing when it cannot be read, is
+// no regular file, or is broken. A missing file is an empty one.
+std::optional<Iniwerte> einstellungen_lesen(const std::string& datei) {
+  std::string inhalt;
+  const Dateifehler f = datei_lesen(datei, Einstellungen::hoechstgroesse, inhalt);
+  if (f.art == Dateifehlerart::oeffnen && f.code == ENOENT) return Iniwerte{};
+  if (!f.ok()) return std::nullopt;
+  return ini_lesen(QByteArrayView(inhalt.data(), static_cast<qsizetype>(inhalt.size())));
+}
 
 }  // namespace
 
 Einstellungen::Einstellungen() = default;
 
-Einstellungen::Einstellungen(const QString& datei) : datei_(std::make_unique<QSettings>(datei, QSettings::IniFormat)) {
-  gelesen_ = datei_->status() == QSettings::NoError;
-  // A broken file is not half trusted: its values go, and the next write
-  // replaces it with a sound one.
-  if (datei_->status() == QSettings::FormatError) datei_->clear();
+Einstellungen::Einstellungen(const QString& datei) : datei_(pfad_bytes(datei)) {
+  // A broken file is not half trusted: none of its values count, and the
+  // next write replaces it with a sound one.
+  if (std::optional<Iniwerte> w = einstellungen_lesen(*datei_)) {
+    werte_ = std::move(*w);
+    gelesen_ = true;
+  }
 }
 
-Einstellungen::~Einstellungen() = default;
-Einstellungen::Einstellungen(Einstellungen&&) noexcept = default;
-Einstellungen& Einstellungen::operator=(Einstellungen&&) noexcept = default;
-
 QString Einstellungen::benutzerdatei() {
-  return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("quarvel"), QStringLiteral("quarvel"))
-      .fileName();
+  return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+         QStringLiteral("/quarvel/quarvel.ini");
 }
 
 QVariant Einstellungen::lesen(const QString& schluessel) const {
   if (!datei_ || !gelesen_) return {};
-  return datei_->value(schluessel);
+  const auto eintrag = werte_.find(schluessel);
+  return eintrag == werte_.end() ? QVariant() : ini_wert(eintrag->second);
 }
 
 void Einstellungen::schreiben(const QString& schluessel, const QVariant& wert) {
-  if (!datei_) return;
-  datei_->setValue(schluessel, wert);
-  sichern();
+  aendern([schluessel, roh = ini_roh(wert)](Iniwerte& w) { w[schluessel] = roh; });
 }
 
-void Einstellungen::sichern() {
-  datei_->sync();
-  if (datei_->status() == QSettings::NoError) {
+void Einstellungen::aendern(std::function<void(Iniwerte&)> aenderung) {
+  if (!datei_) return;
+  offen_.push_back(std::move(aenderung));
+  std::optional<Iniwerte> neu = einstellungen_lesen(*datei_);
+  if (neu) {
+    // The file as another copy may have left it, with every change of this
+    // run that is not in it yet.
+    for (const auto& a : offen_) a(*neu);
+  } else {
+    // Nothing to go by but what this run holds, the earlier changes in it.
+    neu = werte_;
+    offen_.back()(*neu);
+  }
+  // The folder, ~/.config/quarvel at the first start; a failure shows in the
+  // write.
+  std::error_code egal;
+  std::filesystem::create_directories(pfad_aus_utf8(*datei_).parent_path(), egal);
+  const Dateifehler f = datei_ersetzen(*datei_, ini_text(*neu).toStdString());
+  // The run keeps the change even when the file does not; values of a file
+  // that could not be read still do not count.
+  werte_ = std::move(*neu);
+  if (f.ok()) {
     // What is written now is what a read gives.
+    offen_.clear();
     gelesen_ = true;
     return;
   }
   if (!fehler_gemeldet_) {
-    std::fprintf(stderr, "quarvel: the settings cannot be written to %s\n", qPrintable(datei_->fileName()));
+    std::fprintf(stderr, "quarvel: the settings cannot be written, the program goes on without them: %s\n",
+                 fehlertext(f, 1).c_str());
     fehler_gemeldet_ = true;
   }
 }
@@ -157,27 +192,25 @@ void Einstellungen::fensterzustand_setzen(const QString& fenster, const QByteArr
 
 std::vector<std::string> Einstellungen::zuletzt() const {
   std::vector<std::string> liste;
-  if (!datei_ || !gelesen_) return liste;
-  const int n = datei_->beginReadArray(zuletzt_gruppe);
-  for (int i = 0; i < n && static_cast<int>(liste.size()) < zuletzt_hoechstens; ++i) {
-    datei_->setArrayIndex(i);
-    std::string pfad = als_pfad(datei_->value(zuletzt_pfad));
+  // The size a broken file states is no reason to look further than the
+  // list can be long.
+  bool ok = false;
+  const int n = std::min(lesen(zuletzt_groesse).toInt(&ok), 64);
+  for (int i = 0; ok && i < n && static_cast<int>(liste.size()) < zuletzt_hoechstens; ++i) {
+    std::string pfad = als_pfad(lesen(zuletzt_eintrag(i)));
     if (!pfad.empty() && std::find(liste.begin(), liste.end(), pfad) == liste.end()) liste.push_back(std::move(pfad));
   }
-  datei_->endArray();
   return liste;
 }
 
 void Einstellungen::zuletzt_schreiben(const std::vector<std::string>& liste) {
-  if (!datei_) return;
-  datei_->remove(zuletzt_gruppe);
-  datei_->beginWriteArray(zuletzt_gruppe, static_cast<int>(liste.size()));
-  for (int i = 0; i < static_cast<int>(liste.size()); ++i) {
-    datei_->setArrayIndex(i);
-    datei_->setValue(zuletzt_pfad, als_bytes(liste[static_cast<std::size_t>(i)]));
-  }
-  datei_->endArray();
-  sichern();
+  std::vector<QByteArray> eintraege;
+  for (const std::string& pfad : liste) eintraege.push_back(ini_roh(als_bytes(pfad)));
+  aendern([eintraege](Iniwerte& w) {
+    std::erase_if(w, [](const auto& e) { return e.first.startsWith(zuletzt_gruppe); });
+    for (std::size_t i = 0; i < eintraege.size(); ++i) w[zuletzt_eintrag(static_cast<int>(i))] = eintraege[i];
+    w[zuletzt_groesse] = ini_roh(static_cast<int>(eintraege.size()));
+  });
 }
 
 void Einstellungen::zuletzt_aufnehmen(const std::string& pfad) {

@@ -1,23 +1,27 @@
 // What the program remembers from one run to the next: the windows' places,
 // the folders last used, the display choices, the last language and the
-// recently used parameter files. The values live in one INI file. A file
+// recently used parameter files. The values live in one INI file (initext.h),
+// read and written like every other file of the program: read only when it
+// is a regular file, without waiting on anything else, and replaced whole
+// through datei_ersetzen, never written onto a device, FIFO or folder. A file
 // that cannot be read or written costs only the memory, never the run: its
-// values are taken as absent and a failed write is dropped.
+// values are taken as absent and a failed write is reported once on stderr
+// and otherwise dropped.
 #pragma once
 
 #include <QByteArray>
 #include <QString>
 #include <QVariant>
 
-#include <memory>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/zustand.h"
+#include "initext.h"
 
 class QIcon;
-class QSettings;
 class QWidget;
 
 namespace quarvel {
@@ -32,18 +36,23 @@ class Einstellungen {
   // Keeps nothing: every read gives the default, every write is dropped.
   // What the tests and the windowless report use.
   Einstellungen();
-  // The settings in the INI file `datei`, made on the first write.
+  // The settings in the INI file `datei`, made (with its folder) on the
+  // first write. A file larger than hoechstgroesse is not read.
   explicit Einstellungen(const QString& datei);
-  ~Einstellungen();
-  Einstellungen(Einstellungen&&) noexcept;
-  Einstellungen& operator=(Einstellungen&&) noexcept;
 
-  // The user's settings file of the program.
+  static constexpr std::size_t hoechstgroesse = 1 << 20;
+
+  // The user's settings file of the program: quarvel/quarvel.ini in the
+  // user's configuration folder ($XDG_CONFIG_HOME, else ~/.config), where
+  // earlier versions (through QSettings) kept it. Worked out without
+  // touching the file.
   static QString benutzerdatei();
 
-  // False when the file's values were not taken (it cannot be read, or its
-  // contents are broken): the defaults apply.
+  // False when the file's values were not taken (it cannot be read, is no
+  // regular file, or its contents are broken): the defaults apply.
   bool gelesen() const { return gelesen_; }
+  // True once a write failed; the failure was reported once.
+  bool schreibfehler() const { return fehler_gemeldet_; }
 
   // The language of the last run: 0 German, 1 English; nothing when unknown.
   std::optional<int> sprache() const;
@@ -86,11 +95,16 @@ class Einstellungen {
   QVariant lesen(const QString& schluessel) const;
   void schreiben(const QString& schluessel, const QVariant& wert);
   void zuletzt_schreiben(const std::vector<std::string>& liste);
-  // Writes the file now, so that a crash loses nothing; a failure is noted
-  // once and otherwise ignored.
-  void sichern();
+  // Makes the change and writes the file now, so that a crash loses
+  // nothing. The change goes onto the file as it is now: what another
+  // running copy of the program wrote since stays. A failed write is
+  // reported once and otherwise ignored; the run keeps the change, and the
+  // next write tries it again.
+  void aendern(std::function<void(Iniwerte&)> aenderung);
 
-  std::unique_ptr<QSettings> datei_;
+  std::optional<std::string> datei_;  // the file system's bytes; none: keeps nothing
+  Iniwerte werte_;
+  std::vector<std::function<void(Iniwerte&)>> offen_;  // changes not in the file yet, in their order
   bool gelesen_ = false;
   bool fehler_gemeldet_ = false;
 };

@@ -1,8 +1,13 @@
 // What the program remembers between runs: the settings file read back by a
-// new object, broken and unreadable files, the list of recent files in the
+// new object, broken and unreadable files, FIFOs, devices and links in its
+// place, two runs writing at once, the list of recent files in the
 // settings and in the File menu, the folders of the file dialogs, the
 // start-up dialog's language, and the keys F1 and Ctrl+P.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <QAction>
@@ -14,9 +19,15 @@
 #include <QTest>
 #include <QTimer>
 
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <optional>
+#include <thread>
 
 #include "dateihilfe.h"
 #include "einstellungen.h"
@@ -42,7 +53,8 @@ class MitOrdner : public testing::Test {
     fs::create_directories(ordner);
   }
   void TearDown() override { fs::remove_all(ordner); }
-  QString datei() const { return QString::fromStdString((ordner / "quarvel.ini").string()); }
+  QString datei() const { return datei_text(ordner / "quarvel.ini"); }
+  static QString datei_text(const fs::path& p) { return QString::fromStdString(p.string()); }
   std::string parameterdatei(const std::string& name) {
     const fs::path p = ordner / name;
     schreiben(p, "");
@@ -120,6 +132,196 @@ TEST_F(EinstellungenDatei, KaputteOderUnlesbareDateiGibtVorgaben) {
       EXPECT_EQ(Einstellungen(datei()).sprache(), 0);
     }
   }
+}
+
+// Runs arbeit on a thread and gives it five seconds. An open of the FIFO
+// that fifo leads to, waiting for its other end, is then released (the test
+// fails rather than hangs), and false is returned.
+bool ohne_warten(const fs::path& fifo, const std::function<void()>& arbeit) {
+  std::atomic<bool> fertig = false;
+  std::thread faden([&] {
+    arbeit();
+    fertig = true;
+  });
+  for (int i = 0; i < 500 && !fertig; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  const bool rechtzeitig = fertig;
+  while (!fertig) {
+    for (const int art : {O_WRONLY, O_RDONLY}) {
+      const int fd = ::open(fifo.c_str(), art | O_NONBLOCK);
+      if (fd >= 0) ::close(fd);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  faden.join();
+  return rechtzeitig;
+}
+
+// The settings file is read only when it is a regular file and written only
+// onto one, as every file of the program: a FIFO is never waited on, a
+// device never turned into a file, a link stays a link. When the settings
+// cannot be written, the program says so once and goes on without them.
+TEST_F(EinstellungenDatei, NurGewoehnlicheDateienDurchVerweiseHindurch) {
+  struct Fall {
+    const char* name;
+    // Makes quarvel.ini (or what it leads to); false: not possible here.
+    std::function<bool(const fs::path&)> anlegen;
+    bool schreibbar;
+    std::function<void(const fs::path&)> pruefen;
+  };
+  const auto fifo = [](const fs::path& o, const char* name) { return ::mkfifo((o / name).c_str(), 0600) == 0; };
+  const auto geraet = [](const fs::path& o) {
+    // The null device, made here: a wrong write must not hit /dev/null.
+    return ::mknod((o / "null").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+  };
+  const Fall faelle[] = {
+      {"link to a regular file elsewhere",
+       [](const fs::path& o) {
+         fs::create_directories(o / "echt");
+         schreiben(o / "echt" / "q.ini", "[General]\nsprache=1\n");
+         fs::create_symlink("echt/q.ini", o / "quarvel.ini");
+         return true;
+       },
+       true,
+       [](const fs::path& o) {
+         EXPECT_TRUE(fs::is_symlink(o / "quarvel.ini"));
+         EXPECT_NE(lesen(o / "echt" / "q.ini").find("sprache=0"), std::string::npos);
+       }},
+      {"fifo", [&](const fs::path& o) { return fifo(o, "quarvel.ini"); }, false,
+       [](const fs::path& o) { EXPECT_TRUE(fs::is_fifo(o / "quarvel.ini")); }},
+      {"link to a fifo",
+       [&](const fs::path& o) {
+         fs::create_symlink("pipe", o / "quarvel.ini");
+         return fifo(o, "pipe");
+       },
+       false,
+       [](const fs::path& o) {
+         EXPECT_TRUE(fs::is_symlink(o / "quarvel.ini"));
+         EXPECT_TRUE(fs::is_fifo(o / "pipe"));
+       }},
+      {"link to a device",
+       [&](const fs::path& o) {
+         fs::create_symlink("null", o / "quarvel.ini");
+         return geraet(o);
+       },
+       false,
+       [](const fs::path& o) {
+         EXPECT_TRUE(fs::is_symlink(o / "quarvel.ini"));
+         EXPECT_TRUE(fs::is_character_file(o / "null"));
+       }},
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    for (const auto& e : fs::directory_iterator(ordner)) fs::remove_all(e.path());
+    if (!f.anlegen(ordner)) {
+      std::printf("skipped: %s cannot be made here\n", f.name);
+      continue;
+    }
+    const bool aus_datei = f.schreibbar;
+    bool gelesen = false;
+    std::optional<int> sprache;
+    bool schreibfehler = false;
+    testing::internal::CaptureStderr();
+    const bool rechtzeitig = ohne_warten(ordner / "quarvel.ini", [&] {
+      Einstellungen e(datei());
+      gelesen = e.gelesen();
+      sprache = e.sprache();
+      e.sprache_setzen(0);
+      e.zuletzt_aufnehmen("/tmp/x.par");
+      e.beide_zustaende_setzen(true);
+      schreibfehler = e.schreibfehler();
+    });
+    const std::string fehlerausgabe = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(rechtzeitig);
+    EXPECT_EQ(gelesen, aus_datei);
+    EXPECT_EQ(sprache, aus_datei ? std::optional<int>(1) : std::nullopt);
+    EXPECT_EQ(schreibfehler, !f.schreibbar);
+    const std::string meldung = "the settings cannot be written";
+    const auto erste = fehlerausgabe.find(meldung);
+    EXPECT_EQ(erste != std::string::npos, !f.schreibbar) << fehlerausgabe;
+    if (erste != std::string::npos) {
+      EXPECT_EQ(fehlerausgabe.find(meldung, erste + 1), std::string::npos) << "said more than once: " << fehlerausgabe;
+    }
+    f.pruefen(ordner);
+    if (f.schreibbar) {
+      const Einstellungen wieder(datei());
+      EXPECT_EQ(wieder.sprache(), 0);
+      EXPECT_TRUE(wieder.beide_zustaende());
+      EXPECT_EQ(wieder.zuletzt(), std::vector<std::string>{"/tmp/x.par"});
+    }
+  }
+}
+
+// The user's file is where QSettings kept it (QSettings itself cannot be
+// asked here: it settles its folders once per process), and finding it
+// touches nothing: a FIFO there does not stop the start.
+TEST_F(EinstellungenDatei, BenutzerdateiOhneSieZuOeffnen) {
+  const QByteArray xdg = qgetenv("XDG_CONFIG_HOME");
+  const QByteArray heim = qgetenv("HOME");
+  const auto zuruecksetzen = [](const char* name, const QByteArray& wert) {
+    if (wert.isNull()) {
+      qunsetenv(name);
+    } else {
+      qputenv(name, wert);
+    }
+  };
+  qunsetenv("XDG_CONFIG_HOME");
+  qputenv("HOME", QFile::encodeName(QString::fromStdString(ordner.string())));
+  EXPECT_EQ(Einstellungen::benutzerdatei(), datei_text(ordner / ".config" / "quarvel" / "quarvel.ini"));
+  qputenv("XDG_CONFIG_HOME", QFile::encodeName(datei_text(ordner / "xdg")));
+  EXPECT_EQ(Einstellungen::benutzerdatei(), datei_text(ordner / "xdg" / "quarvel" / "quarvel.ini"));
+
+  fs::create_directories(ordner / "xdg" / "quarvel");
+  ASSERT_EQ(::mkfifo((ordner / "xdg" / "quarvel" / "quarvel.ini").c_str(), 0600), 0);
+  EXPECT_TRUE(ohne_warten(ordner / "xdg" / "quarvel" / "quarvel.ini", [] {
+    const Einstellungen e(Einstellungen::benutzerdatei());
+    EXPECT_FALSE(e.gelesen());
+  }));
+  zuruecksetzen("XDG_CONFIG_HOME", xdg);
+  zuruecksetzen("HOME", heim);
+}
+
+// A write that fails (here at the process's file size limit, which binds
+// root too) leaves the file as it was; the run keeps what was set, and the
+// next write puts it into the file.
+TEST_F(EinstellungenDatei, FehlgeschlagenesSchreibenBehaeltDenLauf) {
+  schreiben(ordner / "quarvel.ini", "[General]\nsprache=1\n");
+  Einstellungen e(datei());
+  rlimit vorher{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &vorher), 0);
+  rlimit klein = vorher;
+  klein.rlim_cur = 4;
+  const auto signal_vorher = std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &klein), 0);
+  e.sprache_setzen(0);
+  e.zuletzt_aufnehmen("/tmp/x.par");
+  ::setrlimit(RLIMIT_FSIZE, &vorher);
+  std::signal(SIGXFSZ, signal_vorher);
+  EXPECT_TRUE(e.schreibfehler());
+  EXPECT_EQ(e.sprache(), 0);
+  EXPECT_EQ(e.zuletzt(), std::vector<std::string>{"/tmp/x.par"});
+  EXPECT_EQ(Einstellungen(datei()).sprache(), 1);
+
+  // The next write that succeeds carries the earlier changes.
+  e.beide_zustaende_setzen(true);
+  const Einstellungen wieder(datei());
+  EXPECT_EQ(wieder.sprache(), 0);
+  EXPECT_EQ(wieder.zuletzt(), std::vector<std::string>{"/tmp/x.par"});
+  EXPECT_TRUE(wieder.beide_zustaende());
+}
+
+// Two running copies of the program: each write keeps what the other wrote
+// meanwhile, and the folder of a new file is made.
+TEST_F(EinstellungenDatei, ZweiLaeufeBehaltenBeider) {
+  const QString neu = QString::fromStdString((ordner / "neu" / "quarvel.ini").string());
+  Einstellungen a(neu);
+  Einstellungen b(neu);
+  a.sprache_setzen(1);
+  b.beide_zustaende_setzen(true);
+  a.zuletzt_aufnehmen("/tmp/a.par");
+  const Einstellungen c(neu);
+  EXPECT_EQ(c.sprache(), 1);
+  EXPECT_TRUE(c.beide_zustaende());
+  EXPECT_EQ(c.zuletzt(), std::vector<std::string>{"/tmp/a.par"});
 }
 
 // Without a file nothing is kept: what the tests of the other windows and

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #ifndef _WIN32
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -12,6 +13,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -261,6 +263,55 @@ TEST_F(Rechte, OrdnerOhneSchreibrecht) {
   EXPECT_EQ(f.code, EACCES);
   EXPECT_EQ(f.ordner, ordner.string());
   EXPECT_EQ(lesen(pfad), alt);
+}
+
+// Temporaries that killed saves left beside their target go at a later save
+// into the same folder: only regular files of exactly the writer's name
+// pattern, owned by the user and untouched for a day. Anything else stays,
+// and a link is never followed.
+TEST_F(Rechte, AlteTemporaereGehen) {
+  enum class Art { datei, verweis, ordner };
+  struct Rest {
+    const char* name;
+    Art art;
+    bool alt;
+    bool geht;
+  };
+  const Rest reste[] = {
+      {".qAb3x9Z", Art::datei, true, true},   {".q000000", Art::datei, true, true},
+      {".qAb3x9Y", Art::datei, false, false},  // a save still under way
+      {".qAb3x9", Art::datei, true, false},   {".qAb3x9Z1", Art::datei, true, false},
+      {".q-b3x9Z", Art::datei, true, false},  {".QAb3x9Z", Art::datei, true, false},
+      {"x.qAb3x9", Art::datei, true, false},  {".qVerw01", Art::verweis, true, false},
+      {".qOrdn01", Art::ordner, true, false},
+  };
+  const auto alt_machen = [](const fs::path& p) {
+    const timespec vor_zwei_tagen{std::time(nullptr) - 2 * 24 * 60 * 60, 0};
+    const timespec zeiten[2] = {vor_zwei_tagen, vor_zwei_tagen};
+    ASSERT_EQ(::utimensat(AT_FDCWD, p.c_str(), zeiten, AT_SYMLINK_NOFOLLOW), 0) << p;
+  };
+  schreiben(ordner / "ziel.txt", alt);
+  alt_machen(ordner / "ziel.txt");
+  for (const Rest& r : reste) {
+    const fs::path p = ordner / r.name;
+    if (r.art == Art::datei) schreiben(p, "left");
+    if (r.art == Art::verweis) fs::create_symlink("ziel.txt", p);
+    if (r.art == Art::ordner) fs::create_directory(p);
+    if (r.alt) alt_machen(p);
+  }
+  // Left by another user: not ours to remove.
+  const bool fremd = ::geteuid() == 0;
+  if (fremd) {
+    schreiben(ordner / ".qFremd1", "left");
+    ASSERT_EQ(::chown((ordner / ".qFremd1").c_str(), 4321, 4321), 0);
+    alt_machen(ordner / ".qFremd1");
+  }
+
+  ASSERT_TRUE(datei_ersetzen((ordner / "satz.par").string(), neu).ok());
+  for (const Rest& r : reste) EXPECT_EQ(fs::exists(fs::symlink_status(ordner / r.name)), !r.geht) << r.name;
+  EXPECT_EQ(fs::exists(ordner / ".qFremd1"), fremd);
+  EXPECT_EQ(lesen(ordner / "ziel.txt"), alt);
+  EXPECT_EQ(lesen(ordner / "satz.par"), neu);
 }
 
 #endif

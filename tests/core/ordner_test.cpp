@@ -2,8 +2,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <latch>
 #include <optional>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "dateihilfe.h"
 #include "files/ordner.h"
@@ -152,6 +156,128 @@ TEST(Datenordner, ErsterStartLegtAnUndKopiert) {
   fs::remove_all(wurzel);
 }
 
+// An installed program's folders with the documents folder given.
+Arbeitsordner installiert(const fs::path& prog, const fs::path& dokumente) {
+  Ordnerangaben angaben;
+  angaben.programmdatei = (prog / "quarvel").string();
+  angaben.folder_dat_vorhanden = true;
+  angaben.folder_dat_erste_zeile = [] { return std::string("Quarvel"); };
+  angaben.gemeinsame_dokumente = dokumente.string();
+  return *ordner_festlegen(angaben);
+}
+
+// Several first starts at once: exactly one builds the folder, the others
+// find it complete and report nothing, and no temporary folder stays. With
+// one temporary name for all, one start's clean-up deleted another's work,
+// leaving an incomplete folder or a false alarm.
+TEST(Datenordner, GleichzeitigeErsteStarts) {
+  const fs::path wurzel = fs::temp_directory_path() / "quarvel_datenordner_gleichzeitig";
+  fs::remove_all(wurzel);
+  const fs::path prog = wurzel / "lib" / "quarvel";
+  fs::create_directories(prog / "Par");
+  fs::create_directories(prog / "Flyer");
+  constexpr int beispiele = 40;
+  for (int i = 0; i < beispiele; ++i) schreiben(prog / "Par" / (std::to_string(i) + ".par"), std::string(2000, 'a'));
+  schreiben(prog / "Flyer" / "f.pdf", "f");
+  const fs::path dokumente = wurzel / "Documents";
+  const Arbeitsordner o = installiert(prog, dokumente);
+
+  constexpr int starts = 4;
+  for (int runde = 0; runde < 25 && !testing::Test::HasFailure(); ++runde) {
+    SCOPED_TRACE("round " + std::to_string(runde));
+    fs::remove_all(dokumente);
+    std::vector<Einrichtung> ergebnisse(starts);
+    std::latch los(starts);
+    std::vector<std::thread> faeden;
+    for (int i = 0; i < starts; ++i) {
+      faeden.emplace_back([&, i] {
+        los.arrive_and_wait();
+        ergebnisse[static_cast<std::size_t>(i)] = datenordner_einrichten(o);
+      });
+    }
+    for (std::thread& t : faeden) t.join();
+    int angelegt = 0;
+    for (const Einrichtung& e : ergebnisse) {
+      EXPECT_EQ(e.fehler, "") << e.ursache.message();
+      angelegt += e.angelegt ? 1 : 0;
+    }
+    EXPECT_EQ(angelegt, 1);
+    int kopiert = 0;
+    for (const auto& d : fs::directory_iterator(dokumente / "Quarvel" / "Par")) {
+      EXPECT_EQ(fs::file_size(d.path()), 2000u) << d.path();
+      ++kopiert;
+    }
+    EXPECT_EQ(kopiert, beispiele);
+    EXPECT_EQ(lesen(dokumente / "Quarvel" / "Flyer" / "f.pdf"), "f");
+    EXPECT_TRUE(fs::is_directory(dokumente / "Quarvel" / "Output"));
+    for (const auto& d : fs::directory_iterator(dokumente)) {
+      EXPECT_EQ(d.path().filename(), "Quarvel") << "left behind";
+    }
+  }
+  fs::remove_all(wurzel);
+}
+
+// Something other than a folder where the data folder belongs is reported
+// as for a file in place of the documents folder, and left alone; a link to
+// a folder is a data folder.
+TEST(Datenordner, KeinOrdnerAnSeinerStelle) {
+  const fs::path wurzel = fs::temp_directory_path() / "quarvel_datenordner_keinordner";
+  struct Fall {
+    const char* name;
+    // Puts something at daten; false: not possible here.
+    std::function<bool(const fs::path&)> anlegen;
+    bool gemeldet;
+  };
+  const Fall faelle[] = {
+      {"file",
+       [](const fs::path& d) {
+         schreiben(d, "mine");
+         return true;
+       },
+       true},
+      {"link to a folder",
+       [](const fs::path& d) {
+         fs::create_directories(d.parent_path().parent_path() / "woanders");
+         std::error_code ec;
+         fs::create_directory_symlink(fs::path("..") / "woanders", d, ec);
+         return !ec;
+       },
+       false},
+      {"link into nothing",
+       [](const fs::path& d) {
+         std::error_code ec;
+         fs::create_directory_symlink("fehlt", d, ec);
+         return !ec;
+       },
+       true},
+#ifndef _WIN32
+      {"fifo", [](const fs::path& d) { return ::mkfifo(d.c_str(), 0600) == 0; }, true},
+#endif
+  };
+  for (const Fall& f : faelle) {
+    SCOPED_TRACE(f.name);
+    fs::remove_all(wurzel);
+    fs::create_directories(wurzel / "lib" / "quarvel" / "Par");
+    fs::create_directories(wurzel / "Documents");
+    const fs::path daten = wurzel / "Documents" / "Quarvel";
+    if (!f.anlegen(daten)) continue;
+    const fs::file_type vorher = fs::symlink_status(daten).type();
+    const Arbeitsordner o = installiert(wurzel / "lib" / "quarvel", wurzel / "Documents");
+    const Einrichtung e = datenordner_einrichten(o);
+    EXPECT_FALSE(e.angelegt);
+    EXPECT_EQ(e.fehler, f.gemeldet ? o.datenordner : "");
+    if (f.gemeldet) {
+      const std::string m = einrichtung_meldung(e, 1);
+      EXPECT_TRUE(m.starts_with("The data folder cannot be set up: \"" + o.datenordner + "\" (")) << m;
+    }
+    EXPECT_EQ(fs::symlink_status(daten).type(), vorher);
+    for (const auto& d : fs::directory_iterator(wurzel / "Documents")) {
+      EXPECT_EQ(d.path().filename(), "Quarvel") << "left behind";
+    }
+  }
+  fs::remove_all(wurzel);
+}
+
 TEST(Ordner, OhneBackslash) {
   EXPECT_EQ(ohne_backslash("/srv/Quarvel/Par//"), "/srv/Quarvel/Par");
   EXPECT_EQ(ohne_backslash("/srv/Quarvel/Par"), "/srv/Quarvel/Par");
@@ -203,16 +329,20 @@ TEST(Datenordner, EinrichtungGanzOderGarNicht) {
     return *ordner_festlegen(angaben);
   };
 
-  // A kill left a half-built folder: the next start clears it and builds.
+  // Kills left half-built folders (under the one name of older versions,
+  // and under a start's own): the next start builds and clears them.
   const fs::path dokumente = wurzel / "Documents";
-  fs::create_directories(dokumente / ".Quarvel.einrichtung" / "Par");
-  schreiben(dokumente / ".Quarvel.einrichtung" / "Par" / "a.par", "");
+  for (const char* rest : {".Quarvel.einrichtung", ".Quarvel.einrichtung-k1ll3d"}) {
+    fs::create_directories(dokumente / rest / "Par");
+    schreiben(dokumente / rest / "Par" / "a.par", "");
+  }
   const Einrichtung e = datenordner_einrichten(ordner_fuer(dokumente));
   EXPECT_TRUE(e.angelegt) << e.fehler;
   EXPECT_EQ(lesen(dokumente / "Quarvel" / "Par" / "a.par"), "a");
   const fs::perms rechte = fs::status(dokumente / "Quarvel" / "Par" / "a.par").permissions();
   EXPECT_EQ(rechte & (fs::perms::set_uid | fs::perms::set_gid), fs::perms::none);
   EXPECT_FALSE(fs::exists(dokumente / ".Quarvel.einrichtung"));
+  EXPECT_FALSE(fs::exists(dokumente / ".Quarvel.einrichtung-k1ll3d"));
 
   // A copy that fails part-way (here: the temporary path grows beyond the
   // system's limit, where the final one would not) leaves nothing behind,
@@ -231,8 +361,7 @@ TEST(Datenordner, EinrichtungGanzOderGarNicht) {
     const Einrichtung f = datenordner_einrichten(o);
     EXPECT_FALSE(f.angelegt);
     EXPECT_EQ(f.fehler, o.parameterordner + name + ".par") << start;
-    EXPECT_FALSE(fs::exists(tief / "Quarvel"));
-    EXPECT_FALSE(fs::exists(tief / ".Quarvel.einrichtung"));
+    for (const auto& d : fs::directory_iterator(tief)) ADD_FAILURE() << "left behind: " << d.path();
   }
   fs::remove_all(wurzel);
 }

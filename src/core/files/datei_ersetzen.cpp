@@ -9,9 +9,12 @@
 #ifdef _WIN32
 #include <windows.h>
 #else
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <ctime>
 #endif
 
 #include "utf8pfad.h"
@@ -194,7 +197,7 @@ mode_t neuer_modus() {
 // 0600: an existing name or a planted link makes the open fail instead of
 // being written through, and the name stays short however long the
 // target's name is. Nothing reads ".q*" files, so one left by a killed
-// process is never taken for data.
+// process is never taken for data; a later write clears it (reste_entfernen).
 int temporaer_anlegen(const fs::path& ordner, fs::path& temp, int& code) {
   for (int versuch = 0; versuch < 100; ++versuch) {
     temp = ordner / temporaerer_name();
@@ -216,6 +219,35 @@ bool alles_schreiben(int fd, std::string_view inhalt) {
     inhalt.remove_prefix(static_cast<std::size_t>(n));
   }
   return true;
+}
+
+// Whether name is one temporaerer_name() makes: ".q" and six letters or
+// digits, nothing else.
+bool temporaerer_name_p(std::string_view name) {
+  if (name.size() != 8 || !name.starts_with(".q")) return false;
+  return std::all_of(name.begin() + 2, name.end(),
+                     [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); });
+}
+
+// Removes the temporaries that writers killed part-way (kill -9, a crash, a
+// power cut) left in ordner; nothing reads them, but they pile up. Only
+// regular files of exactly that name, owned by this user and untouched for a
+// day: a write still under way is never that old, and what another user or
+// something else left is not ours. Looked at and removed relative to the
+// opened folder, without following links: unlinking removes a name, never
+// what a link points to. Errors change nothing and are not reported.
+void reste_entfernen(const fs::path& ordner) {
+  DIR* d = ::opendir(ordner.c_str());
+  if (d == nullptr) return;
+  const int fd = ::dirfd(d);
+  const std::time_t alt = std::time(nullptr) - 24 * 60 * 60;
+  while (const dirent* e = ::readdir(d)) {
+    if (!temporaerer_name_p(e->d_name)) continue;
+    struct stat st {};
+    if (::fstatat(fd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+    if (S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && st.st_mtime < alt) ::unlinkat(fd, e->d_name, 0);
+  }
+  ::closedir(d);
 }
 
 // Makes the rename itself durable. A file system that cannot sync a folder
@@ -290,6 +322,7 @@ Dateifehler datei_ersetzen(const std::string& pfad, std::string_view inhalt) {
     return schreibfehler(pfad, code);
   }
   if (const int c = ordner_sichern(ordner); c != 0) return schreibfehler(pfad, c);
+  reste_entfernen(ordner);
   return {};
 }
 

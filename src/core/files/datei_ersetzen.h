@@ -24,10 +24,17 @@ namespace quarvel {
 // which no file may be created gives art ordner_gesperrt. Otherwise the error
 // has art schreiben and the errno of the failing step.
 //
+// A writer killed part-way leaves its temporary behind. After a successful
+// write, such temporaries in the same folder go: regular files named ".q"
+// and exactly six letters or digits, owned by the user, untouched for a day;
+// links are not followed.
+//
 // On Windows the same promises hold with the system's calls: the temporary
 // is made with CREATE_NEW, flushed with FlushFileBuffers and moved over the
 // target with MoveFileExW (MOVEFILE_REPLACE_EXISTING | WRITE_THROUGH); the
-// new file takes its folder's permissions. pfad is UTF-8 on every platform.
+// new file takes its folder's permissions. Left temporaries stay there: the
+// owner of a file is no simple question on Windows. pfad is UTF-8 on every
+// platform.
 Dateifehler datei_ersetzen(const std::string& pfad, std::string_view inhalt);
 
 // Whether two names lead to the same existing file: another spelling of the

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 
 #include "text/tkonst.h"
 #include "utf8pfad.h"
@@ -106,6 +107,44 @@ bool kopieren(const fs::path& von, const fs::path& nach, const Bau& bau, Einrich
   return true;
 }
 
+// Six random letters and digits: the part of a temporary name that keeps
+// two starts at once apart.
+std::string zufallsteil() {
+  static constexpr char zeichen[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  std::random_device zufall;
+  std::uniform_int_distribution<std::size_t> wahl(0, sizeof zeichen - 2);
+  std::string teil;
+  for (int i = 0; i < 6; ++i) teil += zeichen[wahl(zufall)];
+  return teil;
+}
+
+// Makes a new, empty folder named praefix + "-" + six random characters in
+// ordner; mkdir either makes it or finds the name taken, so no two starts
+// ever share one.
+bool vorlaeufig_anlegen(const fs::path& ordner, const std::string& praefix, fs::path& vorlaeufig, std::error_code& ec) {
+  for (int versuch = 0; versuch < 100; ++versuch) {
+    vorlaeufig = ordner / pfad_aus_utf8(praefix + "-" + zufallsteil());
+    if (fs::create_directory(vorlaeufig, ec)) return true;
+    if (ec && ec != std::errc::file_exists) return false;
+  }
+  ec = std::make_error_code(std::errc::file_exists);
+  return false;
+}
+
+// Removes what earlier set-ups left in ordner: folders named praefix (as
+// older versions named the one temporary) or praefix + "-" + anything. Called
+// once the data folder is complete, when any set-up still under way can only
+// find it there and give up. A link of such a name is left, never followed.
+void reste_entfernen(const fs::path& ordner, const std::string& praefix) {
+  std::error_code ec;
+  for (const fs::directory_entry& d : fs::directory_iterator(ordner, ec)) {
+    const std::string name = utf8_aus_pfad(d.path().filename());
+    if (name != praefix && !name.starts_with(praefix + "-")) continue;
+    std::error_code egal;
+    if (d.is_directory(egal) && !d.is_symlink(egal)) fs::remove_all(d.path(), egal);
+  }
+}
+
 }  // namespace
 
 Einrichtung datenordner_einrichten(const Arbeitsordner& o) {
@@ -115,25 +154,35 @@ Einrichtung datenordner_einrichten(const Arbeitsordner& o) {
   const fs::path daten = pfad_aus_utf8(ohne_backslash(o.datenordner));
   if (fs::exists(daten, ec) || ec) {
     // There already, or not to be asked: the user's folder is left alone.
-    if (ec) fehlschlag(e, o.datenordner, ec);
+    // A file (or a FIFO, a device) in its place is no data folder: the
+    // dialogs would find no Par/ or Output/ in it, so the user hears why.
+    if (ec) {
+      fehlschlag(e, o.datenordner, ec);
+    } else if (!fs::is_directory(daten, ec)) {
+      fehlschlag(e, o.datenordner, ec ? ec : std::make_error_code(std::errc::not_a_directory));
+    }
     return e;
   }
   // The folder is built under a temporary name beside it and renamed into
   // place only when complete. A full disk or a kill part-way then leaves no
   // folder that later starts would take as set up, with a 0-byte example or
   // a missing flyer in it; what a failure leaves is removed, so the next
-  // start tries again and warns again. A kill leaves the temporary folder,
-  // which the next start clears first.
+  // start tries again and warns again. Each start builds under a name of its
+  // own, so two first starts at once never work in or clear each other's
+  // folder: one rename wins, and the other start finds that complete folder
+  // and says nothing. The winner clears what killed starts left.
   fs::create_directories(daten.parent_path(), ec);
   if (ec) {
     fehlschlag(e, o.datenordner, ec);
     return e;
   }
-  std::string vorlaeufig = ".";
-  vorlaeufig += utf8_aus_pfad(daten.filename());
-  vorlaeufig += ".einrichtung";
-  const Bau bau{daten.parent_path() / pfad_aus_utf8(vorlaeufig), o.datenordner};
-  fs::remove_all(bau.vorlaeufig, ec);
+  const std::string praefix = "." + utf8_aus_pfad(daten.filename()) + ".einrichtung";
+  fs::path vorlaeufig;
+  if (!vorlaeufig_anlegen(daten.parent_path(), praefix, vorlaeufig, ec)) {
+    fehlschlag(e, o.datenordner, ec);
+    return e;
+  }
+  const Bau bau{vorlaeufig, o.datenordner};
   const fs::path programm = pfad_aus_utf8(o.programmordner);
   const auto bauen = [&]() -> bool {
     for (const char* teil : {"Par", "Output", "Flyer"}) {
@@ -142,16 +191,22 @@ Einrichtung datenordner_einrichten(const Arbeitsordner& o) {
     }
     if (!kopieren(programm / "Par", bau.vorlaeufig / "Par", bau, e)) return false;
     if (!kopieren(programm / "Flyer", bau.vorlaeufig / "Flyer", bau, e)) return false;
-    // Another start may have finished first: its folder stays, this one goes.
+    // A complete folder that is there by now (another start's) is never
+    // replaced: rename refuses a folder that is not empty.
     fs::rename(bau.vorlaeufig, daten, ec);
     if (ec) return fehlschlag(e, o.datenordner, ec);
     return true;
   };
   e.angelegt = bauen();
-  if (!e.angelegt) {
-    std::error_code egal;
-    fs::remove_all(bau.vorlaeufig, egal);
+  if (e.angelegt) {
+    reste_entfernen(daten.parent_path(), praefix);
+    return e;
   }
+  std::error_code egal;
+  fs::remove_all(bau.vorlaeufig, egal);
+  // Lost to another start: the folder that start put in place is complete,
+  // and whatever failed here no longer matters.
+  if (fs::is_directory(daten, egal)) e = Einrichtung{};
   return e;
 }
 

@@ -89,7 +89,10 @@ struct Einrichtung {
 // installer does elsewhere: when it is not the program folder and does not
 // exist yet, it is created with Par/ (the program folder's examples copied
 // in), Output/ and Flyer/ (the flyers copied in). A data folder that exists is
-// left as it is, and no file is ever replaced.
+// left as it is, and no file is ever replaced; a file (or anything else but a
+// folder) in its place is left too, and reported (fehler names the data
+// folder). Starts that set up at the same time each build their own copy:
+// one of them puts it in place (angelegt), the others report nothing.
 Einrichtung datenordner_einrichten(const Arbeitsordner& o);
 
 // The message for a data folder that could not be set up.
