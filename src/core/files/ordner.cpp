@@ -176,7 +176,10 @@ Einrichtung datenordner_einrichten(const Arbeitsordner& o) {
     fehlschlag(e, o.datenordner, ec);
     return e;
   }
-  const std::string praefix = "." + utf8_aus_pfad(daten.filename()) + ".einrichtung";
+  // Appended, not "." + name: g++ 12 at -O3 warns falsely (-Wrestrict) on
+  // operator+ with a literal first.
+  std::string praefix = ".";
+  praefix.append(utf8_aus_pfad(daten.filename())).append(".einrichtung");
   fs::path vorlaeufig;
   if (!vorlaeufig_anlegen(daten.parent_path(), praefix, vorlaeufig, ec)) {
     fehlschlag(e, o.datenordner, ec);

@@ -2,12 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
-#include <filesystem>
 #include <iterator>
 #include <limits>
 #include <numbers>
@@ -15,7 +12,7 @@
 #include <utility>
 
 #include "datei_ersetzen.h"
-#include "utf8pfad.h"
+#include "datei_lesen.h"
 
 namespace quarvel {
 namespace {
@@ -610,49 +607,8 @@ Dateifehler parameter_aus_text(Berechnungszustand& z, std::string_view inhalt, c
 }
 
 Dateifehler parameter_lesen(Berechnungszustand& z, const std::string& pfad) {
-  namespace fs = std::filesystem;
-  Dateifehler f;
-  f.datei = pfad;
-  // Decided before opening: opening a FIFO blocks until a writer comes, and
-  // a device such as /dev/zero never ends.
-  std::error_code ec;
-  const fs::file_status st = fs::status(pfad_aus_utf8(pfad), ec);
-  if (st.type() == fs::file_type::directory) {
-    f.art = Dateifehlerart::lesen;
-    f.code = EISDIR;
-    return f;
-  }
-  if (fs::exists(st) && st.type() != fs::file_type::regular) {
-    f.art = Dateifehlerart::keine_datei;
-    return f;
-  }
-  if (fs::is_regular_file(st) && fs::file_size(pfad_aus_utf8(pfad), ec) > parameterdatei_hoechstgroesse && !ec) {
-    f.art = Dateifehlerart::zu_gross;
-    return f;
-  }
-  errno = 0;
-  std::FILE* ein = zum_lesen_oeffnen(pfad);
-  if (ein == nullptr) {
-    f.art = Dateifehlerart::oeffnen;
-    f.code = errno != 0 ? errno : ENOENT;
-    return f;
-  }
-  // The size can grow after the check, or be unknown (0) as for files of
-  // /proc: one byte past the limit is enough to refuse.
   std::string inhalt;
-  char puffer[4096];
-  std::size_t n = 0;
-  while (inhalt.size() <= parameterdatei_hoechstgroesse && (n = std::fread(puffer, 1, sizeof puffer, ein)) > 0) {
-    inhalt.append(puffer, n);
-  }
-  const bool gelesen = std::ferror(ein) == 0;
-  const int code = errno;
-  std::fclose(ein);
-  if (!gelesen) {
-    f.art = Dateifehlerart::lesen;
-    f.code = code != 0 ? code : EIO;
-    return f;
-  }
+  if (Dateifehler f = datei_lesen(pfad, parameterdatei_hoechstgroesse, inhalt); !f.ok()) return f;
   return parameter_aus_text(z, inhalt, pfad);
 }
 
