@@ -180,5 +180,62 @@ TEST(Radialfeld, UngueltigesUndGrenzfaelle) {
   EXPECT_FALSE(radialfeld_grenzwinkel(nan, rad(10)).has_value());
 }
 
+// The field's beta at the wall misses its wall value by no more than the
+// solver allows near the limit.
+void erfuellt_wandbedingung(const Radialfeld& f, double phie, double phix) {
+  const double beta_w = 0.5 * (rad(phix) + std::asin(std::sin(rad(phix)) / std::sin(rad(phie))));
+  EXPECT_NEAR(f.beta_wand, beta_w, 1e-4);
+}
+
+// Where beta at the wall meets its wall value at several s(0), several
+// fields fit the cone: the solver takes the largest s(0). Over a factor of 2
+// of s(0) (PHIE 29 deg) or 4 % (PHIE 25 deg, near a largest wall angle)
+// beta at the wall rises above its wall value and falls back, and further
+// down it crosses it again.
+TEST(Radialfeld, MehrereFelderDasMitGroesstemS0) {
+  struct Fall {
+    double phie, phix, theta, F;  // [deg]
+    double s0_unten;              // the scan below the result ends here, above where fields meet the characteristic
+  };
+  for (const Fall& f : {Fall{25, 5, 61.47, 1.98733, 0.09}, Fall{29, 21.75, 26, 0.573445, 0.03}}) {
+    const Radialfeld feld = radialfeld_loesen(1, rad(f.theta), rad(f.phie), rad(f.phix));
+    ASSERT_TRUE(feld.existiert) << f.phie;
+    EXPECT_NEAR(feld.F, f.F, 1e-5) << f.phie;
+    erfuellt_wandbedingung(feld, f.phie, f.phix);
+    const double beta_w = 0.5 * (rad(f.phix) + std::asin(std::sin(rad(f.phix)) / std::sin(rad(f.phie))));
+    const auto ueber = [&](double s0) {
+      const auto w = radialfeld_bei(1, rad(f.phie), s0, rad(f.theta));
+      EXPECT_TRUE(w.has_value()) << s0;
+      return w && w->beta > beta_w;
+    };
+    // No larger s(0) meets the wall condition: beta stays below it.
+    for (double s0 = feld.s0 * 1.005; s0 < 2.0 / (5.0 * std::sin(rad(f.phie)) - 1.0); s0 *= 1.005) {
+      ASSERT_FALSE(ueber(s0)) << f.phie << ": s(0) " << s0 << " above " << feld.s0;
+    }
+    // A smaller one does: beta crosses it below.
+    int wechsel = 0;
+    bool vorher = ueber(feld.s0 * 0.999);
+    for (double s0 = feld.s0 * 0.995; s0 > f.s0_unten; s0 *= 0.995) {
+      const bool jetzt = ueber(s0);
+      wechsel += jetzt != vorher;
+      vorher = jetzt;
+    }
+    EXPECT_GE(wechsel, 1) << f.phie;
+  }
+}
+
+// Beyond the limit angle the search for s(0) may end on the jump to fields
+// that run into the characteristic before the wall, with beta there degrees
+// from its wall value: no field, rather than one that misses the wall
+// condition.
+TEST(Radialfeld, KeinFeldNebenDerWandbedingung) {
+  for (const auto& [phie, phix, theta] : {std::array{25.0, 24.0, 29.7}, std::array{26.0, 25.0, 30.0},
+                                          std::array{26.0, 25.0, 89.0}, std::array{29.0, 21.75, 27.0}}) {
+    const Radialfeld f = radialfeld_loesen(1, rad(theta), rad(phie), rad(phix));
+    EXPECT_FALSE(f.existiert) << phie << " " << phix << " " << theta << ": beta at the wall " << f.beta_wand;
+    EXPECT_EQ(f.grund, Radialfeldgrund::existiert_nicht);
+  }
+}
+
 }  // namespace
 }  // namespace quarvel

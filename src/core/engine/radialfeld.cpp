@@ -16,11 +16,17 @@ constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 // Beyond this many steps an integration gives up: a field that needs them
 // is no field (the step size has collapsed on a singularity).
 constexpr int schritte_hoechstens = 20000;
-// s(0) is sought down to this fraction of its upper bound: below it the
-// field near the axis hugs the characteristic direction and is no longer
-// resolved in a bounded number of steps, and its wall stress no longer
-// changes.
+// s(0) is sought down to a few times this fraction of its upper bound:
+// below it the field near the axis hugs the characteristic direction and is
+// no longer resolved in a bounded number of steps, and its wall stress no
+// longer changes.
 constexpr double s0_kleinster_anteil = 1e-6;
+
+// How closely a solved field must meet the wall condition [rad of beta].
+// Where it exists it meets it to round-off of the integration (1e-10 and
+// better); only near the limit, where beta at the wall changes by degrees
+// over the last digits of s(0), is it met less closely.
+constexpr double wandbedingung_toleranz = 1e-4;
 
 using Vektor = std::array<double, 2>;  // s, beta
 
@@ -169,14 +175,15 @@ struct Schuss {
   double theta;
   double beta_w;
   double tol;
-  // beta at the wall minus its wall value; above zero where the field ran
-  // into the characteristic (beta there exceeds every wall value), NaN where
-  // it broke down otherwise.
+  // beta at the wall minus its wall value; above zero where the field broke
+  // down before the wall with beta above its wall value (it ran into the
+  // characteristic, where beta exceeds every wall value; with a small s(0)
+  // the steps may give out a little before it), NaN where it broke down
+  // otherwise.
   double operator()(double s0) const {
     const Lauf l = integrieren(f, s0, theta, tol, [](double, const Vektor&, double, const Vektor&) { return true; });
     if (l.ok) return l.y[1] - beta_w;
-    const double c_plus_k = std::cos(2.0 * l.y[1]) + f.k;
-    return c_plus_k < 1e-6 && l.y[0] > 0.0 ? pi : nan;
+    return l.y[1] > beta_w && l.y[0] > 0.0 ? pi : nan;
   }
 };
 
@@ -197,7 +204,7 @@ double nullstelle(const Schuss& g, double a, double ga, double b, double gb) {
       gb = gc;
       gc = ga;
     }
-    const double tol = 4.0 * std::numeric_limits<double>::epsilon() * std::abs(b);
+    const double tol = std::numeric_limits<double>::epsilon() * std::abs(b);
     const double mitte = 0.5 * (c - b);
     if (std::abs(mitte) <= tol || gb == 0.0) return b;
     if (std::abs(e) >= tol && std::abs(ga) > std::abs(gb)) {
@@ -267,55 +274,89 @@ struct Klammer {
   double unten, g_unten, oben, g_oben;
 };
 
+// Where beta at the wall rises above its wall value only in a narrow band of
+// s(0) (near a largest wall angle), the samples may all lie below it: golden
+// section on log s(0) over [a, b] for a sample that reaches it.
+std::optional<Probe> band_suchen(const Schuss& g, double a, double b) {
+  const auto ueber = [](const Probe& p) { return p.wert >= 0.0; };
+  const Probe p = goldener_schnitt(
+      std::log(a), std::log(b), 30, 1e-12, [&](double x) { return g(std::exp(x)); }, ueber);
+  if (!ueber(p)) return std::nullopt;
+  return Probe{std::exp(p.x), p.wert};
+}
+
+// Walks s(0) down from `oben` (g < 0 there) through the samples `proben`
+// (descending; the last one's g is g_letzte where known, else NaN), and gives
+// the first bracket met from above: the first sample with g >= 0, or (with
+// `baender`) a band above a sample where g, still below zero, has a local
+// maximum. With the bracket the sample above its upper end (NaN at the
+// start).
+struct Fund {
+  Klammer klammer;
+  double s_darueber;
+  double g_darueber;
+};
+
+std::optional<Fund> abwaerts(const Schuss& g, double oben, double g_oben, const std::vector<double>& proben,
+                             double g_letzte, bool baender = true) {
+  double s_vor = oben, g_vor = g_oben;    // the sample above
+  double s_vorvor = nan, g_vorvor = nan;  // and the one above that
+  for (std::size_t i = 0; i < proben.size(); ++i) {
+    const double s = proben[i];
+    const double gs = i + 1 == proben.size() && !std::isnan(g_letzte) ? g_letzte : g(s);
+    if (gs >= 0.0) return Fund{{s, gs, s_vor, g_vor}, s_vorvor, g_vorvor};
+    if (std::isnan(gs)) continue;  // broke down otherwise: no end of a bracket
+    if (baender && std::isfinite(g_vorvor) && g_vor > g_vorvor && g_vor > gs) {
+      if (const auto p = band_suchen(g, s, s_vorvor)) return Fund{{p->x, p->wert, s_vorvor, g_vorvor}, nan, nan};
+    }
+    s_vorvor = s_vor;
+    g_vorvor = g_vor;
+    s_vor = s;
+    g_vor = gs;
+  }
+  return std::nullopt;
+}
+
+// n samples below `oben` down to `unten`, evenly on a log scale.
+void proben_anhaengen(std::vector<double>& proben, double oben, double unten, int n) {
+  for (int i = 1; i <= n; ++i)
+    proben.push_back(i == n ? unten : oben * std::pow(unten / oben, static_cast<double>(i) / n));
+}
+
 std::optional<Klammer> klammer_suchen(const Schuss& g) {
   // The wanted s(0) is the largest with the wall condition: from above, where
-  // beta stays below its wall value, divide s(0) by 4 until it no longer does.
+  // beta stays below its wall value, walk s(0) down until it no longer does.
   double oben = s_achse(g.f.m, g.f.k) > 0.0 ? 2.0 * s_achse(g.f.m, g.f.k) : 1.0;
   double g_oben = g(oben);
   for (int i = 0; i < 40 && !(g_oben < 0.0); ++i) g_oben = g(oben *= 4.0);
   if (!(g_oben < 0.0)) {
     return std::nullopt;
   }
-  const double oben_anfang = oben;
-  double unten = oben;
-  double g_unten = g_oben;
-  // Near the limit angle beta at the wall rises above its wall value only in
-  // a narrow band of s(0): remember the best sample for a closer look.
-  double bestes = oben, g_bestes = g_oben, ueber_bestem = oben;
-  bool gefunden = false;
-  while (unten / 4.0 >= oben_anfang * s0_kleinster_anteil) {
-    const double s = unten / 4.0;
-    const double gs = g(s);
-    if (gs >= 0.0) {
-      oben = unten;
-      g_oben = g_unten;
-      unten = s;
-      g_unten = gs;
-      gefunden = true;
-      break;
-    }
-    if (std::isfinite(gs) && gs > g_bestes) {
-      g_bestes = gs;
-      ueber_bestem = unten;
-      bestes = s;
-    }
-    unten = s;
-    g_unten = gs;
+  // Over the first three decades in steps of 2^(1/4): beta at the wall can
+  // rise above its wall value and fall back within a factor of 2 of s(0)
+  // (several fields fit the cone), and the first meeting from above is
+  // wanted. Below, the fields approach those of a vanishing s(0), and each
+  // costs more steps: factors of 4 down to a few 1e-6 of the top, without
+  // looking for bands between them.
+  std::vector<double> proben;
+  proben_anhaengen(proben, oben, oben * 1e-3, 40);
+  std::optional<Fund> grob = abwaerts(g, oben, g_oben, proben, nan);
+  if (!grob) {
+    const double s = proben.back();
+    proben.clear();
+    proben_anhaengen(proben, s, oben * 4.0 * s0_kleinster_anteil, 4);
+    grob = abwaerts(g, s, g(s), proben, nan, false);
   }
-  if (!gefunden) {
-    // Golden section on log s(0) around the best sample for a maximum of
-    // beta at the wall that reaches its wall value.
-    const auto ueber = [](const Probe& p) { return p.wert >= 0.0; };
-    const Probe p = goldener_schnitt(
-        std::log(bestes / 4.0), std::log(ueber_bestem), 30, 1e-12, [&](double x) { return g(std::exp(x)); }, ueber);
-    if (!ueber(p)) return std::nullopt;
-    unten = std::exp(p.x);
-    g_unten = p.wert;
-    oben = ueber_bestem;
-    g_oben = g(oben);
-    if (!(g_oben < 0.0)) return std::nullopt;
-  }
-  return Klammer{unten, g_unten, oben, g_oben};
+  if (!grob) return std::nullopt;
+  // A narrower band may lie between the two samples above the one found:
+  // walk them again in finer steps.
+  const Klammer& kl = grob->klammer;
+  const bool zwei = std::isfinite(grob->g_darueber);
+  proben.clear();
+  proben_anhaengen(proben, zwei ? grob->s_darueber : kl.oben, kl.unten, zwei ? 8 : 4);
+  const std::optional<Fund> fein =
+      abwaerts(g, zwei ? grob->s_darueber : kl.oben, zwei ? grob->g_darueber : kl.g_oben, proben, kl.g_unten);
+  return fein ? fein->klammer : kl;
 }
 
 bool eingaben_gueltig(double theta, double phie, double phix) {
@@ -353,7 +394,10 @@ Radialfeld radialfeld_loesen(int m, double theta, double phie, double phix, doub
   }
   const double s0 = nullstelle(g, kl->unten, kl->g_unten, kl->oben, kl->g_oben);
   const Lauf l = integrieren(f, s0, theta, toleranz, [](double, const Vektor&, double, const Vektor&) { return true; });
-  if (!l.ok) {
+  // The bracket may hold no root but the jump where fields start to run into
+  // the characteristic before the wall (beyond the limit angle): the search
+  // ends on it with beta far from its wall value.
+  if (!l.ok || !(std::abs(l.y[1] - beta_w) <= wandbedingung_toleranz)) {
     r.grund = Radialfeldgrund::existiert_nicht;
     return r;
   }

@@ -48,8 +48,11 @@ inline constexpr double radialfeld_toleranz = 1e-11;
 
 // Field of a hopper: m = 1 cone, m = 0 wedge (plane flow); angles in radians:
 // theta the wall's angle from the vertical, phie the effective angle of
-// internal friction, phix the wall friction angle. Never hangs; every number
-// of a field that exists is finite.
+// internal friction, phix the wall friction angle. Where several fields fit
+// (beta at the wall meets its wall value at several s(0)) the one with the
+// largest s(0). A field meets the wall condition to round-off, near the limit
+// angle to 1e-4 rad of beta at the wall. Never hangs; every number of a
+// field that exists is finite.
 Radialfeld radialfeld_loesen(int m, double theta, double phie, double phix, double toleranz = radialfeld_toleranz);
 
 // The wall angle [rad] of the cone that the field with s(0) = s0 fits: where
