@@ -8,6 +8,9 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <numbers>
+#include <ostream>
+#include <string>
 
 #include "engine/zustand.h"
 
@@ -79,8 +82,10 @@ TEST(Radialfeld, WandbedingungUndWerte) {
             // Only a cone beyond its limit angle may have no field.
             EXPECT_EQ(m, 1);
             EXPECT_EQ(f.grund, Radialfeldgrund::existiert_nicht);
-            const auto grenze = radialfeld_grenzwinkel(rad(phie), rad(phix));
-            EXPECT_TRUE(!grenze || *grenze < rad(theta) + 1e-6) << phie << " " << phix << " " << theta;
+            const Feldgrenze grenze = radialfeld_grenzwinkel(rad(phie), rad(phix));
+            EXPECT_TRUE(grenze.art == Feldgrenzart::kein_feld ||
+                        (grenze.art == Feldgrenzart::grenzwinkel && grenze.theta < rad(theta) + 1e-6))
+                << phie << " " << phix << " " << theta;
             continue;
           }
           const double k = std::sin(rad(phie));
@@ -122,12 +127,14 @@ TEST(Radialfeld, GrenzwinkelDesKegels) {
       const auto klein = radialfeld_wandwinkel(rad(phie), rad(phix), 1e-5);
       ASSERT_TRUE(klein.has_value()) << phie << " " << phix;
       EXPECT_NEAR(*klein, geschlossen, rad(1e-3)) << phie << " " << phix;
-      const auto grenze = radialfeld_grenzwinkel(rad(phie), rad(phix));
-      ASSERT_TRUE(grenze.has_value());
-      EXPECT_GE(*grenze, geschlossen - 1e-6);
-      EXPECT_LE(*grenze, geschlossen + rad(1.5));
-      EXPECT_TRUE(radialfeld_loesen(1, *grenze - rad(0.05), rad(phie), rad(phix)).existiert) << phie << " " << phix;
-      EXPECT_FALSE(radialfeld_loesen(1, *grenze + rad(0.05), rad(phie), rad(phix)).existiert) << phie << " " << phix;
+      const Feldgrenze grenze = radialfeld_grenzwinkel(rad(phie), rad(phix));
+      ASSERT_EQ(grenze.art, Feldgrenzart::grenzwinkel);
+      EXPECT_GE(grenze.theta, geschlossen - 1e-6);
+      EXPECT_LE(grenze.theta, geschlossen + rad(1.5));
+      EXPECT_TRUE(radialfeld_loesen(1, grenze.theta - rad(0.05), rad(phie), rad(phix)).existiert)
+          << phie << " " << phix;
+      EXPECT_FALSE(radialfeld_loesen(1, grenze.theta + rad(0.05), rad(phie), rad(phix)).existiert)
+          << phie << " " << phix;
     }
   }
 }
@@ -176,8 +183,8 @@ TEST(Radialfeld, UngueltigesUndGrenzfaelle) {
       EXPECT_TRUE(std::isfinite(r.F) && std::isfinite(r.s0) && std::isfinite(r.sigmaw_sigmav)) << theta;
     }
   }
-  EXPECT_FALSE(radialfeld_grenzwinkel(rad(30), rad(40)).has_value());
-  EXPECT_FALSE(radialfeld_grenzwinkel(nan, rad(10)).has_value());
+  EXPECT_EQ(radialfeld_grenzwinkel(rad(30), rad(40)).art, Feldgrenzart::kein_feld);
+  EXPECT_EQ(radialfeld_grenzwinkel(nan, rad(10)).art, Feldgrenzart::kein_feld);
 }
 
 // The field's beta at the wall misses its wall value by no more than the
@@ -236,6 +243,81 @@ TEST(Radialfeld, KeinFeldNebenDerWandbedingung) {
     EXPECT_EQ(f.grund, Radialfeldgrund::existiert_nicht);
   }
 }
+
+// How far the cone's field reaches, below PHIE 30 deg too, where fields with
+// a small s(0) run into the characteristic and those just above the s(0)
+// at which they meet it reach further the closer s(0) comes to it: there the
+// limit lies beyond the largest wall angle of the fields away from that
+// s(0), or there is none. The limit agrees with the solver: a field a
+// little inside it, none a little beyond it; every field meets the wall
+// condition.
+struct Grenzfall {
+  const char* name;
+  double phie, phix;  // [deg]
+  Feldgrenzart art;
+  double theta;  // the limit angle [deg], for Feldgrenzart::grenzwinkel
+  double toleranz;
+};
+
+void PrintTo(const Grenzfall& f, std::ostream* os) { *os << f.name; }
+
+class Feldgrenzen : public testing::TestWithParam<Grenzfall> {};
+
+TEST_P(Feldgrenzen, GrenzeUndLoeser) {
+  const Grenzfall& f = GetParam();
+  const Feldgrenze g = radialfeld_grenzwinkel(rad(f.phie), rad(f.phix));
+  ASSERT_EQ(g.art, f.art);
+  const auto loesen = [&](double theta_grad) {
+    return radialfeld_loesen(1, rad(theta_grad), rad(f.phie), rad(f.phix));
+  };
+  switch (f.art) {
+    case Feldgrenzart::grenzwinkel: {
+      EXPECT_NEAR(g.theta, rad(f.theta), rad(f.toleranz));
+      const double grenze = g.theta * 180.0 / std::numbers::pi;
+      for (const double theta : {0.5 * grenze, grenze - 0.1}) {
+        const Radialfeld feld = loesen(theta);
+        ASSERT_TRUE(feld.existiert) << theta;
+        erfuellt_wandbedingung(feld, f.phie, f.phix);
+      }
+      for (const double theta : {grenze + 0.1, std::min(grenze + 5.0, 89.0), 89.0}) {
+        const Radialfeld feld = loesen(theta);
+        EXPECT_FALSE(feld.existiert) << theta << ": beta at the wall " << feld.beta_wand;
+        EXPECT_EQ(feld.grund, Radialfeldgrund::existiert_nicht);
+      }
+      break;
+    }
+    case Feldgrenzart::ohne_grenze:
+      for (const double theta : {10.0, 30.0, 50.0, 70.0, 85.0}) {
+        const Radialfeld feld = loesen(theta);
+        ASSERT_TRUE(feld.existiert) << theta;
+        erfuellt_wandbedingung(feld, f.phie, f.phix);
+      }
+      break;
+    case Feldgrenzart::kein_feld:
+      for (const double theta : {1.0, 10.0, 40.0}) EXPECT_FALSE(loesen(theta).existiert) << theta;
+      break;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Radialfeld, Feldgrenzen,
+                         testing::Values(
+                             // The limit of the fields away from that s(0): as before.
+                             Grenzfall{"Phie40Phix20", 40, 20, Feldgrenzart::grenzwinkel, 27.151, 0.002},
+                             // Reached only close to it: 24.38 deg and 61.48 deg from those fields.
+                             Grenzfall{"Phie25Phix24", 25, 24, Feldgrenzart::grenzwinkel, 29.21, 0.03},
+                             Grenzfall{"Phie25Phix5", 25, 5, Feldgrenzart::grenzwinkel, 62.10, 0.03},
+                             // Only in a band of s(0) narrower than 1e-2 of it.
+                             Grenzfall{"Phie26Phix25", 26, 25, Feldgrenzart::grenzwinkel, 20.636, 0.005},
+                             // A fields' meeting passes 90 deg there.
+                             Grenzfall{"Phie24Phix10", 24, 10, Feldgrenzart::ohne_grenze, 0.0, 0.0},
+                             Grenzfall{"Phie20Phix10", 20, 10, Feldgrenzart::ohne_grenze, 0.0, 0.0},
+                             // sin PHIE < 1/5: every field runs into the characteristic, and the
+                             // limit is that of a large s(0).
+                             Grenzfall{"Phie10Phix5", 10, 5, Feldgrenzart::grenzwinkel, 63.385, 0.005},
+                             // PHIX close to PHIE at a high PHIE: beta never reaches its wall value.
+                             Grenzfall{"Phie40Phix38", 40, 38, Feldgrenzart::kein_feld, 0.0, 0.0},
+                             Grenzfall{"PhixGleichPhie", 30, 30, Feldgrenzart::kein_feld, 0.0, 0.0}),
+                         [](const auto& i) { return std::string(i.param.name); });
 
 }  // namespace
 }  // namespace quarvel

@@ -433,28 +433,180 @@ std::optional<Feldwert> radialfeld_bei(int m, double phie, double s0, double the
 
 namespace {
 
-// The largest wall angle at which beta, having risen above its wall value,
-// comes back down to it: the cone that a field with this s(0) fits. -1 where
-// it never does.
-double wandwinkel_von(const Gleichungen& f, double beta_w, double s0) {
-  constexpr double toleranz = 1e-10;
+// What the field with one s(0), integrated from the axis towards 90 deg,
+// says about the cones it fits.
+struct Wandtreffer {
+  double theta = -1.0;  // the largest angle at which beta meets its wall value; -1 where it never does
+  bool durch = false;   // reached 90 deg without breaking down on the characteristic
+  bool offen = false;   // and ended there with beta above its wall value
+};
+
+constexpr double wandtreffer_toleranz = 1e-10;
+
+Wandtreffer wandtreffer(const Gleichungen& f, double beta_w, double s0) {
   const double ende = pi / 2.0 - 1e-9;
-  double letzter = -1.0;
-  integrieren(f, s0, ende, toleranz, [&](double t0, const Vektor& y0, double t1, const Vektor& y1) {
-    if (y0[1] >= beta_w && y1[1] < beta_w) {
-      // The crossing inside the step, by bisection on sub-steps from its start.
-      double lo = t0, hi = t1;
-      for (int i = 0; i < 50 && hi - lo > 1e-13; ++i) {
-        const double mitte = 0.5 * (lo + hi);
-        Vektor y5, fehler;
-        if (!dp_schritt(f, t0, y0, mitte - t0, y5, fehler)) break;
-        (y5[1] >= beta_w ? lo : hi) = mitte;
-      }
-      letzter = 0.5 * (lo + hi);
+  // The last step across the wall value, kept to locate the meeting after
+  // the integration.
+  struct Schritt {
+    double t0 = -1.0, t1 = 0.0;
+    Vektor y0{};
+  } letzter;
+  const Lauf l =
+      integrieren(f, s0, ende, wandtreffer_toleranz, [&](double t0, const Vektor& y0, double t1, const Vektor& y1) {
+        if ((y0[1] >= beta_w) != (y1[1] >= beta_w)) letzter = {t0, t1, y0};
+        return true;
+      });
+  Wandtreffer w;
+  w.durch = l.ok;
+  w.offen = l.ok && l.y[1] > beta_w;
+  if (letzter.t0 >= 0.0) {
+    // The meeting inside that step, by bisection on sub-steps from its start.
+    const bool vorher = letzter.y0[1] >= beta_w;
+    double lo = letzter.t0, hi = letzter.t1;
+    for (int i = 0; i < 50 && hi - lo > 1e-13; ++i) {
+      const double mitte = 0.5 * (lo + hi);
+      Vektor y5, fehler;
+      if (!dp_schritt(f, letzter.t0, letzter.y0, mitte - letzter.t0, y5, fehler)) break;
+      ((y5[1] >= beta_w) == vorher ? lo : hi) = mitte;
     }
-    return true;
-  });
-  return letzter;
+    w.theta = 0.5 * (lo + hi);
+  }
+  return w;
+}
+
+bool laeuft_durch(const Gleichungen& f, double s0) {
+  return integrieren(f, s0, pi / 2.0 - 1e-9, wandtreffer_toleranz,
+                     [](double, const Vektor&, double, const Vektor&) { return true; })
+      .ok;
+}
+
+// The range of s(0) the limit is sought over, on a log scale. Above
+// s_achse beta turns away from its wall value at once. Without such a bound
+// (sin PHIE <= 1/5) beta rises towards the characteristic for every s(0),
+// and the fields reach furthest as s(0) grows (gravity then no longer
+// matters): up to 1e6, where the wall angle has settled to 1e-3 deg.
+struct Bereich {
+  double x_min, x_max;
+  int proben;
+};
+
+Bereich grenzbereich(double k) {
+  const double s = s_achse(1.0, k);
+  if (s > 0.0 && s < 1e6) return {std::log(s * s0_kleinster_anteil), std::log(s), 24};
+  return {std::log(1e-6), std::log(1e6), 48};
+}
+
+// Below PHIE 30 deg fields with a small s(0) run into the characteristic;
+// from the s(0) where they just miss it, fields reach further the closer
+// s(0) comes to it. That s(0) depends on PHIE alone, so a caller that asks
+// for several PHIX keeps it.
+struct Beruehrung {
+  bool gesucht = false;
+  std::optional<double> s0;
+};
+
+// It lies between the highest sample `unten` that breaks down and the one
+// above it: bisection to round-off. None where it lies below 1e-3 of the
+// range's top: PHIE just below 30 deg, where the fields there hug the
+// characteristic from the axis on, cost thousands of steps each, and fit
+// cones of about the closed-form limit, short of the largest wall angle found
+// above them.
+std::optional<double> beruehrung_suchen(const Gleichungen& f, const Bereich& b, double unten) {
+  double oben = unten * std::exp((b.x_max - b.x_min) / b.proben);
+  if (oben < std::exp(b.x_max) * 1e-3) return std::nullopt;
+  for (int i = 0; i < 200 && oben - unten > 2.0 * std::numeric_limits<double>::epsilon() * oben; ++i) {
+    const double mitte = 0.5 * (unten + oben);
+    (laeuft_durch(f, mitte) ? oben : unten) = mitte;
+  }
+  return oben;
+}
+
+Feldgrenze grenze_suchen(const Gleichungen& f, double beta_w, const Bereich& b, Beruehrung& beruehrung) {
+  // The limit is the largest wall angle that any s(0) fits. A field that runs
+  // through to 90 deg with beta above its wall value has neighbours that fit
+  // every wall up to 90 deg: those between it and a larger s(0) whose field
+  // runs through and ends below, if no field between them breaks down. The
+  // top of the range is taken for that one.
+  double bester = -1.0, bester_x = 0.0;
+  bool offen = false;
+  // A coarse scan over s(0) on a log scale, then golden section around the
+  // best sample.
+  const double schritt = (b.x_max - b.x_min) / b.proben;
+  std::optional<double> hoechster_bruch;  // the highest sample that broke down
+  Wandtreffer oberster;
+  for (int i = 0; i <= b.proben; ++i) {
+    const double x = b.x_min + schritt * i;
+    const Wandtreffer w = wandtreffer(f, beta_w, std::exp(x));
+    if (!w.durch) {
+      hoechster_bruch = std::exp(x);
+      offen = false;  // a field below a breakdown has no such neighbours
+    }
+    offen = offen || w.offen;
+    if (w.theta > bester) {
+      bester = w.theta;
+      bester_x = x;
+    }
+    oberster = w;
+  }
+  const bool endet_darunter = oberster.durch && !oberster.offen;
+  offen = offen && endet_darunter;
+  if (offen) return {Feldgrenzart::ohne_grenze, 0.0};
+  const auto probe = [&](double s0) {
+    const Wandtreffer w = wandtreffer(f, beta_w, s0);
+    offen = offen || (w.offen && endet_darunter);
+    return w.theta;
+  };
+  if (bester > 0.0) {
+    const Probe p = goldener_schnitt(
+        bester_x - schritt, std::min(bester_x + schritt, b.x_max), 40, 1e-6,
+        [&](double x) { return probe(std::exp(x)); }, [](const Probe&) { return false; });
+    bester = std::max(bester, p.wert);
+  }
+  if (!beruehrung.gesucht) {
+    if (hoechster_bruch && *hoechster_bruch < std::exp(b.x_max)) {
+      beruehrung.s0 = beruehrung_suchen(f, b, *hoechster_bruch);
+    }
+    beruehrung.gesucht = true;
+  }
+  // Towards the s(0) where fields meet the characteristic: 10 % above it,
+  // 1 %, ... down to round-off. Each decade moves the wall angle by more,
+  // and at last a step of s(0) in its last digit by more than the solver can
+  // meet the wall condition with: the samples count only while that step
+  // moves it by less than `aufloesung`. A field that runs through to 90 deg
+  // with beta above its wall value counts as fitting every wall angle if the
+  // meeting, on the slope of the decade before, passed 90 deg at such a
+  // step.
+  if (beruehrung.s0) {
+    constexpr double aufloesung = 3e-5;  // [rad]
+    const double s_stern = *beruehrung.s0;
+    const double ulp = (std::nextafter(s_stern, 2.0 * s_stern) - s_stern) / s_stern;
+    const double ln10 = std::log(10.0);
+    double w_vor = nan, steigung = nan;  // the previous sample's wall angle, and its rise over the decade before it
+    for (double anteil = 0.1; !offen; anteil /= 10.0) {
+      const double s0 = s_stern * (1.0 + anteil);
+      if (s0 == s_stern) break;
+      const Wandtreffer w = wandtreffer(f, beta_w, s0);
+      if (!w.durch) break;
+      if (w.offen) {
+        // The fraction of this decade at which the meeting passed 90 deg.
+        const double teil =
+            std::isfinite(steigung) && steigung > 0.0 ? std::clamp((pi / 2.0 - w_vor) / steigung, 0.0, 1.0) : 0.0;
+        const double schritt90 =
+            std::isfinite(steigung) ? steigung / ln10 * ulp / (anteil * 10.0 * std::pow(10.0, -teil)) : 0.0;
+        offen = endet_darunter && schritt90 <= aufloesung;
+        break;
+      }
+      if (std::isfinite(w_vor)) {
+        steigung = w.theta - w_vor;
+        if (std::abs(steigung) / ln10 * ulp / anteil > aufloesung) break;
+      }
+      bester = std::max(bester, w.theta);
+      w_vor = w.theta;
+    }
+  }
+  if (offen) return {Feldgrenzart::ohne_grenze, 0.0};
+  if (!(bester > 0.0) || !std::isfinite(bester)) return {};
+  return {Feldgrenzart::grenzwinkel, bester};
 }
 
 }  // namespace
@@ -464,49 +616,33 @@ std::optional<double> radialfeld_wandwinkel(double phie, double phix, double s0)
   const double k = std::sin(phie);
   const double beta_w = beta_wand_von(k, phix);
   if (!std::isfinite(beta_w)) return std::nullopt;
-  const double w = wandwinkel_von(Gleichungen{1.0, k}, beta_w, s0);
+  const double w = wandtreffer(Gleichungen{1.0, k}, beta_w, s0).theta;
   return w > 0.0 ? std::optional<double>(w) : std::nullopt;
 }
 
-std::optional<double> radialfeld_grenzwinkel(double phie, double phix) {
-  if (!eingaben_gueltig(pi / 4.0, phie, phix) || !(phix < phie)) return std::nullopt;
+Feldgrenze radialfeld_grenzwinkel(double phie, double phix) {
+  if (!eingaben_gueltig(pi / 4.0, phie, phix) || !(phix < phie)) return {};
   const double k = std::sin(phie);
   const double beta_w = beta_wand_von(k, phix);
-  if (!std::isfinite(beta_w)) return std::nullopt;
+  if (!std::isfinite(beta_w)) return {};
   const Gleichungen f{1.0, k};
-  // The limit is the largest wall angle that any s(0) fits.
-  const auto wandwinkel = [&](double s0) { return wandwinkel_von(f, beta_w, s0); };
-  const double s_oben = s_achse(1.0, k) > 0.0 ? s_achse(1.0, k) : 1.0;
-  // A coarse scan over s(0) on a logarithmic scale, then golden section
-  // around the best sample.
-  double bester_x = 0.0, bester = -1.0;
-  const double x_min = std::log(s_oben * s0_kleinster_anteil), x_max = std::log(s_oben);
-  constexpr int proben = 24;
-  for (int i = 0; i <= proben; ++i) {
-    const double x = x_min + (x_max - x_min) * i / proben;
-    const double w = wandwinkel(std::exp(x));
-    if (w > bester) {
-      bester = w;
-      bester_x = x;
-    }
-  }
-  if (!(bester > 0.0)) return std::nullopt;
-  const double schritt = (x_max - x_min) / proben;
-  const Probe p = goldener_schnitt(
-      bester_x - schritt, std::min(bester_x + schritt, x_max), 40, 1e-6,
-      [&](double x) { return wandwinkel(std::exp(x)); }, [](const Probe&) { return false; });
-  const double grenze = std::max(bester, p.wert);
-  return std::isfinite(grenze) && grenze > 0.0 ? std::optional<double>(grenze) : std::nullopt;
+  Beruehrung beruehrung;
+  return grenze_suchen(f, beta_w, grenzbereich(k), beruehrung);
 }
 
 std::vector<Feldgrenzpunkt> radialfeld_grenzkurve(double phie, int punkte) {
   std::vector<Feldgrenzpunkt> kurve;
-  if (punkte < 1) return kurve;
+  if (punkte < 1 || !eingaben_gueltig(pi / 4.0, phie, 0.0)) return kurve;
+  const double k = std::sin(phie);
+  const Gleichungen f{1.0, k};
+  const Bereich b = grenzbereich(k);
+  Beruehrung beruehrung;
   for (int i = 0; i <= punkte; ++i) {
     // The last point just below PHIE, where the wall condition still has a
     // solution.
     const double phix = phie * std::min(static_cast<double>(i) / punkte, 0.999);
-    if (const auto theta = radialfeld_grenzwinkel(phie, phix)) kurve.push_back({phix, *theta});
+    const double beta_w = beta_wand_von(k, phix);
+    kurve.push_back({phix, std::isfinite(beta_w) ? grenze_suchen(f, beta_w, b, beruehrung) : Feldgrenze{}});
   }
   return kurve;
 }
