@@ -332,14 +332,14 @@ std::optional<Klammer> klammer_suchen(const Schuss& g) {
   if (!(g_oben < 0.0)) {
     return std::nullopt;
   }
-  // Over the first three decades in steps of 2^(1/4): beta at the wall can
-  // rise above its wall value and fall back within a factor of 2 of s(0)
+  // Over the first three decades in steps of about 2^(1/2): beta at the wall
+  // can rise above its wall value and fall back within a factor of 2 of s(0)
   // (several fields fit the cone), and the first meeting from above is
   // wanted. Below, the fields approach those of a vanishing s(0), and each
   // costs more steps: factors of 4 down to a few 1e-6 of the top, without
   // looking for bands between them.
   std::vector<double> proben;
-  proben_anhaengen(proben, oben, oben * 1e-3, 40);
+  proben_anhaengen(proben, oben, oben * 1e-3, 20);
   std::optional<Fund> grob = abwaerts(g, oben, g_oben, proben, nan);
   if (!grob) {
     const double s = proben.back();
