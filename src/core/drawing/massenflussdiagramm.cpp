@@ -198,8 +198,9 @@ void bereich_schattieren(Leinwand& l, const Massenflussskala& s, Querschnitt art
 double phix_schritt(double phix_max) { return phix_max > 30.0 ? 10.0 : phix_max > 6.0 ? 5.0 : 1.0; }
 
 // The solved field's limit of the cone over PHIX for PHIE: a few
-// milliseconds a point (tens below PHIE 30 deg), and the chart is drawn at
-// every run cycle, so the curve of the last PHIE is kept. In degrees.
+// milliseconds a point (about twice that below PHIE 30 deg), and the chart
+// is drawn at every run cycle, so the curve of the last PHIE is kept. In
+// degrees.
 std::vector<Feldgrenzpunkt> feldgrenze(double phie_grad) {
   static std::mutex sperre;
   static double fuer_phie = -1.0;

@@ -90,8 +90,8 @@ Feldgrenze radialfeld_grenzwinkel(double phie, double phix);
 // The cone's limit over PHIX for one PHIE, at `punkte` + 1 evenly spaced
 // PHIX from 0 to just below PHIE (radians), each with what
 // radialfeld_grenzwinkel says. The mass-flow chart draws it beside the
-// fitted limit; each point costs a few milliseconds (tens below PHIE 30 deg),
-// so a caller that draws often keeps it.
+// fitted limit; each point costs a few milliseconds (about twice that below
+// PHIE 30 deg), so a caller that draws often keeps it.
 struct Feldgrenzpunkt {
   double phix = 0.0;
   Feldgrenze grenze;

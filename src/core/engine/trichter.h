@@ -30,7 +30,7 @@ double naeherung_F(Querschnitt querschnitt, double theta, double phie, double ph
 
 // Both methods for the hopper of p: the approximation's F and the solved
 // field, and for a cone with mit_grenzwinkel how far the field reaches (a few
-// milliseconds, tens below PHIE 30 deg: only where it is shown).
+// milliseconds, about 10 below PHIE 30 deg: only where it is shown).
 struct Trichtervergleich {
   double F_naeherung = 0.0;
   Radialfeld feld;
