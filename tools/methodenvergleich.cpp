@@ -1,7 +1,7 @@
 // The comparison of the discharging hopper's two methods for the
 // documentation: quarvel-methodenvergleich DIR draws DIR/hopper-methods.png
-// with the program's own drawing code and prints the tables (Markdown) on
-// standard output.
+// with the program's own drawing code and prints the tables (Markdown) and
+// the largest deviations over every wall angle on standard output.
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
@@ -55,6 +55,29 @@ void tabelle(double anteil) {
   }
 }
 
+// The largest deviations over every wall angle up to the limit, for PHIE
+// 30 to 60 deg in steps of 5 and PHIX 10 to 35 deg in steps of 1 (up to
+// PHIE - 3 deg), with where they lie.
+void groesste_abweichungen() {
+  for (const Querschnitt art : {Querschnitt::kreis, Querschnitt::rechteck}) {
+    struct Stelle {
+      double wert, phie, phix, theta;
+    };
+    Stelle oben{-1e9, 0, 0, 0}, unten{1e9, 0, 0, 0};
+    for (double phie = 30.0; phie <= 60.0; phie += 5.0) {
+      for (double phix = 10.0; phix <= 35.0; phix += 1.0) {
+        const auto b = abweichungsbereich(art, phie, phix);
+        if (!b) continue;
+        if (b->groesste > oben.wert) oben = {b->groesste, phie, phix, b->theta_groesste};
+        if (b->kleinste < unten.wert) unten = {b->kleinste, phie, phix, b->theta_kleinste};
+      }
+    }
+    std::printf("- %s: %+.1f %% (PHIE %.0f°, PHIX %.0f°, θ %.1f°) … %+.1f %% (PHIE %.0f°, PHIX %.0f°, θ %.1f°)\n",
+                art == Querschnitt::kreis ? "cones" : "wedges", 100.0 * unten.wert, unten.phie, unten.phix, unten.theta,
+                100.0 * oben.wert, oben.phie, oben.phix, oben.theta);
+  }
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -88,5 +111,7 @@ int main(int argc, char* argv[]) {
   tabelle(1.0);
   std::printf("\nAt half that angle (cone / wedge, %%):\n\n");
   tabelle(0.5);
+  std::printf("\nOver every wall angle up to the limit (PHIX in steps of 1°):\n\n");
+  groesste_abweichungen();
   return 0;
 }

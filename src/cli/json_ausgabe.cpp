@@ -45,6 +45,17 @@ std::string einzeilig(const Json& v) {
   return v.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
+// How far the cone's field reaches: its limit angle in degrees, or a word
+// where it has none.
+Json feldgrenze_json(const Feldgrenze& g) {
+  switch (g.art) {
+    case Feldgrenzart::grenzwinkel: return rad_zu_grad(g.theta);
+    case Feldgrenzart::ohne_grenze: return "ohne_grenze";
+    case Feldgrenzart::kein_feld: return "kein_feld";
+  }
+  return "kein_feld";
+}
+
 // The rows of the result file.
 std::string zeilen(const Berechnungszustand& z) {
   std::string r;
@@ -91,8 +102,8 @@ std::string ergebnis_json(const Berechnungszustand& z, std::string_view grund,
     feld["F"] = v.feld.existiert ? Json(v.feld.F) : Json();
     feld["F_naeherung"] = v.F_naeherung;
     feld["methode"] = methodenname(z.trichtermethode);
-    if (z.parameter.querschnitt == Querschnitt::kreis) {
-      feld["theta_grenz_feld"] = v.theta_grenz_feld ? Json(*v.theta_grenz_feld) : Json();
+    if (z.parameter.querschnitt == Querschnitt::kreis && v.feldgrenze) {
+      feld["theta_grenz_feld"] = feldgrenze_json(*v.feldgrenze);
     }
     if (!v.feld.existiert) feld["grund"] = std::string(radialfeld_grund_text(v.feld.grund, sprache));
     j["radialfeld"] = feld;

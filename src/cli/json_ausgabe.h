@@ -20,7 +20,8 @@ namespace quarvel {
 // does not exist, with grund in the language `sprache`), F_naeherung of the
 // approximation, methode (the one the stresses were computed with:
 // "naeherung" or "radial") and, for a cone, theta_grenz_feld, the field's
-// limit angle in degrees.
+// limit angle in degrees, "ohne_grenze" where the field fits every wall angle
+// or "kein_feld" where it fits none (PHIX >= PHIE).
 std::string ergebnis_json(const Berechnungszustand& z, std::string_view grund,
                           const std::vector<std::string_view>& warnungen, int sprache);
 

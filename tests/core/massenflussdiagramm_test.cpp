@@ -137,15 +137,40 @@ TEST(Grenzkurve, RadialfeldNurBeimKegel) {
   ASSERT_FALSE(feld.empty());
   const Massenflussskala& s = a->bild.skala;
   for (const double phix : {10.0, 20.0}) {
-    const auto grenze = radialfeld_grenzwinkel(grad_zu_rad(40.0), grad_zu_rad(phix));
-    ASSERT_TRUE(grenze.has_value());
-    const double theta = rad_zu_grad(*grenze);
+    const Feldgrenze grenze = radialfeld_grenzwinkel(grad_zu_rad(40.0), grad_zu_rad(phix));
+    ASSERT_EQ(grenze.art, Feldgrenzart::grenzwinkel);
+    const double theta = rad_zu_grad(grenze.theta);
     EXPECT_GT(theta, fliessart_berechnen(kegel, 0.0, grad_zu_rad(40.0), grad_zu_rad(phix)).theta_grenz);
     const double x = s.feld.links + s.feld.breite * theta / massenfluss_theta_max;
     const double y = s.feld.oben + s.feld.hoehe * (1.0 - phix / s.phix_max);
     EXPECT_LE(abstand(feld, x, y), 1.5) << phix;
   }
   EXPECT_TRUE(linien(*zeichnen(*silo(keil, true, 20.0, 40.0, 20.0)), massenflussstift::radialfeld).empty());
+}
+
+// What the dotted curve cannot show, the legend says in words, for the
+// PHIX of the curve's points: at PHIE 24 deg the field fits every wall angle
+// at a low PHIX (the curve leaves the plot to the right), at PHIE 40 deg
+// none at PHIX close to PHIE (the curve ends).
+TEST(Grenzkurve, RadialfeldOhneGrenzeInWorten) {
+  const auto legende = [](const Aufnahme& a) {
+    for (const Zeichnung& d : a.l.nur(Zeichenart::text)) {
+      if (d.text.starts_with("Conical hopper, limit of the solved")) return d.text;
+    }
+    return std::string();
+  };
+  const std::string bei24 = legende(*zeichnen(*silo(kegel, true, 20.0, 24.0, 10.0), 1));
+  EXPECT_TRUE(bei24.starts_with("Conical hopper, limit of the solved radial stress field; none for PHIX 0.0–"))
+      << bei24;
+  EXPECT_NE(bei24.find("° (a field at every θ)"), std::string::npos) << bei24;
+  EXPECT_EQ(bei24.find("no field"), std::string::npos) << bei24;
+  const std::string bei40 = legende(*zeichnen(*silo(kegel, true, 20.0, 40.0, 20.0), 1));
+  EXPECT_EQ(bei40, "Conical hopper, limit of the solved radial stress field; no field at any θ for PHIX 37.5–40.0°");
+  EXPECT_TRUE(zeichnen(*silo(kegel, true, 20.0, 40.0, 20.0), 0)
+                  ->l
+                  .text("Konischer Trichter, Grenze des gelösten radialen Spannungsfelds; für PHIX 37.5–40.0° "
+                        "bei keinem θ ein Feld")
+                  .has_value());
 }
 
 INSTANTIATE_TEST_SUITE_P(Referenzen, Grenzkurve,

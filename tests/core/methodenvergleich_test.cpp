@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "aufzeichnung.h"
 
 namespace quarvel {
@@ -39,6 +42,34 @@ TEST(Methodenvergleich, AbweichungenUndBild) {
     EXPECT_GE(std::min(z.y1, z.y2), ziel.oben) << z.text;
     EXPECT_LE(std::max(z.y1, z.y2), ziel.oben + ziel.hoehe) << z.text;
   }
+}
+
+// Over every wall angle up to the limit, not only at it and at half of it:
+// a cone at PHIE 30 deg and PHIX 10 deg lies 5.8 % high at the limit
+// (42.84 deg) and 10.0 % high at about 34.8 deg, between the two tabulated
+// angles; at PHIE 60 deg it lies farthest below at the limit itself. A wedge
+// at PHIE 30 deg errs most at the limit.
+TEST(Methodenvergleich, GroessteAbweichungUeberAlleWinkel) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();  // not checked: near 0 at the steepest hopper
+  struct Fall {
+    Querschnitt art;
+    double phie, phix;
+    double groesste, theta_groesste, kleinste, theta_kleinste;  // [1], [deg]
+  };
+  for (const Fall& f : {Fall{Querschnitt::kreis, 30, 10, 0.0998, 34.8, nan, nan},
+                        Fall{Querschnitt::kreis, 60, 10, 0.0028, 12.6, -0.0737, 34.43},
+                        Fall{Querschnitt::rechteck, 30, 25, 0.2801, 25.43, nan, nan}}) {
+    const auto b = abweichungsbereich(f.art, f.phie, f.phix);
+    ASSERT_TRUE(b.has_value()) << f.phie;
+    EXPECT_NEAR(b->groesste, f.groesste, 2e-4) << f.phie;
+    EXPECT_NEAR(b->theta_groesste, f.theta_groesste, 0.3) << f.phie;
+    if (!std::isnan(f.kleinste)) {
+      EXPECT_NEAR(b->kleinste, f.kleinste, 2e-4) << f.phie;
+      EXPECT_NEAR(b->theta_kleinste, f.theta_kleinste, 0.3) << f.phie;
+    }
+  }
+  // Beyond the 3-degree rule the flow check has no limit: nothing to compare.
+  EXPECT_FALSE(abweichungsbereich(Querschnitt::kreis, 30, 28).has_value());
 }
 
 }  // namespace

@@ -8,6 +8,9 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <numbers>
+#include <ostream>
+#include <string>
 
 #include "engine/zustand.h"
 
@@ -79,8 +82,10 @@ TEST(Radialfeld, WandbedingungUndWerte) {
             // Only a cone beyond its limit angle may have no field.
             EXPECT_EQ(m, 1);
             EXPECT_EQ(f.grund, Radialfeldgrund::existiert_nicht);
-            const auto grenze = radialfeld_grenzwinkel(rad(phie), rad(phix));
-            EXPECT_TRUE(!grenze || *grenze < rad(theta) + 1e-6) << phie << " " << phix << " " << theta;
+            const Feldgrenze grenze = radialfeld_grenzwinkel(rad(phie), rad(phix));
+            EXPECT_TRUE(grenze.art == Feldgrenzart::kein_feld ||
+                        (grenze.art == Feldgrenzart::grenzwinkel && grenze.theta < rad(theta) + 1e-6))
+                << phie << " " << phix << " " << theta;
             continue;
           }
           const double k = std::sin(rad(phie));
@@ -122,12 +127,14 @@ TEST(Radialfeld, GrenzwinkelDesKegels) {
       const auto klein = radialfeld_wandwinkel(rad(phie), rad(phix), 1e-5);
       ASSERT_TRUE(klein.has_value()) << phie << " " << phix;
       EXPECT_NEAR(*klein, geschlossen, rad(1e-3)) << phie << " " << phix;
-      const auto grenze = radialfeld_grenzwinkel(rad(phie), rad(phix));
-      ASSERT_TRUE(grenze.has_value());
-      EXPECT_GE(*grenze, geschlossen - 1e-6);
-      EXPECT_LE(*grenze, geschlossen + rad(1.5));
-      EXPECT_TRUE(radialfeld_loesen(1, *grenze - rad(0.05), rad(phie), rad(phix)).existiert) << phie << " " << phix;
-      EXPECT_FALSE(radialfeld_loesen(1, *grenze + rad(0.05), rad(phie), rad(phix)).existiert) << phie << " " << phix;
+      const Feldgrenze grenze = radialfeld_grenzwinkel(rad(phie), rad(phix));
+      ASSERT_EQ(grenze.art, Feldgrenzart::grenzwinkel);
+      EXPECT_GE(grenze.theta, geschlossen - 1e-6);
+      EXPECT_LE(grenze.theta, geschlossen + rad(1.5));
+      EXPECT_TRUE(radialfeld_loesen(1, grenze.theta - rad(0.05), rad(phie), rad(phix)).existiert)
+          << phie << " " << phix;
+      EXPECT_FALSE(radialfeld_loesen(1, grenze.theta + rad(0.05), rad(phie), rad(phix)).existiert)
+          << phie << " " << phix;
     }
   }
 }
@@ -176,9 +183,141 @@ TEST(Radialfeld, UngueltigesUndGrenzfaelle) {
       EXPECT_TRUE(std::isfinite(r.F) && std::isfinite(r.s0) && std::isfinite(r.sigmaw_sigmav)) << theta;
     }
   }
-  EXPECT_FALSE(radialfeld_grenzwinkel(rad(30), rad(40)).has_value());
-  EXPECT_FALSE(radialfeld_grenzwinkel(nan, rad(10)).has_value());
+  EXPECT_EQ(radialfeld_grenzwinkel(rad(30), rad(40)).art, Feldgrenzart::kein_feld);
+  EXPECT_EQ(radialfeld_grenzwinkel(nan, rad(10)).art, Feldgrenzart::kein_feld);
 }
+
+// The field's beta at the wall misses its wall value by no more than the
+// solver allows near the limit.
+void erfuellt_wandbedingung(const Radialfeld& f, double phie, double phix) {
+  const double beta_w = 0.5 * (rad(phix) + std::asin(std::sin(rad(phix)) / std::sin(rad(phie))));
+  EXPECT_NEAR(f.beta_wand, beta_w, 1e-4);
+}
+
+// Where beta at the wall meets its wall value at several s(0), several
+// fields fit the cone: the solver takes the largest s(0). Over a factor of 2
+// of s(0) (PHIE 29 deg) or 4 % (PHIE 25 deg, near a largest wall angle)
+// beta at the wall rises above its wall value and falls back, and further
+// down it crosses it again.
+TEST(Radialfeld, MehrereFelderDasMitGroesstemS0) {
+  struct Fall {
+    double phie, phix, theta, F;  // [deg]
+    double s0_unten;              // the scan below the result ends here, above where fields meet the characteristic
+  };
+  for (const Fall& f : {Fall{25, 5, 61.47, 1.98733, 0.09}, Fall{29, 21.75, 26, 0.573445, 0.03}}) {
+    const Radialfeld feld = radialfeld_loesen(1, rad(f.theta), rad(f.phie), rad(f.phix));
+    ASSERT_TRUE(feld.existiert) << f.phie;
+    EXPECT_NEAR(feld.F, f.F, 1e-5) << f.phie;
+    erfuellt_wandbedingung(feld, f.phie, f.phix);
+    const double beta_w = 0.5 * (rad(f.phix) + std::asin(std::sin(rad(f.phix)) / std::sin(rad(f.phie))));
+    const auto ueber = [&](double s0) {
+      const auto w = radialfeld_bei(1, rad(f.phie), s0, rad(f.theta));
+      EXPECT_TRUE(w.has_value()) << s0;
+      return w && w->beta > beta_w;
+    };
+    // No larger s(0) meets the wall condition: beta stays below it.
+    for (double s0 = feld.s0 * 1.005; s0 < 2.0 / (5.0 * std::sin(rad(f.phie)) - 1.0); s0 *= 1.005) {
+      ASSERT_FALSE(ueber(s0)) << f.phie << ": s(0) " << s0 << " above " << feld.s0;
+    }
+    // A smaller one does: beta crosses it below.
+    int wechsel = 0;
+    bool vorher = ueber(feld.s0 * 0.999);
+    for (double s0 = feld.s0 * 0.995; s0 > f.s0_unten; s0 *= 0.995) {
+      const bool jetzt = ueber(s0);
+      wechsel += jetzt != vorher;
+      vorher = jetzt;
+    }
+    EXPECT_GE(wechsel, 1) << f.phie;
+  }
+}
+
+// Beyond the limit angle the search for s(0) may end on the jump to fields
+// that run into the characteristic before the wall, with beta there degrees
+// from its wall value: no field, rather than one that misses the wall
+// condition.
+TEST(Radialfeld, KeinFeldNebenDerWandbedingung) {
+  for (const auto& [phie, phix, theta] : {std::array{25.0, 24.0, 29.7}, std::array{26.0, 25.0, 30.0},
+                                          std::array{26.0, 25.0, 89.0}, std::array{29.0, 21.75, 27.0}}) {
+    const Radialfeld f = radialfeld_loesen(1, rad(theta), rad(phie), rad(phix));
+    EXPECT_FALSE(f.existiert) << phie << " " << phix << " " << theta << ": beta at the wall " << f.beta_wand;
+    EXPECT_EQ(f.grund, Radialfeldgrund::existiert_nicht);
+  }
+}
+
+// How far the cone's field reaches, below PHIE 30 deg too, where fields with
+// a small s(0) run into the characteristic and those just above the s(0)
+// at which they meet it reach further the closer s(0) comes to it: there the
+// limit lies beyond the largest wall angle of the fields away from that
+// s(0), or there is none. The limit agrees with the solver: a field a
+// little inside it, none a little beyond it; every field meets the wall
+// condition.
+struct Grenzfall {
+  const char* name;
+  double phie, phix;  // [deg]
+  Feldgrenzart art;
+  double theta;  // the limit angle [deg], for Feldgrenzart::grenzwinkel
+  double toleranz;
+};
+
+void PrintTo(const Grenzfall& f, std::ostream* os) { *os << f.name; }
+
+class Feldgrenzen : public testing::TestWithParam<Grenzfall> {};
+
+TEST_P(Feldgrenzen, GrenzeUndLoeser) {
+  const Grenzfall& f = GetParam();
+  const Feldgrenze g = radialfeld_grenzwinkel(rad(f.phie), rad(f.phix));
+  ASSERT_EQ(g.art, f.art);
+  const auto loesen = [&](double theta_grad) {
+    return radialfeld_loesen(1, rad(theta_grad), rad(f.phie), rad(f.phix));
+  };
+  switch (f.art) {
+    case Feldgrenzart::grenzwinkel: {
+      EXPECT_NEAR(g.theta, rad(f.theta), rad(f.toleranz));
+      const double grenze = g.theta * 180.0 / std::numbers::pi;
+      for (const double theta : {0.5 * grenze, grenze - 0.1}) {
+        const Radialfeld feld = loesen(theta);
+        ASSERT_TRUE(feld.existiert) << theta;
+        erfuellt_wandbedingung(feld, f.phie, f.phix);
+      }
+      for (const double theta : {grenze + 0.1, std::min(grenze + 5.0, 89.0), 89.0}) {
+        const Radialfeld feld = loesen(theta);
+        EXPECT_FALSE(feld.existiert) << theta << ": beta at the wall " << feld.beta_wand;
+        EXPECT_EQ(feld.grund, Radialfeldgrund::existiert_nicht);
+      }
+      break;
+    }
+    case Feldgrenzart::ohne_grenze:
+      for (const double theta : {10.0, 30.0, 50.0, 70.0, 85.0}) {
+        const Radialfeld feld = loesen(theta);
+        ASSERT_TRUE(feld.existiert) << theta;
+        erfuellt_wandbedingung(feld, f.phie, f.phix);
+      }
+      break;
+    case Feldgrenzart::kein_feld:
+      for (const double theta : {1.0, 10.0, 40.0}) EXPECT_FALSE(loesen(theta).existiert) << theta;
+      break;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Radialfeld, Feldgrenzen,
+                         testing::Values(
+                             // The limit of the fields away from that s(0): as before.
+                             Grenzfall{"Phie40Phix20", 40, 20, Feldgrenzart::grenzwinkel, 27.151, 0.002},
+                             // Reached only close to it: 24.38 deg and 61.48 deg from those fields.
+                             Grenzfall{"Phie25Phix24", 25, 24, Feldgrenzart::grenzwinkel, 29.21, 0.03},
+                             Grenzfall{"Phie25Phix5", 25, 5, Feldgrenzart::grenzwinkel, 62.10, 0.03},
+                             // Only in a band of s(0) narrower than 1e-2 of it.
+                             Grenzfall{"Phie26Phix25", 26, 25, Feldgrenzart::grenzwinkel, 20.636, 0.005},
+                             // A fields' meeting passes 90 deg there.
+                             Grenzfall{"Phie24Phix10", 24, 10, Feldgrenzart::ohne_grenze, 0.0, 0.0},
+                             Grenzfall{"Phie20Phix10", 20, 10, Feldgrenzart::ohne_grenze, 0.0, 0.0},
+                             // sin PHIE < 1/5: every field runs into the characteristic, and the
+                             // limit is that of a large s(0).
+                             Grenzfall{"Phie10Phix5", 10, 5, Feldgrenzart::grenzwinkel, 63.385, 0.005},
+                             // PHIX close to PHIE at a high PHIE: beta never reaches its wall value.
+                             Grenzfall{"Phie40Phix38", 40, 38, Feldgrenzart::kein_feld, 0.0, 0.0},
+                             Grenzfall{"PhixGleichPhie", 30, 30, Feldgrenzart::kein_feld, 0.0, 0.0}),
+                         [](const auto& i) { return std::string(i.param.name); });
 
 }  // namespace
 }  // namespace quarvel

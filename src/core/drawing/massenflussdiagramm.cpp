@@ -13,6 +13,7 @@
 
 #include "engine/radialfeld.h"
 #include "text/tkonst.h"
+#include "text/vorlage.h"
 #include "text/zahlenformat.h"
 
 namespace quarvel {
@@ -197,8 +198,9 @@ void bereich_schattieren(Leinwand& l, const Massenflussskala& s, Querschnitt art
 double phix_schritt(double phix_max) { return phix_max > 30.0 ? 10.0 : phix_max > 6.0 ? 5.0 : 1.0; }
 
 // The solved field's limit of the cone over PHIX for PHIE: a few
-// milliseconds a point, and the chart is drawn at every run cycle, so the
-// curve of the last PHIE is kept. In degrees.
+// milliseconds a point (about twice that below PHIE 30 deg), and the chart
+// is drawn at every run cycle, so the curve of the last PHIE is kept. In
+// degrees.
 std::vector<Feldgrenzpunkt> feldgrenze(double phie_grad) {
   static std::mutex sperre;
   static double fuer_phie = -1.0;
@@ -206,23 +208,42 @@ std::vector<Feldgrenzpunkt> feldgrenze(double phie_grad) {
   const std::lock_guard<std::mutex> halten(sperre);
   if (phie_grad != fuer_phie) {
     kurve = radialfeld_grenzkurve(grad_zu_rad(phie_grad), 16);
-    for (Feldgrenzpunkt& p : kurve) p = {rad_zu_grad(p.phix), rad_zu_grad(p.theta)};
+    for (Feldgrenzpunkt& p : kurve) {
+      p.phix = rad_zu_grad(p.phix);
+      p.grenze.theta = rad_zu_grad(p.grenze.theta);
+    }
     fuer_phie = phie_grad;
   }
   return kurve;
 }
 
-// That limit as a line inside the plot.
-void feldgrenze_zeichnen(Strichzug& zug, const Massenflussskala& s, double phie_grad) {
+// That limit as a line inside the plot. Where the field fits every wall
+// angle the line runs out at the right; where it fits none it breaks off.
+void feldgrenze_zeichnen(Strichzug& zug, const Massenflussskala& s, const std::vector<Feldgrenzpunkt>& kurve) {
   auto px = [&](double theta) { return s.feld.links + s.feld.breite * theta / massenfluss_theta_max; };
   auto py = [&](double phix) { return s.feld.oben + s.feld.hoehe * (1.0 - phix / s.phix_max); };
-  const std::vector<Feldgrenzpunkt> kurve = feldgrenze(phie_grad);
+  auto theta = [](const Feldgrenze& g) { return g.art == Feldgrenzart::ohne_grenze ? 90.0 : g.theta; };
   for (std::size_t i = 1; i < kurve.size(); ++i) {
-    double x0 = kurve[i - 1].theta, y0 = kurve[i - 1].phix, x1 = kurve[i].theta, y1 = kurve[i].phix;
+    const Feldgrenzpunkt &a = kurve[i - 1], &b = kurve[i];
+    if (a.grenze.art == Feldgrenzart::kein_feld || b.grenze.art == Feldgrenzart::kein_feld) continue;
+    double x0 = theta(a.grenze), y0 = a.phix, x1 = theta(b.grenze), y1 = b.phix;
     if (!abschneiden(x0, y0, x1, y1, massenfluss_theta_max, s.phix_max)) continue;
     zug.beginnen(px(x0), py(y0));
     zug.weiter(px(x1), py(y1));
   }
+}
+
+// The PHIX [deg] of the curve's points of one kind, as "from" and "to" for
+// the legend; none where no point is of that kind.
+std::optional<std::pair<double, double>> phix_bereich(const std::vector<Feldgrenzpunkt>& kurve, Feldgrenzart art) {
+  std::optional<std::pair<double, double>> b;
+  for (const Feldgrenzpunkt& p : kurve) {
+    if (p.grenze.art != art) continue;
+    if (!b) b = std::pair{p.phix, p.phix};
+    b->first = std::min(b->first, p.phix);
+    b->second = std::max(b->second, p.phix);
+  }
+  return b;
 }
 
 enum class Muster : std::uint8_t { linie, flaeche };
@@ -352,9 +373,20 @@ Massenflussbild massenflussdiagramm_zeichnen(Leinwand& l, const Berechnungszusta
       {Muster::flaeche, Stift{}, std::string(text(tkonst::massenfluss_bereich, sp))},
       {Muster::linie, massenflussstift::phix_grenze, verbinden({"PHIX = PHIE − ", winkel(phix_abstand_grad, tr), "°"})},
   };
+  std::vector<Feldgrenzpunkt> feldkurve;
   if (mit_feld) {
-    legende.push_back({Muster::linie, massenflussstift::radialfeld,
-                       std::string(text(tkonst::massenfluss_radialfeld, sp)), punkt, punkt});
+    // In words where the field has no limit or no field, which the curve
+    // cannot show.
+    feldkurve = feldgrenze(phie);
+    std::string t(text(tkonst::massenfluss_radialfeld, sp));
+    for (const auto& [art, vorlage] :
+         {std::pair{Feldgrenzart::ohne_grenze, &tkonst::massenfluss_radialfeld_ohne_grenze},
+          std::pair{Feldgrenzart::kein_feld, &tkonst::massenfluss_radialfeld_kein_feld}}) {
+      if (const auto b = phix_bereich(feldkurve, art)) {
+        t += einsetzen(text(*vorlage, sp), {zahl_fest(b->first, 1, tr), zahl_fest(b->second, 1, tr)});
+      }
+    }
+    legende.push_back({Muster::linie, massenflussstift::radialfeld, t, punkt, punkt});
   }
   const int musterbreite = 2 * zh;
   const int zeilenhoehe = zh + rand / 2;
@@ -433,7 +465,7 @@ Massenflussbild massenflussdiagramm_zeichnen(Leinwand& l, const Berechnungszusta
     if (mit_feld) {
       l.stift_setzen(massenflussstift::radialfeld);
       Strichzug gepunktet(l, punkt, punkt);
-      feldgrenze_zeichnen(gepunktet, s, phie);
+      feldgrenze_zeichnen(gepunktet, s, feldkurve);
     }
   }
 

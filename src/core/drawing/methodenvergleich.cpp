@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "engine/radialfeld.h"
@@ -16,6 +17,65 @@ std::optional<double> methodenabweichung(Querschnitt art, double theta_grad, dou
   const double naeherung = naeherung_F(art, t, e, x);
   if (!feld.existiert || !std::isfinite(naeherung)) return std::nullopt;
   return naeherung / feld.F - 1.0;
+}
+
+std::optional<Abweichungsbereich> abweichungsbereich(Querschnitt art, double phie_grad, double phix_grad) {
+  if (!(phix_grad <= phie_grad - phix_abstand_grad)) return std::nullopt;  // no hopper gives mass flow
+  const Fliessart f = fliessart_berechnen(art, 0.0, grad_zu_rad(phie_grad), grad_zu_rad(phix_grad));
+  if (!f.definiert || !(f.theta_grenz > 0.0)) return std::nullopt;
+  const double grenze = f.theta_grenz;
+  // Every degree up to the limit and the limit itself, then a closer look
+  // (golden section) a degree either side of the largest and the smallest
+  // sample: the deviation is smooth in the angle, with one hump or none.
+  constexpr double schritt = 1.0;
+  const int proben = static_cast<int>(std::ceil(grenze / schritt));
+  Abweichungsbereich b{-std::numeric_limits<double>::infinity(), 0.0, std::numeric_limits<double>::infinity(), 0.0};
+  for (int i = 1; i <= proben; ++i) {
+    const double theta = std::min(i * schritt, grenze);
+    const auto a = methodenabweichung(art, theta, phie_grad, phix_grad);
+    if (!a) return std::nullopt;
+    if (*a > b.groesste) {
+      b.groesste = *a;
+      b.theta_groesste = theta;
+    }
+    if (*a < b.kleinste) {
+      b.kleinste = *a;
+      b.theta_kleinste = theta;
+    }
+  }
+  // vorzeichen +1 looks for the largest value, -1 for the smallest.
+  const auto naeher = [&](double& wert, double& theta, double vorzeichen) {
+    const auto g = [&](double t) {
+      const auto a = methodenabweichung(art, t, phie_grad, phix_grad);
+      return a ? vorzeichen * *a : -std::numeric_limits<double>::infinity();
+    };
+    constexpr double gold = 0.6180339887498949;
+    double lo = std::max(theta - schritt, 1e-3), hi = std::min(theta + schritt, grenze);
+    double x1 = hi - gold * (hi - lo), x2 = lo + gold * (hi - lo);
+    double g1 = g(x1), g2 = g(x2);
+    while (hi - lo > 1e-3) {
+      if (g1 < g2) {
+        lo = x1;
+        x1 = x2;
+        g1 = g2;
+        x2 = lo + gold * (hi - lo);
+        g2 = g(x2);
+      } else {
+        hi = x2;
+        x2 = x1;
+        g2 = g1;
+        x1 = hi - gold * (hi - lo);
+        g1 = g(x1);
+      }
+    }
+    if (std::max(g1, g2) > vorzeichen * wert) {
+      wert = vorzeichen * std::max(g1, g2);
+      theta = g1 > g2 ? x1 : x2;
+    }
+  };
+  naeher(b.groesste, b.theta_groesste, 1.0);
+  naeher(b.kleinste, b.theta_kleinste, -1.0);
+  return b;
 }
 
 Vergleichskurve vergleichskurve(Querschnitt art, double phie_grad, double phix_von, double phix_bis) {

@@ -16,6 +16,17 @@ namespace quarvel {
 // angle theta (angles in degrees); none where the field does not exist.
 std::optional<double> methodenabweichung(Querschnitt art, double theta_grad, double phie_grad, double phix_grad);
 
+// Where over every wall angle up to the flow check's limit (the cone's with
+// its safety margin) the approximation lies farthest above and below the
+// field: the deviations and their angles [deg]. None where no hopper gives
+// mass flow (PHIX above PHIE - 3 deg, or no conical limit), or where the
+// field is missing at an angle.
+struct Abweichungsbereich {
+  double groesste = 0.0, theta_groesste = 0.0;
+  double kleinste = 0.0, theta_kleinste = 0.0;
+};
+std::optional<Abweichungsbereich> abweichungsbereich(Querschnitt art, double phie_grad, double phix_grad);
+
 struct Vergleichspunkt {
   double phix_grad = 0.0;
   double theta_grad = 0.0;           // the program's limit angle at this PHIX

@@ -16,11 +16,17 @@ constexpr double nan = std::numeric_limits<double>::quiet_NaN();
 // Beyond this many steps an integration gives up: a field that needs them
 // is no field (the step size has collapsed on a singularity).
 constexpr int schritte_hoechstens = 20000;
-// s(0) is sought down to this fraction of its upper bound: below it the
-// field near the axis hugs the characteristic direction and is no longer
-// resolved in a bounded number of steps, and its wall stress no longer
-// changes.
+// s(0) is sought down to a few times this fraction of its upper bound:
+// below it the field near the axis hugs the characteristic direction and is
+// no longer resolved in a bounded number of steps, and its wall stress no
+// longer changes.
 constexpr double s0_kleinster_anteil = 1e-6;
+
+// How closely a solved field must meet the wall condition [rad of beta].
+// Where it exists it meets it to round-off of the integration (1e-10 and
+// better); only near the limit, where beta at the wall changes by degrees
+// over the last digits of s(0), is it met less closely.
+constexpr double wandbedingung_toleranz = 1e-4;
 
 using Vektor = std::array<double, 2>;  // s, beta
 
@@ -169,14 +175,15 @@ struct Schuss {
   double theta;
   double beta_w;
   double tol;
-  // beta at the wall minus its wall value; above zero where the field ran
-  // into the characteristic (beta there exceeds every wall value), NaN where
-  // it broke down otherwise.
+  // beta at the wall minus its wall value; above zero where the field broke
+  // down before the wall with beta above its wall value (it ran into the
+  // characteristic, where beta exceeds every wall value; with a small s(0)
+  // the steps may give out a little before it), NaN where it broke down
+  // otherwise.
   double operator()(double s0) const {
     const Lauf l = integrieren(f, s0, theta, tol, [](double, const Vektor&, double, const Vektor&) { return true; });
     if (l.ok) return l.y[1] - beta_w;
-    const double c_plus_k = std::cos(2.0 * l.y[1]) + f.k;
-    return c_plus_k < 1e-6 && l.y[0] > 0.0 ? pi : nan;
+    return l.y[1] > beta_w && l.y[0] > 0.0 ? pi : nan;
   }
 };
 
@@ -197,7 +204,7 @@ double nullstelle(const Schuss& g, double a, double ga, double b, double gb) {
       gb = gc;
       gc = ga;
     }
-    const double tol = 4.0 * std::numeric_limits<double>::epsilon() * std::abs(b);
+    const double tol = std::numeric_limits<double>::epsilon() * std::abs(b);
     const double mitte = 0.5 * (c - b);
     if (std::abs(mitte) <= tol || gb == 0.0) return b;
     if (std::abs(e) >= tol && std::abs(ga) > std::abs(gb)) {
@@ -267,55 +274,89 @@ struct Klammer {
   double unten, g_unten, oben, g_oben;
 };
 
+// Where beta at the wall rises above its wall value only in a narrow band of
+// s(0) (near a largest wall angle), the samples may all lie below it: golden
+// section on log s(0) over [a, b] for a sample that reaches it.
+std::optional<Probe> band_suchen(const Schuss& g, double a, double b) {
+  const auto ueber = [](const Probe& p) { return p.wert >= 0.0; };
+  const Probe p = goldener_schnitt(
+      std::log(a), std::log(b), 30, 1e-12, [&](double x) { return g(std::exp(x)); }, ueber);
+  if (!ueber(p)) return std::nullopt;
+  return Probe{std::exp(p.x), p.wert};
+}
+
+// Walks s(0) down from `oben` (g < 0 there) through the samples `proben`
+// (descending; the last one's g is g_letzte where known, else NaN), and gives
+// the first bracket met from above: the first sample with g >= 0, or (with
+// `baender`) a band above a sample where g, still below zero, has a local
+// maximum. With the bracket the sample above its upper end (NaN at the
+// start).
+struct Fund {
+  Klammer klammer;
+  double s_darueber;
+  double g_darueber;
+};
+
+std::optional<Fund> abwaerts(const Schuss& g, double oben, double g_oben, const std::vector<double>& proben,
+                             double g_letzte, bool baender = true) {
+  double s_vor = oben, g_vor = g_oben;    // the sample above
+  double s_vorvor = nan, g_vorvor = nan;  // and the one above that
+  for (std::size_t i = 0; i < proben.size(); ++i) {
+    const double s = proben[i];
+    const double gs = i + 1 == proben.size() && !std::isnan(g_letzte) ? g_letzte : g(s);
+    if (gs >= 0.0) return Fund{{s, gs, s_vor, g_vor}, s_vorvor, g_vorvor};
+    if (std::isnan(gs)) continue;  // broke down otherwise: no end of a bracket
+    if (baender && std::isfinite(g_vorvor) && g_vor > g_vorvor && g_vor > gs) {
+      if (const auto p = band_suchen(g, s, s_vorvor)) return Fund{{p->x, p->wert, s_vorvor, g_vorvor}, nan, nan};
+    }
+    s_vorvor = s_vor;
+    g_vorvor = g_vor;
+    s_vor = s;
+    g_vor = gs;
+  }
+  return std::nullopt;
+}
+
+// n samples below `oben` down to `unten`, evenly on a log scale.
+void proben_anhaengen(std::vector<double>& proben, double oben, double unten, int n) {
+  for (int i = 1; i <= n; ++i)
+    proben.push_back(i == n ? unten : oben * std::pow(unten / oben, static_cast<double>(i) / n));
+}
+
 std::optional<Klammer> klammer_suchen(const Schuss& g) {
   // The wanted s(0) is the largest with the wall condition: from above, where
-  // beta stays below its wall value, divide s(0) by 4 until it no longer does.
+  // beta stays below its wall value, walk s(0) down until it no longer does.
   double oben = s_achse(g.f.m, g.f.k) > 0.0 ? 2.0 * s_achse(g.f.m, g.f.k) : 1.0;
   double g_oben = g(oben);
   for (int i = 0; i < 40 && !(g_oben < 0.0); ++i) g_oben = g(oben *= 4.0);
   if (!(g_oben < 0.0)) {
     return std::nullopt;
   }
-  const double oben_anfang = oben;
-  double unten = oben;
-  double g_unten = g_oben;
-  // Near the limit angle beta at the wall rises above its wall value only in
-  // a narrow band of s(0): remember the best sample for a closer look.
-  double bestes = oben, g_bestes = g_oben, ueber_bestem = oben;
-  bool gefunden = false;
-  while (unten / 4.0 >= oben_anfang * s0_kleinster_anteil) {
-    const double s = unten / 4.0;
-    const double gs = g(s);
-    if (gs >= 0.0) {
-      oben = unten;
-      g_oben = g_unten;
-      unten = s;
-      g_unten = gs;
-      gefunden = true;
-      break;
-    }
-    if (std::isfinite(gs) && gs > g_bestes) {
-      g_bestes = gs;
-      ueber_bestem = unten;
-      bestes = s;
-    }
-    unten = s;
-    g_unten = gs;
+  // Over the first three decades in steps of about 2^(1/2): beta at the wall
+  // can rise above its wall value and fall back within a factor of 2 of s(0)
+  // (several fields fit the cone), and the first meeting from above is
+  // wanted. Below, the fields approach those of a vanishing s(0), and each
+  // costs more steps: factors of 4 down to a few 1e-6 of the top, without
+  // looking for bands between them.
+  std::vector<double> proben;
+  proben_anhaengen(proben, oben, oben * 1e-3, 20);
+  std::optional<Fund> grob = abwaerts(g, oben, g_oben, proben, nan);
+  if (!grob) {
+    const double s = proben.back();
+    proben.clear();
+    proben_anhaengen(proben, s, oben * 4.0 * s0_kleinster_anteil, 4);
+    grob = abwaerts(g, s, g(s), proben, nan, false);
   }
-  if (!gefunden) {
-    // Golden section on log s(0) around the best sample for a maximum of
-    // beta at the wall that reaches its wall value.
-    const auto ueber = [](const Probe& p) { return p.wert >= 0.0; };
-    const Probe p = goldener_schnitt(
-        std::log(bestes / 4.0), std::log(ueber_bestem), 30, 1e-12, [&](double x) { return g(std::exp(x)); }, ueber);
-    if (!ueber(p)) return std::nullopt;
-    unten = std::exp(p.x);
-    g_unten = p.wert;
-    oben = ueber_bestem;
-    g_oben = g(oben);
-    if (!(g_oben < 0.0)) return std::nullopt;
-  }
-  return Klammer{unten, g_unten, oben, g_oben};
+  if (!grob) return std::nullopt;
+  // A narrower band may lie between the two samples above the one found:
+  // walk them again in finer steps.
+  const Klammer& kl = grob->klammer;
+  const bool zwei = std::isfinite(grob->g_darueber);
+  proben.clear();
+  proben_anhaengen(proben, zwei ? grob->s_darueber : kl.oben, kl.unten, zwei ? 8 : 4);
+  const std::optional<Fund> fein =
+      abwaerts(g, zwei ? grob->s_darueber : kl.oben, zwei ? grob->g_darueber : kl.g_oben, proben, kl.g_unten);
+  return fein ? fein->klammer : kl;
 }
 
 bool eingaben_gueltig(double theta, double phie, double phix) {
@@ -353,7 +394,10 @@ Radialfeld radialfeld_loesen(int m, double theta, double phie, double phix, doub
   }
   const double s0 = nullstelle(g, kl->unten, kl->g_unten, kl->oben, kl->g_oben);
   const Lauf l = integrieren(f, s0, theta, toleranz, [](double, const Vektor&, double, const Vektor&) { return true; });
-  if (!l.ok) {
+  // The bracket may hold no root but the jump where fields start to run into
+  // the characteristic before the wall (beyond the limit angle): the search
+  // ends on it with beta far from its wall value.
+  if (!l.ok || !(std::abs(l.y[1] - beta_w) <= wandbedingung_toleranz)) {
     r.grund = Radialfeldgrund::existiert_nicht;
     return r;
   }
@@ -389,28 +433,180 @@ std::optional<Feldwert> radialfeld_bei(int m, double phie, double s0, double the
 
 namespace {
 
-// The largest wall angle at which beta, having risen above its wall value,
-// comes back down to it: the cone that a field with this s(0) fits. -1 where
-// it never does.
-double wandwinkel_von(const Gleichungen& f, double beta_w, double s0) {
-  constexpr double toleranz = 1e-10;
+// What the field with one s(0), integrated from the axis towards 90 deg,
+// says about the cones it fits.
+struct Wandtreffer {
+  double theta = -1.0;  // the largest angle at which beta meets its wall value; -1 where it never does
+  bool durch = false;   // reached 90 deg without breaking down on the characteristic
+  bool offen = false;   // and ended there with beta above its wall value
+};
+
+constexpr double wandtreffer_toleranz = 1e-10;
+
+Wandtreffer wandtreffer(const Gleichungen& f, double beta_w, double s0) {
   const double ende = pi / 2.0 - 1e-9;
-  double letzter = -1.0;
-  integrieren(f, s0, ende, toleranz, [&](double t0, const Vektor& y0, double t1, const Vektor& y1) {
-    if (y0[1] >= beta_w && y1[1] < beta_w) {
-      // The crossing inside the step, by bisection on sub-steps from its start.
-      double lo = t0, hi = t1;
-      for (int i = 0; i < 50 && hi - lo > 1e-13; ++i) {
-        const double mitte = 0.5 * (lo + hi);
-        Vektor y5, fehler;
-        if (!dp_schritt(f, t0, y0, mitte - t0, y5, fehler)) break;
-        (y5[1] >= beta_w ? lo : hi) = mitte;
-      }
-      letzter = 0.5 * (lo + hi);
+  // The last step across the wall value, kept to locate the meeting after
+  // the integration.
+  struct Schritt {
+    double t0 = -1.0, t1 = 0.0;
+    Vektor y0{};
+  } letzter;
+  const Lauf l =
+      integrieren(f, s0, ende, wandtreffer_toleranz, [&](double t0, const Vektor& y0, double t1, const Vektor& y1) {
+        if ((y0[1] >= beta_w) != (y1[1] >= beta_w)) letzter = {t0, t1, y0};
+        return true;
+      });
+  Wandtreffer w;
+  w.durch = l.ok;
+  w.offen = l.ok && l.y[1] > beta_w;
+  if (letzter.t0 >= 0.0) {
+    // The meeting inside that step, by bisection on sub-steps from its start.
+    const bool vorher = letzter.y0[1] >= beta_w;
+    double lo = letzter.t0, hi = letzter.t1;
+    for (int i = 0; i < 50 && hi - lo > 1e-13; ++i) {
+      const double mitte = 0.5 * (lo + hi);
+      Vektor y5, fehler;
+      if (!dp_schritt(f, letzter.t0, letzter.y0, mitte - letzter.t0, y5, fehler)) break;
+      ((y5[1] >= beta_w) == vorher ? lo : hi) = mitte;
     }
-    return true;
-  });
-  return letzter;
+    w.theta = 0.5 * (lo + hi);
+  }
+  return w;
+}
+
+bool laeuft_durch(const Gleichungen& f, double s0) {
+  return integrieren(f, s0, pi / 2.0 - 1e-9, wandtreffer_toleranz,
+                     [](double, const Vektor&, double, const Vektor&) { return true; })
+      .ok;
+}
+
+// The range of s(0) the limit is sought over, on a log scale. Above
+// s_achse beta turns away from its wall value at once. Without such a bound
+// (sin PHIE <= 1/5) beta rises towards the characteristic for every s(0),
+// and the fields reach furthest as s(0) grows (gravity then no longer
+// matters): up to 1e6, where the wall angle has settled to 1e-3 deg.
+struct Bereich {
+  double x_min, x_max;
+  int proben;
+};
+
+Bereich grenzbereich(double k) {
+  const double s = s_achse(1.0, k);
+  if (s > 0.0 && s < 1e6) return {std::log(s * s0_kleinster_anteil), std::log(s), 24};
+  return {std::log(1e-6), std::log(1e6), 48};
+}
+
+// Below PHIE 30 deg fields with a small s(0) run into the characteristic;
+// from the s(0) where they just miss it, fields reach further the closer
+// s(0) comes to it. That s(0) depends on PHIE alone, so a caller that asks
+// for several PHIX keeps it.
+struct Beruehrung {
+  bool gesucht = false;
+  std::optional<double> s0;
+};
+
+// It lies between the highest sample `unten` that breaks down and the one
+// above it: bisection to round-off. None where it lies below 1e-3 of the
+// range's top: PHIE just below 30 deg, where the fields there hug the
+// characteristic from the axis on, cost thousands of steps each, and fit
+// cones of about the closed-form limit, short of the largest wall angle found
+// above them.
+std::optional<double> beruehrung_suchen(const Gleichungen& f, const Bereich& b, double unten) {
+  double oben = unten * std::exp((b.x_max - b.x_min) / b.proben);
+  if (oben < std::exp(b.x_max) * 1e-3) return std::nullopt;
+  for (int i = 0; i < 200 && oben - unten > 2.0 * std::numeric_limits<double>::epsilon() * oben; ++i) {
+    const double mitte = 0.5 * (unten + oben);
+    (laeuft_durch(f, mitte) ? oben : unten) = mitte;
+  }
+  return oben;
+}
+
+Feldgrenze grenze_suchen(const Gleichungen& f, double beta_w, const Bereich& b, Beruehrung& beruehrung) {
+  // The limit is the largest wall angle that any s(0) fits. A field that runs
+  // through to 90 deg with beta above its wall value has neighbours that fit
+  // every wall up to 90 deg: those between it and a larger s(0) whose field
+  // runs through and ends below, if no field between them breaks down. The
+  // top of the range is taken for that one.
+  double bester = -1.0, bester_x = 0.0;
+  bool offen = false;
+  // A coarse scan over s(0) on a log scale, then golden section around the
+  // best sample.
+  const double schritt = (b.x_max - b.x_min) / b.proben;
+  std::optional<double> hoechster_bruch;  // the highest sample that broke down
+  Wandtreffer oberster;
+  for (int i = 0; i <= b.proben; ++i) {
+    const double x = b.x_min + schritt * i;
+    const Wandtreffer w = wandtreffer(f, beta_w, std::exp(x));
+    if (!w.durch) {
+      hoechster_bruch = std::exp(x);
+      offen = false;  // a field below a breakdown has no such neighbours
+    }
+    offen = offen || w.offen;
+    if (w.theta > bester) {
+      bester = w.theta;
+      bester_x = x;
+    }
+    oberster = w;
+  }
+  const bool endet_darunter = oberster.durch && !oberster.offen;
+  offen = offen && endet_darunter;
+  if (offen) return {Feldgrenzart::ohne_grenze, 0.0};
+  const auto probe = [&](double s0) {
+    const Wandtreffer w = wandtreffer(f, beta_w, s0);
+    offen = offen || (w.offen && endet_darunter);
+    return w.theta;
+  };
+  if (bester > 0.0) {
+    const Probe p = goldener_schnitt(
+        bester_x - schritt, std::min(bester_x + schritt, b.x_max), 40, 1e-6,
+        [&](double x) { return probe(std::exp(x)); }, [](const Probe&) { return false; });
+    bester = std::max(bester, p.wert);
+  }
+  if (!beruehrung.gesucht) {
+    if (hoechster_bruch && *hoechster_bruch < std::exp(b.x_max)) {
+      beruehrung.s0 = beruehrung_suchen(f, b, *hoechster_bruch);
+    }
+    beruehrung.gesucht = true;
+  }
+  // Towards the s(0) where fields meet the characteristic: 10 % above it,
+  // 1 %, ... down to round-off. Each decade moves the wall angle by more,
+  // and at last a step of s(0) in its last digit by more than the solver can
+  // meet the wall condition with: the samples count only while that step
+  // moves it by less than `aufloesung`. A field that runs through to 90 deg
+  // with beta above its wall value counts as fitting every wall angle if the
+  // meeting, on the slope of the decade before, passed 90 deg at such a
+  // step.
+  if (beruehrung.s0) {
+    constexpr double aufloesung = 3e-5;  // [rad]
+    const double s_stern = *beruehrung.s0;
+    const double ulp = (std::nextafter(s_stern, 2.0 * s_stern) - s_stern) / s_stern;
+    const double ln10 = std::log(10.0);
+    double w_vor = nan, steigung = nan;  // the previous sample's wall angle, and its rise over the decade before it
+    for (double anteil = 0.1; !offen; anteil /= 10.0) {
+      const double s0 = s_stern * (1.0 + anteil);
+      if (s0 == s_stern) break;
+      const Wandtreffer w = wandtreffer(f, beta_w, s0);
+      if (!w.durch) break;
+      if (w.offen) {
+        // The fraction of this decade at which the meeting passed 90 deg.
+        const double teil =
+            std::isfinite(steigung) && steigung > 0.0 ? std::clamp((pi / 2.0 - w_vor) / steigung, 0.0, 1.0) : 0.0;
+        const double schritt90 =
+            std::isfinite(steigung) ? steigung / ln10 * ulp / (anteil * 10.0 * std::pow(10.0, -teil)) : 0.0;
+        offen = endet_darunter && schritt90 <= aufloesung;
+        break;
+      }
+      if (std::isfinite(w_vor)) {
+        steigung = w.theta - w_vor;
+        if (std::abs(steigung) / ln10 * ulp / anteil > aufloesung) break;
+      }
+      bester = std::max(bester, w.theta);
+      w_vor = w.theta;
+    }
+  }
+  if (offen) return {Feldgrenzart::ohne_grenze, 0.0};
+  if (!(bester > 0.0) || !std::isfinite(bester)) return {};
+  return {Feldgrenzart::grenzwinkel, bester};
 }
 
 }  // namespace
@@ -420,49 +616,33 @@ std::optional<double> radialfeld_wandwinkel(double phie, double phix, double s0)
   const double k = std::sin(phie);
   const double beta_w = beta_wand_von(k, phix);
   if (!std::isfinite(beta_w)) return std::nullopt;
-  const double w = wandwinkel_von(Gleichungen{1.0, k}, beta_w, s0);
+  const double w = wandtreffer(Gleichungen{1.0, k}, beta_w, s0).theta;
   return w > 0.0 ? std::optional<double>(w) : std::nullopt;
 }
 
-std::optional<double> radialfeld_grenzwinkel(double phie, double phix) {
-  if (!eingaben_gueltig(pi / 4.0, phie, phix) || !(phix < phie)) return std::nullopt;
+Feldgrenze radialfeld_grenzwinkel(double phie, double phix) {
+  if (!eingaben_gueltig(pi / 4.0, phie, phix) || !(phix < phie)) return {};
   const double k = std::sin(phie);
   const double beta_w = beta_wand_von(k, phix);
-  if (!std::isfinite(beta_w)) return std::nullopt;
+  if (!std::isfinite(beta_w)) return {};
   const Gleichungen f{1.0, k};
-  // The limit is the largest wall angle that any s(0) fits.
-  const auto wandwinkel = [&](double s0) { return wandwinkel_von(f, beta_w, s0); };
-  const double s_oben = s_achse(1.0, k) > 0.0 ? s_achse(1.0, k) : 1.0;
-  // A coarse scan over s(0) on a logarithmic scale, then golden section
-  // around the best sample.
-  double bester_x = 0.0, bester = -1.0;
-  const double x_min = std::log(s_oben * s0_kleinster_anteil), x_max = std::log(s_oben);
-  constexpr int proben = 24;
-  for (int i = 0; i <= proben; ++i) {
-    const double x = x_min + (x_max - x_min) * i / proben;
-    const double w = wandwinkel(std::exp(x));
-    if (w > bester) {
-      bester = w;
-      bester_x = x;
-    }
-  }
-  if (!(bester > 0.0)) return std::nullopt;
-  const double schritt = (x_max - x_min) / proben;
-  const Probe p = goldener_schnitt(
-      bester_x - schritt, std::min(bester_x + schritt, x_max), 40, 1e-6,
-      [&](double x) { return wandwinkel(std::exp(x)); }, [](const Probe&) { return false; });
-  const double grenze = std::max(bester, p.wert);
-  return std::isfinite(grenze) && grenze > 0.0 ? std::optional<double>(grenze) : std::nullopt;
+  Beruehrung beruehrung;
+  return grenze_suchen(f, beta_w, grenzbereich(k), beruehrung);
 }
 
 std::vector<Feldgrenzpunkt> radialfeld_grenzkurve(double phie, int punkte) {
   std::vector<Feldgrenzpunkt> kurve;
-  if (punkte < 1) return kurve;
+  if (punkte < 1 || !eingaben_gueltig(pi / 4.0, phie, 0.0)) return kurve;
+  const double k = std::sin(phie);
+  const Gleichungen f{1.0, k};
+  const Bereich b = grenzbereich(k);
+  Beruehrung beruehrung;
   for (int i = 0; i <= punkte; ++i) {
     // The last point just below PHIE, where the wall condition still has a
     // solution.
     const double phix = phie * std::min(static_cast<double>(i) / punkte, 0.999);
-    if (const auto theta = radialfeld_grenzwinkel(phie, phix)) kurve.push_back({phix, *theta});
+    const double beta_w = beta_wand_von(k, phix);
+    kurve.push_back({phix, std::isfinite(beta_w) ? grenze_suchen(f, beta_w, b, beruehrung) : Feldgrenze{}});
   }
   return kurve;
 }

@@ -48,27 +48,53 @@ inline constexpr double radialfeld_toleranz = 1e-11;
 
 // Field of a hopper: m = 1 cone, m = 0 wedge (plane flow); angles in radians:
 // theta the wall's angle from the vertical, phie the effective angle of
-// internal friction, phix the wall friction angle. Never hangs; every number
-// of a field that exists is finite.
+// internal friction, phix the wall friction angle. Where several fields fit
+// (beta at the wall meets its wall value at several s(0)) the one with the
+// largest s(0). A field meets the wall condition to round-off, near the limit
+// angle to 1e-4 rad of beta at the wall. Never hangs; every number of a
+// field that exists is finite.
 Radialfeld radialfeld_loesen(int m, double theta, double phie, double phix, double toleranz = radialfeld_toleranz);
 
-// The wall angle [rad] of the cone that the field with s(0) = s0 fits: where
-// beta, having risen above its wall value, comes back down to it; none where
-// it never does. As s0 tends to 0 it tends to the closed-form limit
+// The wall angle [rad] of the cone that the field with s(0) = s0 fits: the
+// largest angle at which beta meets its wall value (where, having risen above
+// it, beta comes back down to it, or, for a field that breaks down on the
+// characteristic before that, where it rose through it); none where it never
+// does. As s0 tends to 0 it tends to the closed-form limit
 // 90 deg - (arccos((1 - sin PHIE) / (2 sin PHIE)) + PHIX + arcsin(sin PHIX / sin PHIE)) / 2.
 std::optional<double> radialfeld_wandwinkel(double phie, double phix, double s0);
 
-// The largest wall angle [rad] for which the conical field exists, for PHIE
-// and PHIX in radians; none where it exists for no angle.
-std::optional<double> radialfeld_grenzwinkel(double phie, double phix);
+// How far the conical field reaches: up to a limit angle, to every wall
+// angle below 90 deg, or to none (PHIX >= PHIE; PHIX close to PHIE at a
+// high PHIE, where beta never reaches its wall value; an angle outside its
+// range).
+enum class Feldgrenzart : std::uint8_t {
+  kein_feld = 0,
+  grenzwinkel,
+  ohne_grenze,
+};
+struct Feldgrenze {
+  Feldgrenzart art = Feldgrenzart::kein_feld;
+  double theta = 0.0;  // the limit angle [rad] for Feldgrenzart::grenzwinkel, else 0
+};
 
-// The cone's limit angle over PHIX for one PHIE, at `punkte` + 1 evenly
-// spaced PHIX from 0 to just below PHIE (radians): the points where the
-// field exists. The mass-flow chart draws it beside the fitted limit; each
-// point costs a few milliseconds, so a caller that draws often keeps it.
+// The largest wall angle for which the conical field exists, for PHIE and
+// PHIX in radians. Below PHIE 30 deg fields with a small s(0) run into the
+// characteristic, and those just above the s(0) at which they meet it reach
+// further the closer s(0) comes to it: the limit counts them while a step of
+// s(0) in its last digit moves their wall angle by less than 3e-5 rad, so
+// that radialfeld_loesen can meet the wall condition there. Near PHIE 24 deg
+// with a higher PHIX they would reach further still; beyond the limit the
+// solver may then still find a field at some angles.
+Feldgrenze radialfeld_grenzwinkel(double phie, double phix);
+
+// The cone's limit over PHIX for one PHIE, at `punkte` + 1 evenly spaced
+// PHIX from 0 to just below PHIE (radians), each with what
+// radialfeld_grenzwinkel says. The mass-flow chart draws it beside the
+// fitted limit; each point costs a few milliseconds (about twice that below
+// PHIE 30 deg), so a caller that draws often keeps it.
 struct Feldgrenzpunkt {
   double phix = 0.0;
-  double theta = 0.0;
+  Feldgrenze grenze;
 };
 std::vector<Feldgrenzpunkt> radialfeld_grenzkurve(double phie, int punkte);
 

@@ -122,7 +122,7 @@ Trichtervergleich trichter_vergleichen(const Parameter& p, bool mit_grenzwinkel)
   v.F_naeherung = naeherung_F(p.querschnitt, p.theta, p.phie, p.phix_trichter);
   v.feld = radialfeld_loesen(radialfeld_m(p.querschnitt), p.theta, p.phie, p.phix_trichter);
   if (mit_grenzwinkel && p.querschnitt == Querschnitt::kreis) {
-    if (const auto g = radialfeld_grenzwinkel(p.phie, p.phix_trichter)) v.theta_grenz_feld = rad_zu_grad(*g);
+    v.feldgrenze = radialfeld_grenzwinkel(p.phie, p.phix_trichter);
   }
   return v;
 }

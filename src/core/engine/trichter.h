@@ -29,12 +29,12 @@ void trichter_entleeren(const Parameter& p, Trichterkoeffizienten& koeff, Ergebn
 double naeherung_F(Querschnitt querschnitt, double theta, double phie, double phix);
 
 // Both methods for the hopper of p: the approximation's F and the solved
-// field, and for a cone with mit_grenzwinkel the field's limit angle [deg]
-// (a few milliseconds: only where it is shown).
+// field, and for a cone with mit_grenzwinkel how far the field reaches (a few
+// milliseconds, about 10 below PHIE 30 deg: only where it is shown).
 struct Trichtervergleich {
   double F_naeherung = 0.0;
   Radialfeld feld;
-  std::optional<double> theta_grenz_feld;
+  std::optional<Feldgrenze> feldgrenze;
 };
 Trichtervergleich trichter_vergleichen(const Parameter& p, bool mit_grenzwinkel);
 

@@ -588,6 +588,12 @@ inline constexpr Text massenfluss_vergleich{"massenfluss_vergleich", " (for comp
 // The dotted curve: up to it the cone's solved radial stress field exists.
 inline constexpr Text massenfluss_radialfeld{"massenfluss_radialfeld",
                                              "Conical hopper, limit of the solved radial stress field"};
+// After it, for the PHIX (%1 to %2, degrees) where the field fits every wall
+// angle, and where it fits none.
+inline constexpr Text massenfluss_radialfeld_ohne_grenze{"massenfluss_radialfeld_ohne_grenze",
+                                                         "; none for PHIX %1–%2° (a field at every θ)"};
+inline constexpr Text massenfluss_radialfeld_kein_feld{"massenfluss_radialfeld_kein_feld",
+                                                       "; no field at any θ for PHIX %1–%2°"};
 inline constexpr Text massenfluss_sicherheitsabstand{"massenfluss_sicherheitsabstand", "° safety margin"};
 inline constexpr Text massenfluss_bereich{"massenfluss_bereich", "Mass-flow region"};
 inline constexpr Text massenfluss_schliessen{"massenfluss_schliessen", "&Close"};
@@ -846,7 +852,8 @@ inline constexpr const Text* alle[] = {
     &massenfluss_titel, &massenfluss_kegeltrichter, &massenfluss_keiltrichter, &massenfluss_massenfluss,
     &massenfluss_kernfluss, &massenfluss_achse_theta, &massenfluss_achse_phix, &massenfluss_bei, &massenfluss_bis,
     &massenfluss_bei_jedem, &massenfluss_trichter, &massenfluss_keine_grenze, &massenfluss_fuellzustand,
-    &massenfluss_ohne_trichter, &massenfluss_dieser_silo, &massenfluss_vergleich, &massenfluss_radialfeld, &massenfluss_sicherheitsabstand,
+    &massenfluss_ohne_trichter, &massenfluss_dieser_silo, &massenfluss_vergleich, &massenfluss_radialfeld,
+    &massenfluss_radialfeld_ohne_grenze, &massenfluss_radialfeld_kein_feld, &massenfluss_sicherheitsabstand,
     &massenfluss_bereich, &massenfluss_schliessen, &ueber_anklicken,
     &meldung_3, &meldung_6, &meldung_9, &meldung_10, &meldung_13, &meldung_20, &meldung_21, &meldung_auflast,
     &meldung_22, &meldung_22_feld, &regel_zwischen, &regel_ueber_hoechstens, &regel_groesser, &regel_mindestens,
