@@ -24,16 +24,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-Dateifehler fehler(Dateifehlerart art, const std::string& pfad, int code) {
-  Dateifehler f;
-  f.art = art;
-  f.code = code;
-  f.datei = pfad;
-  return f;
-}
-
 Dateifehler schreibfehler(const std::string& pfad, int code) {
-  return fehler(Dateifehlerart::schreiben, pfad, code != 0 ? code : EIO);
+  return dateifehler(Dateifehlerart::schreiben, pfad, code != 0 ? code : EIO);
 }
 
 // A temporary name ".q" plus six random characters: short however long the
@@ -108,7 +100,7 @@ Dateifehler datei_ersetzen(const std::string& pfad, std::string_view inhalt) {
   if (vorhanden) {
     // Only a regular file is replaced: a folder, or a device name, never.
     if (!fs::is_regular_file(st)) {
-      Dateifehler f = fehler(Dateifehlerart::ziel_keine_datei, pfad, 0);
+      Dateifehler f = dateifehler(Dateifehlerart::ziel_keine_datei, pfad, 0);
       f.dateiart = fs::is_directory(st) ? Dateiart::ordner : Dateiart::geraet;
       return f;
     }
@@ -136,7 +128,7 @@ Dateifehler datei_ersetzen(const std::string& pfad, std::string_view inhalt) {
   }
   if (h == INVALID_HANDLE_VALUE) {
     if (code == EACCES) {
-      Dateifehler f = fehler(Dateifehlerart::ordner_gesperrt, pfad, code);
+      Dateifehler f = dateifehler(Dateifehlerart::ordner_gesperrt, pfad, code);
       f.ordner = utf8_aus_pfad(ordner);
       return f;
     }
@@ -272,7 +264,7 @@ Dateifehler datei_ersetzen(const std::string& pfad, std::string_view inhalt) {
     // Checked before any open: opening a FIFO for writing would block, and
     // a rename would put a plain file in place of a device or folder.
     if (!S_ISREG(st.st_mode)) {
-      Dateifehler f = fehler(Dateifehlerart::ziel_keine_datei, pfad, 0);
+      Dateifehler f = dateifehler(Dateifehlerart::ziel_keine_datei, pfad, 0);
       f.dateiart = S_ISDIR(st.st_mode)    ? Dateiart::ordner
                    : S_ISFIFO(st.st_mode) ? Dateiart::fifo
                    : S_ISSOCK(st.st_mode) ? Dateiart::socket
@@ -292,7 +284,7 @@ Dateifehler datei_ersetzen(const std::string& pfad, std::string_view inhalt) {
   const int fd = temporaer_anlegen(ordner, temp, code);
   if (fd < 0) {
     if (code == EACCES || code == EPERM) {
-      Dateifehler f = fehler(Dateifehlerart::ordner_gesperrt, pfad, code);
+      Dateifehler f = dateifehler(Dateifehlerart::ordner_gesperrt, pfad, code);
       f.ordner = utf8_aus_pfad(ordner);
       return f;
     }
@@ -347,7 +339,7 @@ bool dieselbe_datei(const std::string& a, const std::string& b) {
 
 Dateifehler eingabe_schuetzen(const std::string& ziel, const std::string& eingabe) {
   if (eingabe.empty() || !dieselbe_datei(ziel, eingabe)) return {};
-  return fehler(Dateifehlerart::ziel_ist_eingabe, ziel, 0);
+  return dateifehler(Dateifehlerart::ziel_ist_eingabe, ziel, 0);
 }
 
 }  // namespace quarvel

@@ -14,17 +14,6 @@
 #include "utf8pfad.h"
 
 namespace quarvel {
-namespace {
-
-Dateifehler fehler(Dateifehlerart art, const std::string& pfad, int code) {
-  Dateifehler f;
-  f.art = art;
-  f.code = code;
-  f.datei = pfad;
-  return f;
-}
-
-}  // namespace
 
 #ifdef _WIN32
 
@@ -34,11 +23,11 @@ Dateifehler datei_lesen(const std::string& pfad, std::size_t hoechstens, std::st
   namespace fs = std::filesystem;
   std::error_code ec;
   const fs::file_status st = fs::status(pfad_aus_utf8(pfad), ec);
-  if (fs::is_directory(st)) return fehler(Dateifehlerart::lesen, pfad, EISDIR);
-  if (fs::exists(st) && !fs::is_regular_file(st)) return fehler(Dateifehlerart::keine_datei, pfad, 0);
+  if (fs::is_directory(st)) return dateifehler(Dateifehlerart::lesen, pfad, EISDIR);
+  if (fs::exists(st) && !fs::is_regular_file(st)) return dateifehler(Dateifehlerart::keine_datei, pfad, 0);
   errno = 0;
   std::FILE* ein = zum_lesen_oeffnen(pfad);
-  if (ein == nullptr) return fehler(Dateifehlerart::oeffnen, pfad, errno != 0 ? errno : ENOENT);
+  if (ein == nullptr) return dateifehler(Dateifehlerart::oeffnen, pfad, errno != 0 ? errno : ENOENT);
   std::string gelesen;
   char puffer[4096];
   std::size_t n = 0;
@@ -46,8 +35,8 @@ Dateifehler datei_lesen(const std::string& pfad, std::size_t hoechstens, std::st
   const bool ok = std::ferror(ein) == 0;
   const int code = errno;
   std::fclose(ein);
-  if (!ok) return fehler(Dateifehlerart::lesen, pfad, code != 0 ? code : EIO);
-  if (gelesen.size() > hoechstens) return fehler(Dateifehlerart::zu_gross, pfad, 0);
+  if (!ok) return dateifehler(Dateifehlerart::lesen, pfad, code != 0 ? code : EIO);
+  if (gelesen.size() > hoechstens) return dateifehler(Dateifehlerart::zu_gross, pfad, 0);
   inhalt = std::move(gelesen);
   return {};
 }
@@ -59,8 +48,8 @@ namespace {
 // The error for a file of that type, or ok for a regular file.
 Dateifehler art_pruefen(const struct stat& st, const std::string& pfad) {
   if (S_ISREG(st.st_mode)) return {};
-  if (S_ISDIR(st.st_mode)) return fehler(Dateifehlerart::lesen, pfad, EISDIR);
-  return fehler(Dateifehlerart::keine_datei, pfad, 0);
+  if (S_ISDIR(st.st_mode)) return dateifehler(Dateifehlerart::lesen, pfad, EISDIR);
+  return dateifehler(Dateifehlerart::keine_datei, pfad, 0);
 }
 
 }  // namespace
@@ -70,16 +59,16 @@ Dateifehler datei_lesen(const std::string& pfad, std::size_t hoechstens, std::st
   // Asked first, so that a device is never opened at all: opening some
   // (a tape, a modem line) already acts.
   struct stat st {};
-  if (::stat(p.c_str(), &st) != 0) return fehler(Dateifehlerart::oeffnen, pfad, errno);
+  if (::stat(p.c_str(), &st) != 0) return dateifehler(Dateifehlerart::oeffnen, pfad, errno);
   if (Dateifehler f = art_pruefen(st, pfad); !f.ok()) return f;
   // O_NONBLOCK: should a FIFO have taken the file's place since, the open
   // returns at once instead of waiting for a writer; the second look at the
   // opened file then refuses it.
   const int fd = ::open(p.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) return fehler(Dateifehlerart::oeffnen, pfad, errno);
+  if (fd < 0) return dateifehler(Dateifehlerart::oeffnen, pfad, errno);
   Dateifehler f;
   if (::fstat(fd, &st) != 0) {
-    f = fehler(Dateifehlerart::lesen, pfad, errno);
+    f = dateifehler(Dateifehlerart::lesen, pfad, errno);
   } else {
     f = art_pruefen(st, pfad);
   }
@@ -90,13 +79,13 @@ Dateifehler datei_lesen(const std::string& pfad, std::size_t hoechstens, std::st
   while (f.ok() && gelesen.size() <= hoechstens) {
     const ssize_t n = ::read(fd, puffer, sizeof puffer);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) f = fehler(Dateifehlerart::lesen, pfad, errno);
+    if (n < 0) f = dateifehler(Dateifehlerart::lesen, pfad, errno);
     if (n <= 0) break;
     gelesen.append(puffer, static_cast<std::size_t>(n));
   }
   ::close(fd);
   if (!f.ok()) return f;
-  if (gelesen.size() > hoechstens) return fehler(Dateifehlerart::zu_gross, pfad, 0);
+  if (gelesen.size() > hoechstens) return dateifehler(Dateifehlerart::zu_gross, pfad, 0);
   inhalt = std::move(gelesen);
   return {};
 }

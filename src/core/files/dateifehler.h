@@ -45,6 +45,15 @@ struct Dateifehler {
   bool ok() const { return art == Dateifehlerart::keiner; }
 };
 
+// A fault of the file at pfad, with the system's error number where there is one.
+inline Dateifehler dateifehler(Dateifehlerart art, const std::string& pfad, int code = 0) {
+  Dateifehler f;
+  f.art = art;
+  f.code = code;
+  f.datei = pfad;
+  return f;
+}
+
 // The number a failed open reports as "Error N": the operating system's error
 // number where the system refused (open, read), else the errno that names the
 // fault: EFBIG for a file too large to be a parameter file, EINVAL for a file
