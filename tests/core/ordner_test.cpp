@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -330,12 +331,15 @@ TEST(Datenordner, EinrichtungGanzOderGarNicht) {
   };
 
   // Kills left half-built folders (under the one name of older versions,
-  // and under a start's own): the next start builds and clears them.
+  // and under a start's own): the next start builds and clears them once
+  // they are an hour old. A fresh one may be another start's, still filling.
   const fs::path dokumente = wurzel / "Documents";
   for (const char* rest : {".Quarvel.einrichtung", ".Quarvel.einrichtung-k1ll3d"}) {
     fs::create_directories(dokumente / rest / "Par");
     schreiben(dokumente / rest / "Par" / "a.par", "");
+    fs::last_write_time(dokumente / rest, fs::file_time_type::clock::now() - std::chrono::hours(2));
   }
+  fs::create_directories(dokumente / ".Quarvel.einrichtung-frisch");
   const Einrichtung e = datenordner_einrichten(ordner_fuer(dokumente));
   EXPECT_TRUE(e.angelegt) << e.fehler;
   EXPECT_EQ(lesen(dokumente / "Quarvel" / "Par" / "a.par"), "a");
@@ -343,6 +347,7 @@ TEST(Datenordner, EinrichtungGanzOderGarNicht) {
   EXPECT_EQ(rechte & (fs::perms::set_uid | fs::perms::set_gid), fs::perms::none);
   EXPECT_FALSE(fs::exists(dokumente / ".Quarvel.einrichtung"));
   EXPECT_FALSE(fs::exists(dokumente / ".Quarvel.einrichtung-k1ll3d"));
+  EXPECT_TRUE(fs::exists(dokumente / ".Quarvel.einrichtung-frisch"));
 
   // A copy that fails part-way (here: the temporary path grows beyond the
   // system's limit, where the final one would not) leaves nothing behind,

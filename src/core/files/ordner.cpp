@@ -1,5 +1,6 @@
 #include "ordner.h"
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -131,17 +132,23 @@ bool vorlaeufig_anlegen(const fs::path& ordner, const std::string& praefix, fs::
   return false;
 }
 
-// Removes what earlier set-ups left in ordner: folders named praefix (as
-// older versions named the one temporary) or praefix + "-" + anything. Called
-// once the data folder is complete, when any set-up still under way can only
-// find it there and give up. A link of such a name is left, never followed.
+// Removes what killed set-ups left in ordner: folders named praefix (as
+// older versions named the one temporary) or praefix + "-" + anything,
+// untouched for an hour. A start still under way fills its folder within
+// seconds and removes it itself when it loses; clearing it under its feet
+// would race with its copies (on Windows, a file deleted while open stays
+// listed, and removing the folder can then go on forever). A link of such a
+// name is left, never followed.
 void reste_entfernen(const fs::path& ordner, const std::string& praefix) {
   std::error_code ec;
+  const auto grenze = fs::file_time_type::clock::now() - std::chrono::hours(1);
   for (const fs::directory_entry& d : fs::directory_iterator(ordner, ec)) {
     const std::string name = utf8_aus_pfad(d.path().filename());
     if (name != praefix && !name.starts_with(praefix + "-")) continue;
     std::error_code egal;
-    if (d.is_directory(egal) && !d.is_symlink(egal)) fs::remove_all(d.path(), egal);
+    if (!d.is_directory(egal) || d.is_symlink(egal)) continue;
+    const fs::file_time_type zuletzt = d.last_write_time(egal);
+    if (!egal && zuletzt < grenze) fs::remove_all(d.path(), egal);
   }
 }
 
@@ -170,7 +177,7 @@ Einrichtung datenordner_einrichten(const Arbeitsordner& o) {
   // start tries again and warns again. Each start builds under a name of its
   // own, so two first starts at once never work in or clear each other's
   // folder: one rename wins, and the other start finds that complete folder
-  // and says nothing. The winner clears what killed starts left.
+  // and says nothing. The winner clears what killed starts left long ago.
   fs::create_directories(daten.parent_path(), ec);
   if (ec) {
     fehlschlag(e, o.datenordner, ec);
