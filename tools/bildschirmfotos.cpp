@@ -316,13 +316,12 @@ void ausdrucke(const QString& ziel) {
       {"kreis_unten", kreissilo_mit_kegel},
   };
   im_hauptfenster(faelle, false, [&](Hauptfenster& fenster, Programmzustand& programm, const QString& kennung) {
-    auto feld = [&](const char* name) { return fenster.findChild<QLineEdit*>(name)->text(); };
     QString datei;
     Druckausgabe druck;
     in_pdf_drucken(druck, datei);
     const QString name = ziel + QStringLiteral("/ausdruck_") + kennung;
     datei = name + QStringLiteral("_tabelle.pdf");
-    druck.tabelle_drucken(&fenster, programm, {feld("zustandFeld"), feld("masseFeld"), feld("sigmavAuslaufFeld")});
+    druck.tabelle_drucken(&fenster, programm, fenster.statustexte());
     datei = name + QStringLiteral("_diagramm.pdf");
     druck.diagramm_drucken(&fenster, programm);
   });

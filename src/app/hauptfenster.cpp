@@ -178,9 +178,7 @@ Hauptfenster::Hauptfenster(Programmzustand& programm, QWidget* parent)
   connect(ui_->druckerEinrichtenAktion, &QAction::triggered, this, [this] { drucker_.einrichten(this); });
   connect(ui_->tabelleDruckenAktion, &QAction::triggered, this, [this] {
     if (!ergebnis_vorhanden()) return;
-    if (drucker_.tabelle_drucken(this, programm_,
-                                 Statustexte{zustand_mit_methode(), fuellmenge_feld_->text(),
-                                             auslaufspannung_feld_->text()}) == Druckergebnis::gedruckt) {
+    if (drucker_.tabelle_drucken(this, programm_, statustexte()) == Druckergebnis::gedruckt) {
       statusmeldung(tkonst::status_tabelle_gedruckt);
     }
   });
@@ -565,9 +563,12 @@ void Hauptfenster::texte_setzen() {
   diagramm_flaeche_->setToolTip(qtext(tkonst::hinweis_position, s));
 }
 
-QString Hauptfenster::zustand_mit_methode() const {
-  if (zustand_feld_->text().isEmpty()) return {};
-  return QString::fromStdString(zustandstext(programm_.z(), programm_.sitzung.sprache));
+Statustexte Hauptfenster::statustexte() const {
+  QString zustand;
+  if (!zustand_feld_->text().isEmpty()) {
+    zustand = QString::fromStdString(zustandstext(programm_.z(), programm_.sitzung.sprache));
+  }
+  return {zustand, fuellmenge_feld_->text(), auslaufspannung_feld_->text()};
 }
 
 void Hauptfenster::anzeige_loeschen() {

@@ -98,6 +98,9 @@ class Hauptfenster : public QMainWindow {
   void beide_zustaende_zeigen(bool an);
   // Hopper stresses from the approximation or the solved radial field.
   void trichtermethode_waehlen(Trichtermethode m);
+  // The status fields as the table printout takes them; the state with the
+  // hopper method where it shaped the result. Empty while no result shows.
+  Statustexte statustexte() const;
   // The checkable item below: the diagram with the other method too (dashed).
   void andere_methode_zeigen(bool an);
 
@@ -223,9 +226,6 @@ class Hauptfenster : public QMainWindow {
   // Before a result is written, printed or copied: false, with the message,
   // while the checks refuse the set.
   bool ergebnis_vorhanden();
-  // The state as the printouts name it, with the hopper method where it
-  // shaped the result; empty while the window shows no result.
-  QString zustand_mit_methode() const;
   // A note in the status bar on what a command did; %1 of text is pfad.
   void statusmeldung(const Text& text, const QString& pfad = {});
   // The message of a refused set: the check's text and number.

@@ -75,6 +75,8 @@ TEST(Trichtermethode, MenueRechnetMitDemGeloestenFeld) {
   const auto* methode = fenster.findChild<QLineEdit*>("trichtermethodeFeld");
   ASSERT_TRUE(methode != nullptr);
   EXPECT_EQ(methode->text(), QStringLiteral("Trichter: Radialfeld"));
+  // The table printout names state and method together.
+  EXPECT_EQ(fenster.statustexte().zustand, QStringLiteral("Entleerungszust., Trichter: Radialfeld"));
 
   naeherung->trigger();
   EXPECT_EQ(programm.z().trichtermethode, Trichtermethode::naeherung);
