@@ -321,14 +321,6 @@ TEST(Datenordner, EinrichtungGanzOderGarNicht) {
   fs::create_directories(prog / "Par");
   schreiben(prog / "Par" / "a.par", "a");
   fs::permissions(prog / "Par" / "a.par", fs::perms::set_uid | fs::perms::set_gid, fs::perm_options::add);
-  const auto ordner_fuer = [&](const fs::path& dokumente) {
-    Ordnerangaben angaben;
-    angaben.programmdatei = (prog / "quarvel").string();
-    angaben.folder_dat_vorhanden = true;
-    angaben.folder_dat_erste_zeile = [] { return std::string("Quarvel"); };
-    angaben.gemeinsame_dokumente = dokumente.string();
-    return *ordner_festlegen(angaben);
-  };
 
   // Kills left half-built folders (under the one name of older versions,
   // and under a start's own): the next start builds and clears them once
@@ -340,7 +332,7 @@ TEST(Datenordner, EinrichtungGanzOderGarNicht) {
     fs::last_write_time(dokumente / rest, fs::file_time_type::clock::now() - std::chrono::hours(2));
   }
   fs::create_directories(dokumente / ".Quarvel.einrichtung-frisch");
-  const Einrichtung e = datenordner_einrichten(ordner_fuer(dokumente));
+  const Einrichtung e = datenordner_einrichten(installiert(prog, dokumente));
   EXPECT_TRUE(e.angelegt) << e.fehler;
   EXPECT_EQ(lesen(dokumente / "Quarvel" / "Par" / "a.par"), "a");
   const fs::perms rechte = fs::status(dokumente / "Quarvel" / "Par" / "a.par").permissions();
@@ -361,7 +353,7 @@ TEST(Datenordner, EinrichtungGanzOderGarNicht) {
     tief /= std::string(std::min<std::size_t>(rest, 200) - 1, 'd');
   }
   ASSERT_TRUE(fs::create_directories(tief));
-  const Arbeitsordner o = ordner_fuer(tief);
+  const Arbeitsordner o = installiert(prog, tief);
   for (int start = 0; start < 2; ++start) {
     const Einrichtung f = datenordner_einrichten(o);
     EXPECT_FALSE(f.angelegt);
