@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <latch>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
@@ -183,9 +188,32 @@ TEST(Datenordner, GleichzeitigeErsteStarts) {
   const fs::path dokumente = wurzel / "Documents";
   const Arbeitsordner o = installiert(prog, dokumente);
 
+  // A start that never returns is the fault this test is there for (a
+  // folder removed under another start's open files cannot be removed on
+  // Windows): after a minute it names the round and what the documents
+  // folder holds, and ends the run instead of stalling it.
+  std::atomic<int> runde_jetzt{0};
+  std::mutex m;
+  std::condition_variable fertig_signal;
+  bool fertig = false;
+  std::thread waechter([&] {
+    std::unique_lock<std::mutex> sperre(m);
+    if (fertig_signal.wait_for(sperre, std::chrono::minutes(1), [&] { return fertig; })) return;
+    std::fprintf(stderr, "Datenordner.GleichzeitigeErsteStarts: round %d has not ended after a minute; in %s:\n",
+                 runde_jetzt.load(), dokumente.string().c_str());
+    std::error_code ec;
+    for (auto i = fs::recursive_directory_iterator(dokumente, ec); !ec && i != fs::recursive_directory_iterator();
+         i.increment(ec)) {
+      std::fprintf(stderr, "  %s\n", i->path().string().c_str());
+    }
+    std::fflush(stderr);
+    std::_Exit(1);
+  });
+
   constexpr int starts = 4;
   for (int runde = 0; runde < 25 && !testing::Test::HasFailure(); ++runde) {
     SCOPED_TRACE("round " + std::to_string(runde));
+    runde_jetzt = runde;
     fs::remove_all(dokumente);
     std::vector<Einrichtung> ergebnisse(starts);
     std::latch los(starts);
@@ -215,6 +243,12 @@ TEST(Datenordner, GleichzeitigeErsteStarts) {
       EXPECT_EQ(d.path().filename(), "Quarvel") << "left behind";
     }
   }
+  {
+    const std::lock_guard<std::mutex> sperre(m);
+    fertig = true;
+  }
+  fertig_signal.notify_one();
+  waechter.join();
   fs::remove_all(wurzel);
 }
 
