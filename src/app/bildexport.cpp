@@ -6,11 +6,11 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSvgGenerator>
 
 #include <cerrno>
 #include <cmath>
 
+#include "drawing/svgleinwand.h"
 #include "files/datei_ersetzen.h"
 #include "pfad.h"
 #include "qt_leinwand.h"
@@ -68,13 +68,10 @@ QByteArray bilddatei(const Zeichnung& zeichnung, QSize groesse, Bildformat forma
       break;
     }
     case Bildformat::svg: {
-      QSvgGenerator svg;
-      svg.setOutputDevice(&puffer);
-      svg.setSize(groesse);
-      svg.setViewBox(QRect(QPoint(0, 0), groesse));
-      svg.setResolution(static_cast<int>(bildschirm_dpi));
-      svg.setTitle(titel);
-      zeichnen_auf(svg, zeichnung, groesse, 1.0);
+      // Written by the core's own canvas: the same drawing, texts laid out
+      // with the widths the report uses.
+      const std::string svg = svg_zeichnen(zeichnung, groesse.width(), groesse.height(), titel.toStdString());
+      puffer.write(svg.data(), static_cast<qint64>(svg.size()));
       break;
     }
     case Bildformat::pdf: {

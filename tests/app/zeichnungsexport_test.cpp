@@ -99,32 +99,21 @@ class Zeichnungsexport : public testing::Test {
   QStringList meldungen;
 };
 
-// Line elements of the SVG counted by the stroke of the group around them,
-// as "colour/width".
-std::map<QString, int> linien_nach_stift(const QByteArray& svg, QString& fehler) {
-  std::map<QString, int> linien;
+// The points of the SVG's paths, summed by their stroke as "colour/width".
+std::map<QString, int> punkte_nach_stift(const QByteArray& svg, QString& fehler) {
+  std::map<QString, int> punkte;
   QXmlStreamReader xml(svg);
-  std::vector<QString> stifte{QString()};
   while (!xml.atEnd()) {
     xml.readNext();
-    if (xml.isStartElement()) {
-      const auto a = xml.attributes();
-      QString stift = stifte.back();
-      if (xml.name() == QLatin1String("g") && a.hasAttribute(QLatin1String("stroke"))) {
-        stift = a.value(QLatin1String("stroke")).toString() + QLatin1Char('/') +
-                a.value(QLatin1String("stroke-width")).toString();
-      }
-      stifte.push_back(stift);
-      if (xml.name() == QLatin1String("polyline") || xml.name() == QLatin1String("path") ||
-          xml.name() == QLatin1String("line")) {
-        ++linien[stift];
-      }
-    } else if (xml.isEndElement()) {
-      stifte.pop_back();
-    }
+    if (!xml.isStartElement() || xml.name() != QLatin1String("path")) continue;
+    const auto a = xml.attributes();
+    const QString stift = a.value(QLatin1String("stroke")).toString() + QLatin1Char('/') +
+                          a.value(QLatin1String("stroke-width")).toString();
+    const QString d = a.value(QLatin1String("d")).toString();
+    punkte[stift] += static_cast<int>(d.count(QLatin1Char('M')) + d.count(QLatin1Char('L')));
   }
   if (xml.hasError()) fehler = xml.errorString();
-  return linien;
+  return punkte;
 }
 
 TEST_F(Zeichnungsexport, SvgIstXmlMitBeidenKurven) {
@@ -138,13 +127,13 @@ TEST_F(Zeichnungsexport, SvgIstXmlMitBeidenKurven) {
 
   const std::string bytes = lesen(ordner / "diagramm.svg");
   QString fehler;
-  const auto linien = linien_nach_stift(QByteArray::fromStdString(bytes), fehler);
+  const auto punkte = punkte_nach_stift(QByteArray::fromStdString(bytes), fehler);
   EXPECT_TRUE(fehler.isEmpty()) << fehler.toStdString();
   // The two stress curves: SIGMAV black, SIGMAW blue, both 3 wide, each a
-  // line per slice boundary.
-  const auto anzahl = [&linien](const char* stift) {
-    const auto i = linien.find(QString::fromLatin1(stift));
-    return i == linien.end() ? 0 : i->second;
+  // point per slice boundary.
+  const auto anzahl = [&punkte](const char* stift) {
+    const auto i = punkte.find(QString::fromLatin1(stift));
+    return i == punkte.end() ? 0 : i->second;
   };
   EXPECT_GT(anzahl("#000000/3"), 100);
   EXPECT_GT(anzahl("#0000ff/3"), 100);
@@ -275,9 +264,9 @@ TEST_F(Zeichnungsexport, KontextmenueDerSkizzeUndDerDiagramme) {
       speichern->trigger();
       EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join('\n').toStdString();
       QString fehler;
-      const auto linien = linien_nach_stift(QByteArray::fromStdString(lesen(pfad)), fehler);
+      const auto punkte = punkte_nach_stift(QByteArray::fromStdString(lesen(pfad)), fehler);
       EXPECT_TRUE(fehler.isEmpty()) << fehler.toStdString();
-      EXPECT_FALSE(linien.empty());
+      EXPECT_FALSE(punkte.empty());
     }
   }
   ASSERT_FALSE(gefragt.empty());
