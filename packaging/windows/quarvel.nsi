@@ -8,7 +8,7 @@
 ; /AllUsers or /CurrentUser choose on the command line. /S installs and
 ; uninstalls silently. The installed program has FOLDER.DAT, so its data go
 ; to the user's Documents folder; neither an upgrade nor the uninstaller
-; touches that folder or the settings (%APPDATA%\quarvel).
+; touches that folder or the settings (%LOCALAPPDATA%\quarvel\quarvel.ini).
 
 ; A 64-bit installer: the program is 64-bit only, and wine64 runs it.
 Target amd64-unicode
