@@ -171,10 +171,14 @@ int main(int argc, char* argv[]) {
     }
   }
 
-  // The report needs no display: it draws offscreen.
+  // The report needs no display: on Linux it draws offscreen. Windows'
+  // own platform needs no display either, and it has the system's fonts;
+  // its offscreen platform would know only the fonts of a folder named to it.
   bool bericht = false;
   for (int i = 1; i < argc; ++i) bericht = bericht || gleich(argv[i], "--report");
+#ifndef _WIN32
   if (bericht) qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
 
   // Start values: nothing calculated, no parameter file, the default set
   // pending, German until the user chooses.

@@ -2,7 +2,6 @@
 // boxes scripted: what is written, what the session keeps, and what a failed
 // open or save leaves behind.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <QAction>
 #include <QApplication>
@@ -21,8 +20,10 @@
 #include <algorithm>
 #include <deque>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "checks/parameterpruefung.h"
 #include "dateihilfe.h"
@@ -32,6 +33,7 @@
 #include "hauptfensterhilfe.h"
 #include "parameterformular.h"
 #include "programmzustand.h"
+#include "qpfad.h"
 
 namespace fs = std::filesystem;
 
@@ -218,15 +220,18 @@ TEST_F(Dateibefehle, FehlgeschlagenesSpeichernAendertNichts) {
   EXPECT_EQ(lesen(alt), "bleibt\r\n");
   EXPECT_EQ(lesen(alt_ergebnis), "bleibt auch\r\n");
 
-  // A read-only file is kept too; root may write it anyway.
-  if (::geteuid() != 0) {
-    fs::permissions(alt, fs::perms::owner_read);
+  // A read-only file is kept too; root may write it anyway (also through
+  // wine, whose read-only files are those of the Unix side).
+  fs::permissions(alt, fs::perms::owner_read);
+  if (!std::ofstream(alt, std::ios::app)) {
     meldungen.clear();
     ausloesen("parameterdateiSpeichernAktion");
     EXPECT_EQ(meldungen.size(), 1);
     EXPECT_EQ(lesen(alt), "bleibt\r\n");
     EXPECT_TRUE(programm.sitzung.geaendert);
   }
+  // Writable again: Windows removes no read-only file, also not the test's.
+  fs::permissions(alt, fs::perms::owner_all);
   programm.sitzung.sprache = 0;
   fenster->titel_setzen();
   EXPECT_EQ(fenster->windowTitle(), titel);
@@ -467,7 +472,7 @@ TEST_F(Dateibefehle, SpeichernUnterBeiDerAktuellenDatei) {
   antwort(std::nullopt);
   ausloesen("parameterdateiSpeichernUnterAktion");
   ASSERT_EQ(gefragt.size(), 1u);
-  EXPECT_EQ(gefragt[0].ordner, QString::fromStdString(anderswo.string()));
+  EXPECT_EQ(gefragt[0].ordner, testhilfe::qpfad(anderswo));
   EXPECT_EQ(gefragt[0].vorschlag, QStringLiteral("silo.par"));
 
   for (const Dateiwahl::Art art : {Dateiwahl::Art::speichern, Dateiwahl::Art::oeffnen}) {
@@ -486,10 +491,15 @@ TEST_F(Dateibefehle, KeineAusgabeUeberDieParameterdatei) {
   fs::copy_file(fs::path(QUARVEL_BEISPIELE) / "default_set.par", datei);
   mit_formular_laden(datei);
   const std::string inhalt = lesen(datei);
-  fs::create_symlink(datei, ordner / "verweis.pdf");
-  fs::create_hard_link(datei, ordner / "hart.txt");
+  // The links where the file system makes them (Windows gives a symbolic
+  // link only to administrators and developers).
+  std::vector<fs::path> namen{datei, ordner / "Par" / "." / "X.par"};
+  std::error_code ec;
+  fs::create_symlink(datei, ordner / "verweis.pdf", ec);
+  if (!ec) namen.push_back(ordner / "verweis.pdf");
+  fs::create_hard_link(datei, ordner / "hart.txt", ec);
+  if (!ec) namen.push_back(ordner / "hart.txt");
 
-  const fs::path namen[] = {datei, ordner / "Par" / "." / "X.par", ordner / "verweis.pdf", ordner / "hart.txt"};
   for (const char* aktion : {"ergebnisdateiSpeichernUnterAktion", "berichtAktion", "diagrammExportierenAktion"}) {
     for (const fs::path& name : namen) {
       meldungen.clear();

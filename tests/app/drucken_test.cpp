@@ -12,7 +12,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 #include <memory>
 #include <vector>
@@ -238,7 +240,9 @@ TEST_F(Ausdrucke, OhneDruckerFragtNachPdfDatei) {
 
 // A print to a file goes through the writer that replaces a file whole or
 // not at all: every target it cannot write is reported, naming the file,
-// an existing file keeps its bytes, and nothing waits on a FIFO.
+// an existing file keeps its bytes, and nothing waits on a FIFO. The targets
+// are /dev/full, a FIFO and POSIX links: Linux only.
+#ifndef _WIN32
 TEST_F(Ausdrucke, DateiZielFehlerWerdenGemeldet) {
   rechnen();
   const QString alt = ordner.filePath(QStringLiteral("alt.pdf"));
@@ -298,6 +302,7 @@ TEST_F(Ausdrucke, DateiZielFehlerWerdenGemeldet) {
   EXPECT_TRUE(bytes.trimmed().endsWith("%%EOF"));
   EXPECT_GT(bytes.size(), 1000);
 }
+#endif  // _WIN32
 
 // The menu of the main window prints through its own printer: without one,
 // into the PDF file asked for, with the status fields as the window shows.

@@ -3,16 +3,19 @@
 // place, two runs writing at once, the list of recent files in the
 // settings and in the File menu, the folders of the file dialogs, the
 // start-up dialog's language, and the keys F1 and Ctrl+P.
-#include <fcntl.h>
 #include <gtest/gtest.h>
+#ifndef _WIN32
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
+#endif
 
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QFileInfo>
 #include <QIcon>
 #include <QMenu>
 #include <QPushButton>
@@ -35,6 +38,7 @@
 #include "hauptfenster.h"
 #include "parameterformular.h"
 #include "programmzustand.h"
+#include "qpfad.h"
 #include "qtext.h"
 #include "startdialog.h"
 #include "text/tkonst.h"
@@ -90,9 +94,10 @@ TEST_F(EinstellungenDatei, NeuesObjektLiestDasGeschriebene) {
   EXPECT_TRUE(e.beide_zustaende());
   EXPECT_EQ(e.trichtermethode(), Trichtermethode::radialfeld);
   EXPECT_TRUE(e.massenfluss_offen());
-  EXPECT_EQ(e.ordner(Einstellungen::Ordnerart::parameter), ordner.string());
-  EXPECT_EQ(e.ordner(Einstellungen::Ordnerart::ergebnisse), "/tmp");
-  EXPECT_EQ(e.ordner(Einstellungen::Ordnerart::export_), ordner.string());
+  EXPECT_EQ(QString::fromStdString(e.ordner(Einstellungen::Ordnerart::parameter)), testhilfe::qpfad(ordner));
+  EXPECT_EQ(QString::fromStdString(e.ordner(Einstellungen::Ordnerart::ergebnisse)),
+            QFileInfo(QStringLiteral("/tmp")).absoluteFilePath());
+  EXPECT_EQ(QString::fromStdString(e.ordner(Einstellungen::Ordnerart::export_)), testhilfe::qpfad(ordner));
   EXPECT_EQ(e.geometrie(QStringLiteral("parameterformular")), geometrie);
   EXPECT_EQ(e.fensterzustand(QStringLiteral("hauptfenster")), QByteArray("zustand"));
   EXPECT_EQ(e.zuletzt(), std::vector<std::string>{fremd});
@@ -134,6 +139,9 @@ TEST_F(EinstellungenDatei, KaputteOderUnlesbareDateiGibtVorgaben) {
   }
 }
 
+// FIFOs, device nodes, POSIX links and the file size limit: what the
+// settings file must survive on Linux. Windows has none of them in this form.
+#ifndef _WIN32
 // Runs arbeit on a thread and gives it five seconds. An open of the FIFO
 // that fifo leads to, waiting for its other end, is then released (the test
 // fails rather than hangs), and false is returned.
@@ -309,6 +317,8 @@ TEST_F(EinstellungenDatei, FehlgeschlagenesSchreibenBehaeltDenLauf) {
   EXPECT_TRUE(wieder.beide_zustaende());
 }
 
+#endif  // _WIN32
+
 // Two running copies of the program: each write keeps what the other wrote
 // meanwhile, and the folder of a new file is made.
 TEST_F(EinstellungenDatei, ZweiLaeufeBehaltenBeider) {
@@ -341,7 +351,11 @@ using ZuletztListe = MitOrdner;
 TEST_F(ZuletztListe, ReihenfolgeGrenzeUndDoppelte) {
   Einstellungen e(datei());
   std::vector<std::string> dateien;
-  for (int i = 0; i < 10; ++i) dateien.push_back(parameterdatei("d" + std::to_string(i) + ".par"));
+  for (int i = 0; i < 10; ++i) {
+    // Appended: g++ 12 at -O3 warns falsely (-Wrestrict) on a literal + string.
+    std::string name = "d";
+    dateien.push_back(parameterdatei(name.append(std::to_string(i)).append(".par")));
+  }
   for (const std::string& d : dateien) e.zuletzt_aufnehmen(d);
   ASSERT_EQ(e.zuletzt().size(), 8u);
   EXPECT_EQ(e.zuletzt().front(), dateien[9]);
@@ -351,7 +365,9 @@ TEST_F(ZuletztListe, ReihenfolgeGrenzeUndDoppelte) {
   // the front, not doubled.
   e.zuletzt_aufnehmen(dateien[5]);
   EXPECT_EQ(e.zuletzt().front(), dateien[5]);
-  fs::create_symlink(dateien[6], ordner / "verweis.par");
+  std::error_code ec;
+  fs::create_symlink(dateien[6], ordner / "verweis.par", ec);
+  if (ec) GTEST_SKIP() << "no symbolic links here (Windows gives them to administrators only): " << ec.message();
   e.zuletzt_aufnehmen((ordner / "verweis.par").string());
   e.zuletzt_aufnehmen((ordner / "." / "d7.par").string());
   const auto liste = e.zuletzt();
@@ -496,7 +512,7 @@ TEST_F(ZuletztMenue, OeffnenSpeichernFehlendeDateiUndLeeren) {
   ASSERT_EQ(eintraege().size(), 2);
   fenster->findChild<QAction*>("parameterdateiOeffnenAktion")->trigger();
   ASSERT_EQ(gefragt.size(), 2u);
-  EXPECT_EQ(gefragt.back().ordner, QString::fromStdString((ordner / "anderswo").string()));
+  EXPECT_EQ(gefragt.back().ordner, testhilfe::qpfad(ordner / "anderswo"));
 
   fs::remove(b);
   const int laeufe = fenster->laeufe();
@@ -520,7 +536,7 @@ TEST_F(ZuletztMenue, ErgebnisordnerWirdGemerkt) {
   ASSERT_TRUE(fs::exists(ordner / "anderswo" / "r.txt"));
   fenster_machen();
   fenster->findChild<QAction*>("ergebnisdateiSpeichernUnterAktion")->trigger();
-  EXPECT_EQ(gefragt.back().ordner, QString::fromStdString((ordner / "anderswo").string()));
+  EXPECT_EQ(gefragt.back().ordner, testhilfe::qpfad(ordner / "anderswo"));
   fs::remove_all(ordner / "anderswo");
   fenster->findChild<QAction*>("ergebnisdateiSpeichernUnterAktion")->trigger();
   EXPECT_EQ(gefragt.back().ordner, QString::fromStdString(programm.ordner.ausgabeordner));
