@@ -543,8 +543,28 @@ void Parameterformular::sitzung_beginnen() {
     if (qobject_cast<QRadioButton*>(b) == nullptr && qobject_cast<QCheckBox*>(b) == nullptr) continue;
     b->setAttribute(Qt::WA_TransparentForMouseEvents, ansehen);
     b->setFocusPolicy(ansehen ? Qt::NoFocus : Qt::StrongFocus);
+    // The attribute only steers where the window system sends a click; an
+    // event sent to the button itself, and its mnemonic, would still toggle
+    // it. The filter holds them back.
+    b->removeEventFilter(this);
+    if (ansehen) b->installEventFilter(this);
   }
   (ansehen ? abbrechen_knopf : ok_knopf).setFocus();
+}
+
+bool Parameterformular::eventFilter(QObject* o, QEvent* e) {
+  if (programm_.sitzung.nur_ansehen) {
+    switch (e->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease:
+      case QEvent::Shortcut: return true;
+      default: break;
+    }
+  }
+  return QDialog::eventFilter(o, e);
 }
 
 void Parameterformular::auffrischen() {

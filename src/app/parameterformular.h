@@ -64,6 +64,9 @@ class Parameterformular : public QDialog {
   void hideEvent(QHideEvent* e) override;
   bool event(QEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
+  // While the parameters are only viewed, the choices take no click, key
+  // or mnemonic.
+  bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
   // The edit fields and the entries they hold.

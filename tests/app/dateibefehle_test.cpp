@@ -12,6 +12,7 @@
 #include <QMimeData>
 #include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
@@ -324,7 +325,8 @@ TEST_F(Dateibefehle, AbgelegteDateiOeffnet) {
   });
   QDropEvent fallen(QPointF(10, 10), Qt::CopyAction, &eine, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(fenster.get(), &fallen);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return programm.sitzung.parameterdatei == datei.string(); }, 2000));
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return QString::fromStdString(programm.sitzung.parameterdatei) == testhilfe::qpfad(datei); }, 2000));
   QTest::qWait(50);
   EXPECT_TRUE(gezeigt);
   EXPECT_DOUBLE_EQ(programm.z().parameter.fuellhoehe, 8.5);
@@ -342,6 +344,9 @@ TEST_F(Dateibefehle, BerichtAlsPdf) {
     ASSERT_TRUE(fs::exists(pdf)) << beispiel;
     EXPECT_EQ(gefragt.back().endung, QStringLiteral("pdf"));
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join(' ').toStdString();
+    // The text through poppler's pdftotext, where it is installed (not on
+    // Windows).
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) continue;
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QString::fromStdString(pdf.string()), "-"});
     ASSERT_TRUE(p.waitForFinished(20000));
@@ -400,7 +405,7 @@ TEST_F(Dateibefehle, GeaenderteParameterGehenNichtVerloren) {
          QApplication::sendEvent(fenster.get(), &fallen);
          QTest::qWait(100);
        },
-       [&] { return programm.sitzung.parameterdatei == datei.string(); }},
+       [&] { return QString::fromStdString(programm.sitzung.parameterdatei) == testhilfe::qpfad(datei); }},
       {"Schliessfeld", [&] { fenster->close(); }, [&] { return !fenster->isVisible(); }},
       {"Beenden", [&] { ausloesen("beendenAktion"); }, [&] { return !fenster->isVisible(); }},
       {"Oeffnen", [&] { ausloesen("parameterdateiOeffnenAktion"); }, [&] { return !gefragt.empty(); }},

@@ -549,6 +549,8 @@ TEST_F(ZuletztMenue, AnzeigeUndFensterKommenWieder) {
   fenster->massenflussdiagramm_zeigen();
   fenster->showNormal();
   fenster->resize(1150, 760);
+  // As the window took it: with larger fonts its minimum may be wider.
+  const QSize groesse = fenster->size();
   fenster->close();
   programm.sitzung.beide_zustaende = false;
   fenster_machen();
@@ -556,7 +558,7 @@ TEST_F(ZuletztMenue, AnzeigeUndFensterKommenWieder) {
   EXPECT_TRUE(programm.sitzung.beide_zustaende);
   fenster->hide();
   fenster->wie_zuletzt_zeigen();
-  EXPECT_EQ(fenster->size(), QSize(1150, 760));
+  EXPECT_EQ(fenster->size(), groesse);
   auto* chart = fenster->findChild<QDialog*>("Massenflussfenster");
   ASSERT_NE(chart, nullptr);
   EXPECT_TRUE(chart->isVisible());

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -272,7 +273,11 @@ TEST_F(MitAufgezeichnetenAdressen, BuchfensterVerweise) {
     QTest::mouseClick(d.findChild<Verweis*>("flyerVerweis_de"), Qt::LeftButton);
     taste(d, Qt::Key_Return);
   });
-  EXPECT_EQ(meldungstext, QStringLiteral("No program could open /nirgends/Quarvel/Flyer/FlyerQuarvelPulver.pdf."));
+  // The file as the system spells it (backslashes on Windows).
+  EXPECT_EQ(meldungstext,
+            QStringLiteral("No program could open %1.")
+                .arg(QDir::toNativeSeparators(QStringLiteral("/nirgends/Quarvel/Flyer/FlyerQuarvelPulver.pdf"))))
+      << meldungstext.toStdString();
 }
 
 // From the main window's menu: a page closed with OK runs the cycle, one

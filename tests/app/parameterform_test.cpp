@@ -490,9 +490,15 @@ TEST(ParameterformImHauptfenster, AnsehenUndMenuetexte) {
     const QString vorher = phie->text();
     const bool kreis_vorher = kreis != nullptr && kreis->isChecked();
     QTest::keyClicks(phie, "12");
-    if (kreis != nullptr) QTest::mouseClick(kreis, Qt::LeftButton);
+    // On the indicator, which every style counts as a hit.
+    if (kreis != nullptr) QTest::mouseClick(kreis, Qt::LeftButton, {}, QPoint(8, kreis->height() / 2));
     nur_lesbar =
         phie->isReadOnly() && phie->text() == vorher && (kreis == nullptr || kreis->isChecked() == kreis_vorher);
+    if (!nur_lesbar) {
+      ADD_FAILURE() << "read-only " << phie->isReadOnly() << ", text " << phie->text().toStdString() << " was "
+                    << vorher.toStdString() << ", circle " << (kreis != nullptr && kreis->isChecked()) << " was "
+                    << kreis_vorher;
+    }
     // Return closes the view.
     QTest::keyClick(phie, Qt::Key_Return);
   });
