@@ -2,13 +2,19 @@
 
 #include <QLayout>
 
+#include "qt_leinwand.h"
+
 namespace quarvel {
 
+// Through the drawings' font choice: where the system has no Arial (wine,
+// a Linux without fontconfig's aliases), its metric twin stands in, not
+// whatever face the font database falls back to.
 QFont arial_schrift(int pixel, bool fett) {
-  QFont f(QStringLiteral("Arial"));
-  f.setPixelSize(pixel);
-  f.setBold(fett);
-  return f;
+  Schrift s;
+  s.name = "Arial";
+  s.hoehe = pixel;
+  s.fett = fett;
+  return QtLeinwand::schrift(s);
 }
 
 void groessen_skalieren(const Skalierung& s, std::initializer_list<QWidget*> widgets) {

@@ -13,6 +13,10 @@
 #include <string_view>
 #include <vector>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 #include "berichtpdf.h"
 #include "checks/parameterpruefung.h"
 #include "einstellungen.h"
@@ -21,6 +25,7 @@
 #include "files/ordner.h"
 #include "files/parameterdatei.h"
 #include "hauptfenster.h"
+#include "konsole.h"
 #include "pfad.h"
 #include "programmzustand.h"
 #include "qtext.h"
@@ -64,14 +69,30 @@ constexpr int status_pruefung = 2;
 constexpr int status_ungueltig = 3;
 constexpr int status_aufruf = 64;  // EX_USAGE
 
-void melden(const std::string& text) { std::fprintf(stderr, "quarvel: %s\n", text.c_str()); }
+// Messages on standard error, UTF-8 (on a Windows console as its text).
+void melden(const std::string& text) {
+  std::string zeile = "quarvel: ";
+  quarvel::schreiben(stderr, zeile.append(text).append("\n"));
+}
 
 // Writes text to standard output; false when it did not arrive whole (a full
 // device, a closed pipe), so that the caller does not report success.
-bool ausgeben(std::string_view text) {
-  return std::fwrite(text.data(), 1, text.size(), stdout) == text.size() && std::fflush(stdout) == 0 &&
-         std::ferror(stdout) == 0;
+bool ausgeben(std::string_view text) { return quarvel::schreiben(stdout, text) == quarvel::Geschrieben::ja; }
+
+#ifdef _WIN32
+// A window program has no console of its own. Started from a command prompt
+// for a route without a window (--help, --report), its texts go to that
+// prompt's console; where standard output or error is redirected already
+// (a file, a pipe), that stays. A window is never tied to the console: a
+// Ctrl+C there would end it without asking to save.
+void an_aufrufende_konsole() {
+  const bool ausgabe_offen = ::GetFileType(::GetStdHandle(STD_OUTPUT_HANDLE)) != FILE_TYPE_UNKNOWN;
+  const bool fehler_offen = ::GetFileType(::GetStdHandle(STD_ERROR_HANDLE)) != FILE_TYPE_UNKNOWN;
+  if ((ausgabe_offen && fehler_offen) || !::AttachConsole(ATTACH_PARENT_PROCESS)) return;
+  if (!ausgabe_offen) (void)std::freopen("CONOUT$", "w", stdout);
+  if (!fehler_offen) (void)std::freopen("CONOUT$", "w", stderr);
 }
+#endif
 
 // quarvel --report OUT.pdf PARFILE [--lang LANG]: the route of the batch
 // command (read, check as the form does on OK, compute), then the report.
@@ -113,8 +134,8 @@ int bericht_ohne_fenster(const std::vector<std::string>& argumente) {
     }
   }
   if (ziel.empty() || dateien.size() != 1) {
-    std::fprintf(stderr, "usage: quarvel --report OUT.pdf PARFILE [--lang %s] [--hopper approximation|radial]\n",
-                 sprachkuerzel("|").c_str());
+    std::string nutzung = "usage: quarvel --report OUT.pdf PARFILE [--lang ";
+    quarvel::schreiben(stderr, nutzung.append(sprachkuerzel("|")).append("] [--hopper approximation|radial]\n"));
     return status_aufruf;
   }
   Programmzustand programm;
@@ -160,6 +181,14 @@ bool gleich(const char* a, const char* b) { return std::strcmp(a, b) == 0; }
 int main(int argc, char* argv[]) {
   using namespace quarvel;
 
+#ifdef _WIN32
+  for (int i = 1; i < argc; ++i) {
+    if (argv[i][0] == '-' && argv[i][1] != '\0' && !gleich(argv[i], "--")) {
+      an_aufrufende_konsole();
+      break;
+    }
+  }
+#endif
   // Help and version need no window, nor a display to open one.
   for (int i = 1; i < argc; ++i) {
     if (gleich(argv[i], "--")) break;
@@ -192,7 +221,16 @@ int main(int argc, char* argv[]) {
   QGuiApplication::setDesktopFileName(QStringLiteral("org.quarvel.Quarvel"));
   QApplication::setWindowIcon(programmsymbol());
   // Qt has taken its own options out of argv; the rest stays as bytes.
+#ifdef _WIN32
+  // Windows hands argv over in the ANSI code page, which has no letters for
+  // many names (a Cyrillic one on a German system); Qt's arguments come from
+  // the UTF-16 command line, and there the core's paths are UTF-8.
+  std::vector<std::string> argumente;
+  const QStringList qt_argumente = QCoreApplication::arguments();
+  for (qsizetype i = 1; i < qt_argumente.size(); ++i) argumente.push_back(pfad_bytes(qt_argumente[i]));
+#else
   const std::vector<std::string> argumente(argv + 1, argv + argc);
+#endif
   if (bericht) return bericht_ohne_fenster(argumente);
 
   // What is left after Qt took its own options: at most one file.
@@ -200,7 +238,7 @@ int main(int argc, char* argv[]) {
   aufruf.addPositionalArgument(QStringLiteral("PARFILE"), QStringLiteral("parameter file to open"));
   if (!aufruf.parse(QApplication::arguments()) || aufruf.positionalArguments().size() > 1) {
     const QString fehler = aufruf.errorText().isEmpty() ? QStringLiteral("more than one file") : aufruf.errorText();
-    std::fprintf(stderr, "quarvel: %s\nusage: quarvel [PARFILE]\n", qPrintable(fehler));
+    melden(fehler.toStdString() + "\nusage: quarvel [PARFILE]");
     return 64;  // EX_USAGE
   }
   // The file as the command line's bytes: Qt's text of a name that is not
