@@ -182,8 +182,9 @@ int main(int argc, char* argv[]) {
   using namespace quarvel;
 
 #ifdef _WIN32
-  for (int i = 1; i < argc; ++i) {
-    if (argv[i][0] == '-' && argv[i][1] != '\0' && !gleich(argv[i], "--")) {
+  for (int i = 1; i < argc && !gleich(argv[i], "--"); ++i) {
+    if (gleich(argv[i], "-h") || gleich(argv[i], "--help") || gleich(argv[i], "-V") || gleich(argv[i], "--version") ||
+        gleich(argv[i], "--report")) {
       an_aufrufende_konsole();
       break;
     }
