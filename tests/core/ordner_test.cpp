@@ -27,6 +27,37 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Ends the whole run when its scope is not left in time: a hang fails with
+// what `melden` prints (on stderr) instead of stalling CI. Leaving the scope
+// in any way, an exception too, calls it off.
+class Waechter {
+ public:
+  Waechter(std::chrono::seconds frist, std::function<void()> melden)
+      : faden_([this, frist, melden = std::move(melden)] {
+          std::unique_lock<std::mutex> sperre(m_);
+          if (signal_.wait_for(sperre, frist, [this] { return fertig_; })) return;
+          melden();
+          std::fflush(stderr);
+          std::_Exit(1);
+        }) {}
+  ~Waechter() {
+    {
+      const std::lock_guard<std::mutex> sperre(m_);
+      fertig_ = true;
+    }
+    signal_.notify_one();
+    faden_.join();
+  }
+  Waechter(const Waechter&) = delete;
+  Waechter& operator=(const Waechter&) = delete;
+
+ private:
+  std::mutex m_;
+  std::condition_variable signal_;
+  bool fertig_ = false;
+  std::thread faden_;  // last: it starts once the members it uses are made
+};
+
 TEST(Ordner, OhneFolderDatIstProgrammordnerDatenordner) {
   Ordnerangaben a;
   a.programmdatei = "/opt/quarvel/bin/quarvel";
@@ -193,12 +224,7 @@ TEST(Datenordner, GleichzeitigeErsteStarts) {
   // Windows): after a minute it names the round and what the documents
   // folder holds, and ends the run instead of stalling it.
   std::atomic<int> runde_jetzt{0};
-  std::mutex m;
-  std::condition_variable fertig_signal;
-  bool fertig = false;
-  std::thread waechter([&] {
-    std::unique_lock<std::mutex> sperre(m);
-    if (fertig_signal.wait_for(sperre, std::chrono::minutes(1), [&] { return fertig; })) return;
+  const Waechter waechter(std::chrono::minutes(1), [&] {
     std::fprintf(stderr, "Datenordner.GleichzeitigeErsteStarts: round %d has not ended after a minute; in %s:\n",
                  runde_jetzt.load(), dokumente.string().c_str());
     std::error_code ec;
@@ -206,8 +232,6 @@ TEST(Datenordner, GleichzeitigeErsteStarts) {
          i.increment(ec)) {
       std::fprintf(stderr, "  %s\n", i->path().string().c_str());
     }
-    std::fflush(stderr);
-    std::_Exit(1);
   });
 
   constexpr int starts = 4;
@@ -243,12 +267,6 @@ TEST(Datenordner, GleichzeitigeErsteStarts) {
       EXPECT_EQ(d.path().filename(), "Quarvel") << "left behind";
     }
   }
-  {
-    const std::lock_guard<std::mutex> sperre(m);
-    fertig = true;
-  }
-  fertig_signal.notify_one();
-  waechter.join();
   fs::remove_all(wurzel);
 }
 
