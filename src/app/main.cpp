@@ -92,6 +92,8 @@ void an_aufrufende_konsole() {
   if (!ausgabe_offen) (void)std::freopen("CONOUT$", "w", stdout);
   if (!fehler_offen) (void)std::freopen("CONOUT$", "w", stderr);
 }
+#else
+void an_aufrufende_konsole() {}  // a Unix program inherits its terminal
 #endif
 
 // quarvel --report OUT.pdf PARFILE [--lang LANG]: the route of the batch
@@ -181,22 +183,15 @@ bool gleich(const char* a, const char* b) { return std::strcmp(a, b) == 0; }
 int main(int argc, char* argv[]) {
   using namespace quarvel;
 
-#ifdef _WIN32
-  for (int i = 1; i < argc && !gleich(argv[i], "--"); ++i) {
-    if (gleich(argv[i], "-h") || gleich(argv[i], "--help") || gleich(argv[i], "-V") || gleich(argv[i], "--version") ||
-        gleich(argv[i], "--report")) {
-      an_aufrufende_konsole();
-      break;
-    }
-  }
-#endif
   // Help and version need no window, nor a display to open one.
   for (int i = 1; i < argc; ++i) {
     if (gleich(argv[i], "--")) break;
     if (gleich(argv[i], "-h") || gleich(argv[i], "--help")) {
+      an_aufrufende_konsole();
       return ausgeben(einsetzen(hilfe, {sprachkuerzel(", ")})) ? 0 : status_datei;
     }
     if (gleich(argv[i], "-V") || gleich(argv[i], "--version")) {
+      an_aufrufende_konsole();
       return ausgeben(std::string("quarvel ") + QUARVEL_VERSION + "\n") ? 0 : status_datei;
     }
   }
@@ -209,6 +204,7 @@ int main(int argc, char* argv[]) {
 #ifndef _WIN32
   if (bericht) qputenv("QT_QPA_PLATFORM", "offscreen");
 #endif
+  if (bericht) an_aufrufende_konsole();
 
   // Start values: nothing calculated, no parameter file, the default set
   // pending, German until the user chooses.

@@ -1,12 +1,11 @@
 #include "svgleinwand.h"
 
 #include <algorithm>
-#include <array>
-#include <charconv>
 #include <cmath>
 #include <vector>
 
 #include "schriftmass.h"
+#include "text/zahlenformat.h"
 
 namespace quarvel {
 
@@ -34,18 +33,11 @@ std::string farbtext(Farbe f) {
   return s;
 }
 
-// A number with at most `stellen` decimals and no trailing zeros, in the
-// file's own notation whatever the locale (to_chars knows none).
+// A number rounded to `stellen` decimals, in the project's locale-free
+// notation without trailing zeros (a coordinate is whole or half a unit).
 std::string zahl(double v, int stellen = 1) {
-  std::array<char, 64> s{};
-  const auto [ende, fehler] = std::to_chars(s.data(), s.data() + s.size(), v, std::chars_format::fixed, stellen);
-  if (fehler != std::errc()) return "0";
-  std::string t(s.data(), ende);
-  if (t.find('.') != std::string::npos) {
-    while (t.ends_with('0')) t.pop_back();
-    if (t.ends_with('.')) t.pop_back();
-  }
-  return t == "-0" ? "0" : t;
+  const double faktor = std::pow(10.0, stellen);
+  return zahl_allgemein(std::nearbyint(v * faktor) / faktor);
 }
 
 // The dash pattern in pen widths, as the screen draws it.
