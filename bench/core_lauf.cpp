@@ -102,7 +102,7 @@ BENCHMARK(BM_Entleeren_angepasst);
 void BM_Entleeren_radialfeld(benchmark::State& state) {
   auto z = entleeren_angepasst();
   z->parameter.fuellhoehe = 15.0;
-  z->trichtermethode = Trichtermethode::radialfeld;
+  z->parameter.trichtermethode = Trichtermethode::radialfeld;
   geometrie_ableiten(*z);
   messen(state, *z);
 }

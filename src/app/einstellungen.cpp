@@ -146,19 +146,6 @@ bool Einstellungen::andere_methode() const { return eingeschaltet(lesen(QStringL
 
 void Einstellungen::andere_methode_setzen(bool an) { schreiben(QStringLiteral("anzeige/andere_methode"), an); }
 
-Trichtermethode Einstellungen::trichtermethode() const {
-  // Anything but the one word keeps the default, which every stored result
-  // was computed with.
-  return lesen(QStringLiteral("rechnung/trichter")).toString() == QStringLiteral("radialfeld")
-             ? Trichtermethode::radialfeld
-             : Trichtermethode::naeherung;
-}
-
-void Einstellungen::trichtermethode_setzen(Trichtermethode m) {
-  schreiben(QStringLiteral("rechnung/trichter"),
-            m == Trichtermethode::radialfeld ? QStringLiteral("radialfeld") : QStringLiteral("naeherung"));
-}
-
 bool Einstellungen::massenfluss_offen() const {
   return eingeschaltet(lesen(QStringLiteral("anzeige/massenfluss_offen")));
 }

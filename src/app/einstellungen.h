@@ -61,10 +61,6 @@ class Einstellungen {
   void beide_zustaende_setzen(bool an);
   bool andere_methode() const;
   void andere_methode_setzen(bool an);
-  // How the discharge state's hopper is computed; the approximation unless
-  // the user chose the solved radial field.
-  Trichtermethode trichtermethode() const;
-  void trichtermethode_setzen(Trichtermethode m);
   bool massenfluss_offen() const;
   void massenfluss_offen_setzen(bool offen);
 

@@ -194,9 +194,7 @@ Hauptfenster::Hauptfenster(Programmzustand& programm, QWidget* parent)
     auto* methoden = new QActionGroup(this);
     methoden->addAction(ui_->naeherungAktion);
     methoden->addAction(ui_->radialfeldAktion);
-    programm_.z().trichtermethode = einstellungen().trichtermethode();
-    (programm_.z().trichtermethode == Trichtermethode::radialfeld ? ui_->radialfeldAktion : ui_->naeherungAktion)
-        ->setChecked(true);
+    methode_anzeigen();
     connect(ui_->naeherungAktion, &QAction::triggered, this,
             [this] { trichtermethode_waehlen(Trichtermethode::naeherung); });
     connect(ui_->radialfeldAktion, &QAction::triggered, this,
@@ -450,6 +448,8 @@ void Hauptfenster::rechenlauf() {
   Sitzung& sitzung = programm_.sitzung;
   if (sitzung.vorgaben_laden && sitzung.parameterdatei.empty()) vorgabewerte_setzen(z);
   sitzung.vorgaben_laden = false;
+  // A file, the default set or the form may have brought another method.
+  methode_anzeigen();
   // A set that the form's OK would refuse is not computed: a file can hold
   // one, and Cancel in the form keeps it.
   const Uebernahme pruefung = satz_pruefen(z);
@@ -628,10 +628,11 @@ void Hauptfenster::ergebnisse_anzeigen(bool mit_signalton) {
       qtext(z.parameter.fuellen ? tkonst::status_fuellzustand : tkonst::status_entleerungszustand, s));
   // Under the state, in the row the other status fields leave free: the
   // discharge results of one file differ by the hopper method.
-  trichtermethode_feld_->setText(trichtermethode_wirkt(z.parameter)
-                                     ? QString::fromStdString(einsetzen(text(tkonst::trichtermethode_anzeige, s),
-                                                                        {trichtermethode_text(z.trichtermethode, s)}))
-                                     : QString());
+  trichtermethode_feld_->setText(
+      trichtermethode_wirkt(z.parameter)
+          ? QString::fromStdString(einsetzen(text(tkonst::trichtermethode_anzeige, s),
+                                             {trichtermethode_text(z.parameter.trichtermethode, s)}))
+          : QString());
   fuellmenge_feld_->setText(QString::fromStdString(masse_text(z.ergebnis.masse, trenner)));
 
   // The lines that fit whole below the headings; the selection keeps its
@@ -722,12 +723,18 @@ void Hauptfenster::zweiten_zustand_zeichnen() {
 }
 
 void Hauptfenster::trichtermethode_waehlen(Trichtermethode m) {
-  // The method changes the discharge state's results: computed anew, the
-  // parameters untouched (the method is no part of the parameter file).
-  einstellungen().trichtermethode_setzen(m);
-  if (programm_.z().trichtermethode == m) return;
-  programm_.z().trichtermethode = m;
+  // The method belongs to the parameter set, like the stress state: a
+  // change marks the parameters modified and is saved with them.
+  if (programm_.z().parameter.trichtermethode == m) return;
+  programm_.z().parameter.trichtermethode = m;
+  programm_.sitzung.geaendert = true;
   rechenlauf();
+}
+
+void Hauptfenster::methode_anzeigen() {
+  (programm_.z().parameter.trichtermethode == Trichtermethode::radialfeld ? ui_->radialfeldAktion
+                                                                          : ui_->naeherungAktion)
+      ->setChecked(true);
 }
 
 void Hauptfenster::sprache_waehlen(int sprache) { sprache_wechseln(sprache); }

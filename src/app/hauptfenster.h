@@ -98,6 +98,8 @@ class Hauptfenster : public QMainWindow {
   void beide_zustaende_zeigen(bool an);
   // Hopper stresses from the approximation or the solved radial field.
   void trichtermethode_waehlen(Trichtermethode m);
+  // The Tools menu's method follows the parameter set's.
+  void methode_anzeigen();
   // The status fields as the table printout takes them; the state with the
   // hopper method where it shaped the result. Empty while no result shows.
   Statustexte statustexte() const;

@@ -103,7 +103,7 @@ void an_aufrufende_konsole() {}  // a Unix program inherits its terminal
 int bericht_ohne_fenster(const std::vector<std::string>& argumente) {
   using namespace quarvel;
   int sprache = 1;
-  Trichtermethode methode = Trichtermethode::naeherung;
+  std::optional<Trichtermethode> methode;  // overrides the file's
   std::string ziel;
   bool ziel_gesehen = false;
   std::vector<std::string> dateien;
@@ -142,7 +142,6 @@ int bericht_ohne_fenster(const std::vector<std::string>& argumente) {
   }
   Programmzustand programm;
   programm.sitzung.sprache = sprache;
-  programm.z().trichtermethode = methode;
   programm.sitzung.parameterdatei = dateien.front();
   // The report written over the parameter file would destroy it.
   if (const Dateifehler f = eingabe_schuetzen(ziel, programm.sitzung.parameterdatei); !f.ok()) {
@@ -155,6 +154,7 @@ int bericht_ohne_fenster(const std::vector<std::string>& argumente) {
     melden(fehlertext(gelesen, sprache));
     return status_datei;
   }
+  if (methode) z.parameter.trichtermethode = *methode;
   const Uebernahme u = bestaetigen(formular_oeffnen(z), z);
   if (u.meldung != Meldung::keine) {
     melden(programm.sitzung.parameterdatei + ": " + meldungstext(u.meldung, u.feld, sprache) + " (" +

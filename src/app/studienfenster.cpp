@@ -144,7 +144,7 @@ void Studienfenster::starten() {
     feld->setFocus();
     return;
   }
-  plan_ = Studienplan{&eingabe(), *von, *bis, punkte_feld_->value(), programm_.z().trichtermethode};
+  plan_ = Studienplan{&eingabe(), *von, *bis, punkte_feld_->value()};
   abgebrochen_ = false;
   // The points are computed from the parameter set as the program holds it;
   // the workers copy it, so the program may go on with its own.

@@ -86,7 +86,7 @@ std::string ergebnis_json(const Berechnungszustand& z, std::string_view grund,
   j["zustand"] = z.parameter.fuellen ? "fill" : "discharge";
   // The hopper method where it entered the result (the discharge hopper),
   // named as in radialfeld; null where the result does not depend on it.
-  j["methode"] = trichtermethode_wirkt(z.parameter) ? Json(methodenname(z.trichtermethode)) : Json();
+  j["methode"] = trichtermethode_wirkt(z.parameter) ? Json(methodenname(z.parameter.trichtermethode)) : Json();
   j["fuellen"] = z.parameter.fuellen;
   j["massenfluss"] = z.koeffizienten.massenfluss;
   j["theta_grenz"] = z.koeffizienten.theta_grenz;
@@ -101,7 +101,7 @@ std::string ergebnis_json(const Berechnungszustand& z, std::string_view grund,
     Json feld;
     feld["F"] = v.feld.existiert ? Json(v.feld.F) : Json();
     feld["F_naeherung"] = v.F_naeherung;
-    feld["methode"] = methodenname(z.trichtermethode);
+    feld["methode"] = methodenname(z.parameter.trichtermethode);
     if (z.parameter.querschnitt == Querschnitt::kreis && v.feldgrenze) {
       feld["theta_grenz_feld"] = feldgrenze_json(*v.feldgrenze);
     }

@@ -140,9 +140,9 @@ constexpr std::string_view hilfe =
 struct Optionen {
   std::optional<std::string> parameterdatei;
   std::optional<std::string> ausgabe;
-  std::optional<Spannungszustand> zustand;                       // --state; none keeps the stored state
-  std::optional<std::string> studie;                             // NAME=FROM:TO:N
-  Trichtermethode trichtermethode = Trichtermethode::naeherung;  // --hopper
+  std::optional<Spannungszustand> zustand;         // --state; none keeps the stored state
+  std::optional<std::string> studie;               // NAME=FROM:TO:N
+  std::optional<Trichtermethode> trichtermethode;  // --hopper: overrides the file's method
   bool json = false;
   int sprache = 1;
   bool hilfe = false;
@@ -276,7 +276,7 @@ std::optional<int> rechnen(const Optionen& o, Berechnungszustand& z) {
     spannungszustand_setzen(z.parameter, *o.zustand);
   }
 
-  z.trichtermethode = o.trichtermethode;
+  if (o.trichtermethode) z.parameter.trichtermethode = *o.trichtermethode;
   felder_loeschen(z);
   berechnung_vorbereiten(z);
   spannungen_berechnen(z);
@@ -313,9 +313,8 @@ int studie_ausfuehren(const Optionen& o) {
     basis = z->parameter;
   }
   if (o.zustand) spannungszustand_setzen(basis, *o.zustand);
-  Studienplan plan_mit_methode = plan;
-  plan_mit_methode.trichtermethode = o.trichtermethode;
-  const std::vector<Studienpunkt> punkte = studie_rechnen(basis, plan_mit_methode);
+  if (o.trichtermethode) basis.trichtermethode = *o.trichtermethode;
+  const std::vector<Studienpunkt> punkte = studie_rechnen(basis, plan);
   const std::string inhalt =
       o.json ? studie_json(*plan.eingabe, punkte, o.sprache) : studie_csv(*plan.eingabe, punkte, o.sprache);
   if (o.ausgabe) {

@@ -79,7 +79,6 @@ TEST_F(EinstellungenDatei, NeuesObjektLiestDasGeschriebene) {
     Einstellungen e(datei());
     e.sprache_setzen(1);
     e.beide_zustaende_setzen(true);
-    e.trichtermethode_setzen(Trichtermethode::radialfeld);
     e.massenfluss_offen_setzen(true);
     e.ordner_merken(Einstellungen::Ordnerart::parameter, (ordner / "a.par").string());
     e.ordner_merken(Einstellungen::Ordnerart::ergebnisse, "/tmp/ergebnis.txt");
@@ -92,7 +91,6 @@ TEST_F(EinstellungenDatei, NeuesObjektLiestDasGeschriebene) {
   EXPECT_TRUE(e.gelesen());
   EXPECT_EQ(e.sprache(), 1);
   EXPECT_TRUE(e.beide_zustaende());
-  EXPECT_EQ(e.trichtermethode(), Trichtermethode::radialfeld);
   EXPECT_TRUE(e.massenfluss_offen());
   EXPECT_EQ(QString::fromStdString(e.ordner(Einstellungen::Ordnerart::parameter)), testhilfe::qpfad(ordner));
   EXPECT_EQ(QString::fromStdString(e.ordner(Einstellungen::Ordnerart::ergebnisse)),

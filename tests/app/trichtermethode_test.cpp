@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QFile>
 #include <QImage>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -61,10 +62,13 @@ TEST(Trichtermethode, MenueRechnetMitDemGeloestenFeld) {
   EXPECT_TRUE(radial->isChecked());
   EXPECT_FALSE(naeherung->isChecked());
   EXPECT_EQ(fenster.laeufe(), laeufe + 1);
-  EXPECT_EQ(programm.z().trichtermethode, Trichtermethode::radialfeld);
-  EXPECT_EQ(programm.einstellungen.trichtermethode(), Trichtermethode::radialfeld);
-  EXPECT_TRUE(std::memcmp(&programm.z().parameter, &vorher, sizeof vorher) == 0) << "the parameters changed";
-  EXPECT_FALSE(programm.sitzung.geaendert);
+  EXPECT_EQ(programm.z().parameter.trichtermethode, Trichtermethode::radialfeld);
+  // The method is part of the parameter set: nothing else of it changes,
+  // and the set is marked modified, for saving.
+  Parameter nur_methode = vorher;
+  nur_methode.trichtermethode = Trichtermethode::radialfeld;
+  EXPECT_TRUE(std::memcmp(&programm.z().parameter, &nur_methode, sizeof vorher) == 0) << "other parameters changed";
+  EXPECT_TRUE(programm.sitzung.geaendert);
   const Parameter& p = programm.z().parameter;
   EXPECT_DOUBLE_EQ(programm.z().koeffizienten.F,
                    radialfeld_loesen(radialfeld_m(p.querschnitt), p.theta, p.phie, p.phix_trichter).F);
@@ -79,21 +83,31 @@ TEST(Trichtermethode, MenueRechnetMitDemGeloestenFeld) {
   EXPECT_EQ(fenster.statustexte().zustand, QStringLiteral("Entleerungszust., Trichter: Radialfeld"));
 
   naeherung->trigger();
-  EXPECT_EQ(programm.z().trichtermethode, Trichtermethode::naeherung);
+  EXPECT_EQ(programm.z().parameter.trichtermethode, Trichtermethode::naeherung);
   EXPECT_EQ(sigmaw_spalte(fenster), mit_naeherung);
   EXPECT_EQ(methode->text(), QStringLiteral("Trichter: Näherung"));
 }
 
-TEST(Trichtermethode, NeuesFensterRechnetMitDerEinstellung) {
+// The menu shows the method of the parameter set; the setting an earlier
+// version kept for the whole program no longer chooses it.
+TEST(Trichtermethode, MenueFolgtDemParametersatz) {
   QTemporaryDir ordner;
-  Programmzustand programm;
-  programm.einstellungen = Einstellungen(ordner.filePath(QStringLiteral("quarvel.ini")));
-  entleeren_mit_massenfluss(programm);
-  programm.einstellungen.trichtermethode_setzen(Trichtermethode::radialfeld);
-  Hauptfenster fenster(programm);
-  ASSERT_TRUE(testhilfe::gezeigt(fenster));
-  EXPECT_TRUE(fenster.findChild<QAction*>("radialfeldAktion")->isChecked());
-  EXPECT_EQ(programm.z().trichtermethode, Trichtermethode::radialfeld);
+  const QString ini = ordner.filePath(QStringLiteral("quarvel.ini"));
+  {
+    QFile f(ini);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[rechnung]\ntrichter=radialfeld\n");
+  }
+  for (const Trichtermethode m : {Trichtermethode::naeherung, Trichtermethode::radialfeld}) {
+    Programmzustand programm;
+    programm.einstellungen = Einstellungen(ini);
+    entleeren_mit_massenfluss(programm);
+    programm.z().parameter.trichtermethode = m;
+    Hauptfenster fenster(programm);
+    ASSERT_TRUE(testhilfe::gezeigt(fenster));
+    EXPECT_EQ(fenster.findChild<QAction*>("radialfeldAktion")->isChecked(), m == Trichtermethode::radialfeld);
+    EXPECT_EQ(programm.z().parameter.trichtermethode, m);
+  }
 }
 
 // The other method dashed: the diagram draws the same stress state computed
@@ -114,9 +128,9 @@ TEST(Trichtermethode, AndereMethodeGestricheltImDiagramm) {
   punkt->trigger();
   const Berechnungszustand* zweiter = programm.zweiter_zustand();
   ASSERT_NE(zweiter, nullptr);
-  EXPECT_EQ(zweiter->trichtermethode, Trichtermethode::radialfeld);
+  EXPECT_EQ(zweiter->parameter.trichtermethode, Trichtermethode::radialfeld);
   EXPECT_EQ(zweiter->parameter.fuellen, programm.z().parameter.fuellen);
-  EXPECT_EQ(programm.z().trichtermethode, Trichtermethode::naeherung);
+  EXPECT_EQ(programm.z().parameter.trichtermethode, Trichtermethode::naeherung);
   EXPECT_EQ(sigmaw_spalte(fenster), tabelle);
   EXPECT_NE(flaeche->bild(), einzeln);
   const auto saetze = kurvensaetze(programm.z(), zweiter, 1);
@@ -127,7 +141,7 @@ TEST(Trichtermethode, AndereMethodeGestricheltImDiagramm) {
   // Choosing the field as the method swaps the roles.
   fenster.findChild<QAction*>("radialfeldAktion")->trigger();
   ASSERT_NE(programm.zweiter_zustand(), nullptr);
-  EXPECT_EQ(programm.zweiter_zustand()->trichtermethode, Trichtermethode::naeherung);
+  EXPECT_EQ(programm.zweiter_zustand()->parameter.trichtermethode, Trichtermethode::naeherung);
 
   // Filling: nothing to compare.
   spannungszustand_setzen(programm.z().parameter, Spannungszustand::fuellen);

@@ -113,7 +113,7 @@ void ohne_stirnwandwinkel(Berechnungszustand& z) {
 // The steep cone of kegel_entleeren's kind in mass flow, its hopper from the
 // solved radial field.
 void radial_massenfluss(Berechnungszustand& z) {
-  z.trichtermethode = Trichtermethode::radialfeld;
+  z.parameter.trichtermethode = Trichtermethode::radialfeld;
   z.parameter.querschnitt = Querschnitt::kreis;
   z.parameter.theta = grad_zu_rad(10.0);
   z.parameter.phix_trichter = grad_zu_rad(20.0);

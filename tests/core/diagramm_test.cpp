@@ -406,7 +406,7 @@ TEST(Diagramm, LegendeNenntDieTrichtermethode) {
     z->parameter.fuellen = f.fuellen;
     z->parameter.entleeren = !f.fuellen;
     z->parameter.trichterja = f.trichterja;
-    z->trichtermethode = f.methode;
+    z->parameter.trichtermethode = f.methode;
     AufzeichnendeLeinwand l;
     diagramm_zeichnen(l, *z, vorgaben(1400.0, 1));
     EXPECT_TRUE(l.text(f.sigmav).has_value()) << f.sigmav;

@@ -132,7 +132,7 @@ TEST(Zustandstext, NenntDieTrichtermethodeWoSieWirkt) {
     z->parameter.fuellen = f.fuellen;
     z->parameter.entleeren = !f.fuellen;
     z->parameter.trichterja = f.trichterja;
-    z->trichtermethode = f.methode;
+    z->parameter.trichtermethode = f.methode;
     EXPECT_EQ(zustandstext(*z, f.sprache), f.text);
   }
 }

@@ -132,7 +132,9 @@ TEST(Koeffizienten, RadialfeldErsetztNurF) {
       Trichterkoeffizienten naeherung, radial;
       Ergebnis e1, e2;
       trichter_entleeren(z->parameter, naeherung, e1);
-      trichter_entleeren(z->parameter, radial, e2, Trichtermethode::radialfeld);
+      Parameter mit_feld = z->parameter;
+      mit_feld.trichtermethode = Trichtermethode::radialfeld;
+      trichter_entleeren(mit_feld, radial, e2);
       const Radialfeld feld =
           radialfeld_loesen(radialfeld_m(q), z->parameter.theta, z->parameter.phie, z->parameter.phix_trichter);
       EXPECT_DOUBLE_EQ(naeherung.F, naeherung_F(q, z->parameter.theta, z->parameter.phie, z->parameter.phix_trichter));

@@ -383,7 +383,7 @@ void trichtermethoden(Schreiber& s, const Berechnungszustand& z, const Berichtan
   const char tr = a.dezimaltrenner;
   auto zahl = [tr](double v) { return zahl_stellen(v, stellen, tr); };
   s.ueberschrift(s.tx(t::bericht_trichtermethode));
-  const bool radial = z.trichtermethode == Trichtermethode::radialfeld;
+  const bool radial = z.parameter.trichtermethode == Trichtermethode::radialfeld;
   s.wert(s.tx(t::bericht_methode), s.tx(radial ? t::bericht_radialfeld : t::bericht_naeherung));
   // Both methods side by side: F sets the wall stress at a given distance
   // from the apex, so their ratio is the difference of the wall normal

@@ -119,7 +119,7 @@ double diagramm_spannung(const Berechnungszustand& z, const Berechnungszustand* 
 
 std::vector<Kurvensatz> kurvensaetze(const Berechnungszustand& z, const Berechnungszustand* zweiter, int sprache) {
   const auto nach_methode = [sprache](const Berechnungszustand& zz, Linienart art) {
-    const bool r = zz.trichtermethode == Trichtermethode::radialfeld;
+    const bool r = zz.parameter.trichtermethode == Trichtermethode::radialfeld;
     return Kurvensatz{&zz, art,
                       text(r ? tkonst::diagramm_sigmav_radialfeld : tkonst::diagramm_sigmav_naeherung, sprache),
                       text(r ? tkonst::diagramm_sigmaw_radialfeld : tkonst::diagramm_sigmaw_naeherung, sprache)};

@@ -85,10 +85,10 @@ double naeherung_F(Querschnitt querschnitt, double t, double e, double ex) {
   return (1.0 + sin_e * std::cos(2.0 * beta)) * y / (x - 1.0);
 }
 
-void trichter_entleeren(const Parameter& p, Trichterkoeffizienten& koeff, Ergebnis& erg, Trichtermethode methode) {
+void trichter_entleeren(const Parameter& p, Trichterkoeffizienten& koeff, Ergebnis& erg) {
   const auto [m, ex, e, t, mu] = trichter_beginnen(p, koeff, erg);
   double f = naeherung_F(p.querschnitt, t, e, ex);
-  if (methode == Trichtermethode::radialfeld) {
+  if (p.trichtermethode == Trichtermethode::radialfeld) {
     const Radialfeld feld = radialfeld_loesen(radialfeld_m(p.querschnitt), t, e, ex);
     if (feld.existiert) {
       f = feld.F;

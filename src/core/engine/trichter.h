@@ -17,12 +17,11 @@ namespace quarvel {
 // Filling-state coefficients (Motzkus).
 void trichter_fuellen(const Parameter& p, Trichterkoeffizienten& koeff, Ergebnis& erg);
 // Discharge-state coefficients, then the flow-mode check. Made from the
-// wall-stress factor F of Arnold and McLean's approximation, or with
-// Trichtermethode::radialfeld from F of the solved radial stress field; where
+// wall-stress factor F of Arnold and McLean's approximation, or, with the
+// method radialfeld in p, from F of the solved radial stress field; where
 // that field does not exist the result is not valid (radialfeld_fehlt) and
 // the approximation's coefficients stand.
-void trichter_entleeren(const Parameter& p, Trichterkoeffizienten& koeff, Ergebnis& erg,
-                        Trichtermethode methode = Trichtermethode::naeherung);
+void trichter_entleeren(const Parameter& p, Trichterkoeffizienten& koeff, Ergebnis& erg);
 
 // Arnold and McLean's wall-stress factor F = sigma_w / (rho g r) of a hopper
 // of wall angle theta for PHIE phie and PHIX phix (radians).

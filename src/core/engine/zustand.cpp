@@ -13,6 +13,7 @@ void vorgabewerte_setzen(Parameter& p, Geometrie& g) {
   p.n_schicht = n_schicht_standard;
   p.fuellen = true;
   p.entleeren = false;
+  p.trichtermethode = Trichtermethode::naeherung;
   p.dichtemodell = Dichtemodell::funktion;
   p.rhomin = 2400.0;
   p.rhomax = 2800.0;
@@ -125,8 +126,7 @@ void schichten_festlegen(const Parameter& p, Schichten& sch) {
   sch.i_anfang = p.schaftja ? 1 : (p.trichterja ? n + 1 : 2 * n + 1);
 }
 
-void berechnung_vorbereiten(const Parameter& p, Trichterkoeffizienten& koeff, Schichten& sch, Ergebnis& erg,
-                            Trichtermethode methode) {
+void berechnung_vorbereiten(const Parameter& p, Trichterkoeffizienten& koeff, Schichten& sch, Ergebnis& erg) {
   erg.ergebnis_gueltig = true;
   erg.rechenfehler = Rechenfehler::keiner;
   koeff.F = 0.0;
@@ -142,7 +142,7 @@ void berechnung_vorbereiten(const Parameter& p, Trichterkoeffizienten& koeff, Sc
     if (p.fuellen) {
       trichter_fuellen(p, koeff, erg);
     } else {
-      trichter_entleeren(p, koeff, erg, methode);
+      trichter_entleeren(p, koeff, erg);
     }
   }
   schichten_festlegen(p, sch);

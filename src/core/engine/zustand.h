@@ -50,8 +50,9 @@ enum class Rechenfehler : std::uint8_t {
 
 // How the discharge state's hopper stresses are found: Arnold and McLean's
 // closed-form approximation of Jenike's radial stress field, or the field
-// itself, solved. A choice of the program and the batch command, not of the
-// parameter file: stored results stay as they are.
+// itself, solved. Part of the parameter set, like the stress state: the
+// parameter file keeps it in its keyed part, and a file without it computes
+// with the approximation.
 enum class Trichtermethode : std::uint8_t { naeherung = 0, radialfeld };
 
 // The largest bulk density a result may hold [kg/m3]. Above the densest
@@ -150,8 +151,9 @@ struct Parameter {
   double auflast = 0.0;       // vertical stress on the horizontal surface [Pa]
   double fuellhoehe = 0.0;    // from the outlet to the top of the heap
   bool fuellen = false;
-  bool entleeren = false;      // always !fuellen
-  std::int32_t n_schicht = 0;  // slices per section, normally 1000
+  bool entleeren = false;                                        // always !fuellen
+  Trichtermethode trichtermethode = Trichtermethode::naeherung;  // the discharge hopper's stresses
+  std::int32_t n_schicht = 0;                                    // slices per section, normally 1000
 
   // The parameter file held no end-wall angle (it ended after the filling
   // height, as files did before that field existed) and phix_stirnwand is
@@ -229,7 +231,6 @@ struct Arbeitskopie {
 // The calculation state. A function's signature names the parts it reads
 // (const) and writes.
 struct Berechnungszustand {
-  Trichtermethode trichtermethode = Trichtermethode::naeherung;
   Parameter parameter;
   Geometrie geometrie;
   Trichterkoeffizienten koeffizienten;
@@ -264,8 +265,7 @@ void fuellhoehen_ableiten(const Parameter& p, Geometrie& g);
 // outside 1..n_schicht_max touches no array.
 void felder_loeschen(Schichten& sch, std::int32_t n_schicht);
 // Hopper coefficients and slice counts; resets the validity.
-void berechnung_vorbereiten(const Parameter& p, Trichterkoeffizienten& koeff, Schichten& sch, Ergebnis& erg,
-                            Trichtermethode methode = Trichtermethode::naeherung);
+void berechnung_vorbereiten(const Parameter& p, Trichterkoeffizienten& koeff, Schichten& sch, Ergebnis& erg);
 void schichten_festlegen(const Parameter& p, Schichten& sch);
 
 // The same on the whole state.
@@ -273,7 +273,7 @@ inline void vorgabewerte_setzen(Berechnungszustand& z) { vorgabewerte_setzen(z.p
 inline void geometrie_ableiten(Berechnungszustand& z) { geometrie_ableiten(z.parameter, z.geometrie); }
 inline void felder_loeschen(Berechnungszustand& z) { felder_loeschen(z.schichten, z.parameter.n_schicht); }
 inline void berechnung_vorbereiten(Berechnungszustand& z) {
-  berechnung_vorbereiten(z.parameter, z.koeffizienten, z.schichten, z.ergebnis, z.trichtermethode);
+  berechnung_vorbereiten(z.parameter, z.koeffizienten, z.schichten, z.ergebnis);
 }
 
 // Funnel flow is reported for a hopper in the discharge state that the

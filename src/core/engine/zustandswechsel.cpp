@@ -19,8 +19,9 @@ void anderen_zustand_berechnen(const Berechnungszustand& quelle, Berechnungszust
 void andere_methode_berechnen(const Berechnungszustand& quelle, Berechnungszustand& ziel) {
   if (&quelle == &ziel) return;
   ziel = quelle;
-  ziel.trichtermethode =
-      quelle.trichtermethode == Trichtermethode::radialfeld ? Trichtermethode::naeherung : Trichtermethode::radialfeld;
+  ziel.parameter.trichtermethode = quelle.parameter.trichtermethode == Trichtermethode::radialfeld
+                                       ? Trichtermethode::naeherung
+                                       : Trichtermethode::radialfeld;
   felder_loeschen(ziel);
   berechnung_vorbereiten(ziel);
   spannungen_berechnen(ziel);

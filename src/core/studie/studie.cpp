@@ -210,7 +210,6 @@ void Studienlauf::arbeiten() {
   // Each worker computes in a state of its own, allocated once: the slice
   // arrays are several hundred KB and need no copy per point.
   const auto z = std::make_unique<Berechnungszustand>();
-  z->trichtermethode = plan_.trichtermethode;
   for (;;) {
     if (abbruch_.load(std::memory_order_relaxed)) break;
     const int i = naechster_.fetch_add(1, std::memory_order_relaxed);

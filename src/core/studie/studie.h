@@ -64,8 +64,6 @@ struct Studienplan {
   const Studieneingabe* eingabe = nullptr;
   double von = 0.0, bis = 0.0;
   int punkte = 2;
-  // How every point computes the hopper of the discharge state.
-  Trichtermethode trichtermethode = Trichtermethode::naeherung;
 };
 inline constexpr int studie_min_punkte = 2;
 inline constexpr int studie_max_punkte = 10000;

@@ -15,7 +15,7 @@ std::string zustandstext(const Berechnungszustand& z, int sprache) {
       text(p.fuellen ? tkonst::status_fuellzustand : tkonst::status_entleerungszustand, sprache);
   if (!trichtermethode_wirkt(p)) return std::string(zustand);
   return einsetzen(text(tkonst::zustand_mit_methode, sprache),
-                   {zustand, trichtermethode_text(z.trichtermethode, sprache)});
+                   {zustand, trichtermethode_text(z.parameter.trichtermethode, sprache)});
 }
 
 std::string_view rechenfehler_text(Rechenfehler f, int sprache) {
