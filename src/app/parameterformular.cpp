@@ -152,11 +152,16 @@ Parameterformular::Parameterformular(Programmzustand& programm, QWidget* parent)
       skizze(*ui_->skizzeBild),
       pruefhinweis(*ui_->pruefhinweisBeschriftung) {
   setModal(true);
+  for (const Eingabe& e : eingabefelder()) {
+    auto* feld = findChild<QLineEdit*>(QString::fromUtf8(e.objekt.data(), static_cast<qsizetype>(e.objekt.size())));
+    Q_ASSERT(feld != nullptr);
+    felder_.emplace_back(feld, &e);
+  }
   masse_setzen();
   // The fields show the design defaults before anything listens to them.
   const Formulareintraege vorgabe;
-  for (const auto& [feld, eintrag] : felder()) {
-    feld->setText(QString::fromStdString(vorgabe.*eintrag));
+  for (const auto& [feld, eingabe] : felder()) {
+    feld->setText(QString::fromStdString(vorgabe.*eingabe->eintrag));
     feld->installEventFilter(zahlenfilter_);
   }
   verbinden();
@@ -184,27 +189,6 @@ Parameterformular::Parameterformular(Programmzustand& programm, QWidget* parent)
 }
 
 Parameterformular::~Parameterformular() = default;
-
-std::array<std::pair<QLineEdit*, std::string Formulareintraege::*>, 18> Parameterformular::felder() const {
-  return {{{&rhomin_feld, &Formulareintraege::rhomin},
-           {&rhomax_feld, &Formulareintraege::rhomax},
-           {&sigma0_feld, &Formulareintraege::sigma0},
-           {&phie_feld, &Formulareintraege::phie},
-           {&k_feld, &Formulareintraege::lambda},
-           {&boeschwinkel_feld, &Formulareintraege::boeschwinkel},
-           {&auflast_feld, &Formulareintraege::auflast},
-           {&fuellhoehe_feld, &Formulareintraege::fuellhoehe},
-           {&h_schaft_feld, &Formulareintraege::h_schaft},
-           {&phix_schaft_feld, &Formulareintraege::phix_schaft},
-           {&durchmesser_feld, &Formulareintraege::durchmesser},
-           {&laenge_feld, &Formulareintraege::laenge},
-           {&theta_feld, &Formulareintraege::theta},
-           {&auslauf_feld, &Formulareintraege::auslauf},
-           {&phix_trichter_feld, &Formulareintraege::phix_trichter},
-           {&phix_stirnwand_feld, &Formulareintraege::phix_stirnwand},
-           {&h_unten_feld, &Formulareintraege::h_unten},
-           {&phix_unten_feld, &Formulareintraege::phix_unten}}};
-}
 
 // The design's sizes are those of an 800 x 600 screen: they grow with the
 // screen like the font. The .ui holds the structure and the columns' design
@@ -299,13 +283,12 @@ void Parameterformular::verbinden() {
   // Geometry fields redraw through auffrischen, the others through
   // aenderung. The surface load and the entered K are checked like every
   // other field, so that OK never takes a K of 0 over unseen.
-  for (QLineEdit* e : {&h_unten_feld, &boeschwinkel_feld, &h_schaft_feld, &durchmesser_feld, &laenge_feld, &theta_feld,
-                       &auslauf_feld, &fuellhoehe_feld}) {
-    connect(e, &QLineEdit::textChanged, this, &Parameterformular::auffrischen);
-  }
-  for (QLineEdit* e : {&rhomin_feld, &rhomax_feld, &sigma0_feld, &phie_feld, &phix_schaft_feld, &phix_trichter_feld,
-                       &phix_stirnwand_feld, &phix_unten_feld, &auflast_feld, &k_feld}) {
-    connect(e, &QLineEdit::textChanged, this, [this, e] { aenderung(e); });
+  for (const auto& [feld, eingabe] : felder()) {
+    if (eingabe->skizze) {
+      connect(feld, &QLineEdit::textChanged, this, &Parameterformular::auffrischen);
+    } else {
+      connect(feld, &QLineEdit::textChanged, this, [this, f = feld] { aenderung(f); });
+    }
   }
   connect(&wertepaare_knopf, &QPushButton::clicked, this, &Parameterformular::wertepaare_bearbeiten);
   connect(&ok_knopf, &QPushButton::clicked, this, &Parameterformular::ok_geklickt);
@@ -314,7 +297,7 @@ void Parameterformular::verbinden() {
 
 Formulareintraege Parameterformular::eintraege() const {
   Formulareintraege e;
-  for (const auto& [feld, eintrag] : felder()) e.*eintrag = feld->text().toStdString();
+  for (const auto& [feld, eingabe] : felder()) e.*eingabe->eintrag = feld->text().toStdString();
   e.dichte = dichte_konstant_knopf.isChecked()   ? Dichtemodell::konstant
              : dichte_funktion_knopf.isChecked() ? Dichtemodell::funktion
                                                  : Dichtemodell::angepasst;
@@ -424,26 +407,9 @@ void Parameterformular::titel_setzen() {
 // ---------------------------------------------------------------- rules
 
 void Parameterformular::freigaben_anwenden(const Freigaben& f) {
-  const std::pair<QWidget*, bool> steuerelemente[] = {
-      {&rhomin_feld, f.rhomin},
-      {&rhomax_feld, f.rhomax},
-      {&sigma0_feld, f.sigma0},
-      {&wertepaare_knopf, f.wertepaare},
-      {&k_feld, f.k_wert},
-      {&boeschwinkel_feld, f.boeschwinkel},
-      {&auflast_feld, f.auflast},
-      {&laenge_feld, f.laenge},
-      {&phix_stirnwand_feld, f.phix_stirnwand},
-      {&h_schaft_feld, f.h_schaft},
-      {&phix_schaft_feld, f.phix_schaft},
-      {&unterteil_box, f.vertunten},
-      {&theta_feld, f.theta},
-      {&auslauf_feld, f.auslauf},
-      {&phix_trichter_feld, f.phix_trichter},
-      {&h_unten_feld, f.h_unten},
-      {&phix_unten_feld, f.phix_unten},
-  };
-  for (const auto& [w, an] : steuerelemente) w->setEnabled(an);
+  for (const auto& [feld, eingabe] : felder()) feld->setEnabled(f.feld(eingabe->feld));
+  wertepaare_knopf.setEnabled(f.wertepaare);
+  unterteil_box.setEnabled(f.vertunten);
 }
 
 void Parameterformular::regeln_anwenden(const QObject* ausloeser) {
@@ -487,6 +453,7 @@ void Parameterformular::parameter_zeigen() {
     QAbstractButton* wahl = nullptr;  // checked; a check box set to `an`
     bool an = true;
     std::string E::*eintrag = nullptr;  // the field of this entry shows it
+    bool zeigen = true;                 // false: the field keeps what it shows
   };
   const Schritt schritte[] = {
       {.wahl = zustand},
@@ -515,14 +482,22 @@ void Parameterformular::parameter_zeigen() {
       {.eintrag = &E::h_schaft},
       {.wahl = &k},
       // Only an entered K has a value to show.
-      {.eintrag = e.k_wahl == k_wert ? &E::lambda : nullptr},
+      {.eintrag = &E::lambda, .zeigen = e.k_wahl == k_wert},
   };
-  const auto alle = felder();
+  const auto& alle = felder();
+  const auto feld_von = [&alle](std::string E::*eintrag) {
+    return std::find_if(alle.begin(), alle.end(), [eintrag](const auto& p) { return p.second->eintrag == eintrag; });
+  };
   for (const Schritt& s : schritte) {
     if (s.wahl != nullptr) s.wahl->setChecked(s.an);
-    if (s.eintrag == nullptr) continue;
-    const auto f = std::find_if(alle.begin(), alle.end(), [&s](const auto& p) { return p.second == s.eintrag; });
-    f->first->setText(QString::fromStdString(e.*s.eintrag));
+    if (s.eintrag == nullptr || !s.zeigen) continue;
+    feld_von(s.eintrag)->first->setText(QString::fromStdString(e.*s.eintrag));
+  }
+  // A field whose showing depends on no other comes last.
+  for (const auto& [feld, eingabe] : alle) {
+    const bool geschritten =
+        std::ranges::any_of(schritte, [eingabe](const Schritt& s) { return s.eintrag == eingabe->eintrag; });
+    if (!geschritten) feld->setText(QString::fromStdString(e.*eingabe->eintrag));
   }
 }
 
@@ -538,7 +513,7 @@ void Parameterformular::sitzung_beginnen() {
   // Viewing shows the values as they are, without fields that take an edit
   // only to discard it: the fields are read-only and the choices ignore
   // clicks and keys, while they stay as legible as in editing.
-  for (const auto& [feld, eintrag] : felder()) feld->setReadOnly(ansehen);
+  for (const auto& [feld, eingabe] : felder()) feld->setReadOnly(ansehen);
   for (QAbstractButton* b : findChildren<QAbstractButton*>()) {
     if (qobject_cast<QRadioButton*>(b) == nullptr && qobject_cast<QCheckBox*>(b) == nullptr) continue;
     b->setAttribute(Qt::WA_TransparentForMouseEvents, ansehen);

@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "checks/formularregeln.h"
 #include "checks/parameterpruefung.h"
@@ -69,8 +70,8 @@ class Parameterformular : public QDialog {
   bool eventFilter(QObject* o, QEvent* e) override;
 
  private:
-  // The edit fields and the entries they hold.
-  std::array<std::pair<QLineEdit*, std::string Formulareintraege::*>, 18> felder() const;
+  // The edit fields of the table of inputs, in its order, each with its row.
+  const std::vector<std::pair<QLineEdit*, const Eingabe*>>& felder() const { return felder_; }
   void masse_setzen();
   void verbinden();
   void texte_setzen();
@@ -117,6 +118,7 @@ class Parameterformular : public QDialog {
   Formularsitzung formularsitzung_;
   // The field the pending code (programm_.sitzung.meldung) names.
   Formularfeld meldungsfeld_ = Formularfeld::keines;
+  std::vector<std::pair<QLineEdit*, const Eingabe*>> felder_;
 
   // Bulk density
   QGroupBox& dichte_gruppe;

@@ -587,7 +587,8 @@ TEST_F(Dateibefehle, DateiOhneStirnwandwinkelWarnt) {
   Berechnungszustand keil;
   vorgabewerte_setzen(keil);  // a rectangular silo with a wedge hopper
   std::string text = parameter_als_text(keil);
-  for (int zeile = 0; zeile < 22; ++zeile) {  // the end-wall angle and the 21 filler lines
+  // The end-wall angle, the 21 filler lines and the keyed part's 3 lines.
+  for (int zeile = 0; zeile < 25; ++zeile) {
     text.erase(text.rfind("\r\n", text.size() - 3) + 2);
   }
   const fs::path datei = ordner / "Par" / "alt.par";

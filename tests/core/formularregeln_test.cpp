@@ -4,23 +4,10 @@
 
 #include <functional>
 #include <ostream>
+#include <set>
 #include <string>
 
 namespace quarvel {
-
-void PrintTo(const Freigaben& f, std::ostream* os) {
-  *os << "enabled:";
-#define QV_FREI(name) \
-  if (f.name) *os << " " #name;
-  QV_FREI(rhomin)
-  QV_FREI(rhomax)
-  QV_FREI(sigma0)
-  QV_FREI(wertepaare)
-  QV_FREI(k_wert) QV_FREI(boeschwinkel) QV_FREI(auflast) QV_FREI(laenge) QV_FREI(phix_stirnwand) QV_FREI(h_schaft)
-      QV_FREI(phix_schaft) QV_FREI(vertunten) QV_FREI(theta) QV_FREI(auslauf) QV_FREI(phix_trichter) QV_FREI(h_unten)
-          QV_FREI(phix_unten)
-#undef QV_FREI
-}
 
 namespace {
 
@@ -31,10 +18,25 @@ std::string fallname(const testing::TestParamInfo<Fall>& i) {
 
 // ---------------------------------------------------------------- enabling
 
+// The enabled controls by the table's names, fields that are always enabled
+// left out; "wertepaare" and "vertunten" stand for the editor's button and
+// the box of the section below.
+using Namen = std::set<std::string>;
+
+Namen freigegeben_namen(const Freigaben& f) {
+  Namen r;
+  for (const Eingabe& e : eingabefelder()) {
+    if (e.freigabe != Freigabe::immer && f.feld(e.feld)) r.insert(std::string(e.name));
+  }
+  if (f.wertepaare) r.insert("wertepaare");
+  if (f.vertunten) r.insert("vertunten");
+  return r;
+}
+
 struct Freigabefall {
   const char* name;
   std::function<void(Formulareintraege&)> waehlen;  // from the design defaults
-  Freigaben erwartet;
+  Namen erwartet;
 };
 
 void PrintTo(const Freigabefall& f, std::ostream* os) { *os << f.name; }
@@ -44,64 +46,44 @@ class FreigabenDerWahl : public testing::TestWithParam<Freigabefall> {};
 TEST_P(FreigabenDerWahl, NurDieZurWahlGehoerendenFelder) {
   Formulareintraege e;
   GetParam().waehlen(e);
-  EXPECT_EQ(freigaben(e), GetParam().erwartet);
+  EXPECT_EQ(freigegeben_namen(freigaben(e)), GetParam().erwartet);
 }
 
 // The design defaults: constant density, no K chosen, rectangular, no
 // surface load, neither vertical section nor hopper.
-constexpr Freigaben rechteckig{.rhomin = true, .laenge = true, .phix_stirnwand = true};
+const Namen rechteckig{"rhomin", "laenge", "phix_stirnwand"};
 
 INSTANTIATE_TEST_SUITE_P(
     Formular, FreigabenDerWahl,
     testing::Values(
         Freigabefall{"Entwurfsvorgaben", [](Formulareintraege&) {}, rechteckig},
-        Freigabefall{"Dichtefunktion",
-                     [](Formulareintraege& e) { e.dichte = Dichtemodell::funktion; },
-                     {.rhomin = true, .rhomax = true, .sigma0 = true, .laenge = true, .phix_stirnwand = true}},
-        Freigabefall{"DichteAusWertepaaren",
-                     [](Formulareintraege& e) { e.dichte = Dichtemodell::angepasst; },
-                     {.wertepaare = true, .laenge = true, .phix_stirnwand = true}},
+        Freigabefall{"Dichtefunktion", [](Formulareintraege& e) { e.dichte = Dichtemodell::funktion; },
+                     Namen{"rhomin", "rhomax", "sigma0", "laenge", "phix_stirnwand"}},
+        Freigabefall{"DichteAusWertepaaren", [](Formulareintraege& e) { e.dichte = Dichtemodell::angepasst; },
+                     Namen{"wertepaare", "laenge", "phix_stirnwand"}},
         Freigabefall{"KAusFormel", [](Formulareintraege& e) { e.k_wahl = k_formel; }, rechteckig},
         Freigabefall{"KSchaetzwert", [](Formulareintraege& e) { e.k_wahl = k_04; }, rechteckig},
-        Freigabefall{"KEingegeben",
-                     [](Formulareintraege& e) { e.k_wahl = k_wert; },
-                     {.rhomin = true, .k_wert = true, .laenge = true, .phix_stirnwand = true}},
-        Freigabefall{"Schuettkegel",
-                     [](Formulareintraege& e) { e.oberflaeche = oberflaeche_kegel; },
-                     {.rhomin = true, .boeschwinkel = true, .laenge = true, .phix_stirnwand = true}},
-        Freigabefall{"Auflast",
-                     [](Formulareintraege& e) { e.oberflaeche = oberflaeche_auflast; },
-                     {.rhomin = true, .auflast = true, .laenge = true, .phix_stirnwand = true}},
-        Freigabefall{"Kreis", [](Formulareintraege& e) { e.querschnitt = querschnitt_kreis; }, {.rhomin = true}},
-        Freigabefall{"Schaft",
-                     [](Formulareintraege& e) { e.schaftja = true; },
-                     {.rhomin = true, .laenge = true, .phix_stirnwand = true, .h_schaft = true, .phix_schaft = true}},
-        Freigabefall{"Trichter",
-                     [](Formulareintraege& e) { e.trichterja = true; },
-                     {.rhomin = true,
-                      .laenge = true,
-                      .phix_stirnwand = true,
-                      .vertunten = true,
-                      .theta = true,
-                      .auslauf = true,
-                      .phix_trichter = true}},
+        Freigabefall{"KEingegeben", [](Formulareintraege& e) { e.k_wahl = k_wert; },
+                     Namen{"rhomin", "lambda", "laenge", "phix_stirnwand"}},
+        Freigabefall{"Schuettkegel", [](Formulareintraege& e) { e.oberflaeche = oberflaeche_kegel; },
+                     Namen{"rhomin", "boeschwinkel", "laenge", "phix_stirnwand"}},
+        Freigabefall{"Auflast", [](Formulareintraege& e) { e.oberflaeche = oberflaeche_auflast; },
+                     Namen{"rhomin", "auflast", "laenge", "phix_stirnwand"}},
+        Freigabefall{"Kreis", [](Formulareintraege& e) { e.querschnitt = querschnitt_kreis; }, Namen{"rhomin"}},
+        Freigabefall{"Schaft", [](Formulareintraege& e) { e.schaftja = true; },
+                     Namen{"rhomin", "laenge", "phix_stirnwand", "h_schaft", "phix_schaft"}},
+        Freigabefall{"Trichter", [](Formulareintraege& e) { e.trichterja = true; },
+                     Namen{"rhomin", "laenge", "phix_stirnwand", "vertunten", "theta", "auslauf", "phix_trichter"}},
         Freigabefall{"KreisMitTrichterUndUnterteil",
                      [](Formulareintraege& e) {
                        e.querschnitt = querschnitt_kreis;
                        e.trichterja = e.vertunten = true;
                      },
-                     {.rhomin = true,
-                      .vertunten = true,
-                      .theta = true,
-                      .auslauf = true,
-                      .phix_trichter = true,
-                      .h_unten = true,
-                      .phix_unten = true}},
+                     Namen{"rhomin", "vertunten", "theta", "auslauf", "phix_trichter", "h_unten", "phix_unten"}},
         // A parameter file can hold the section below without a hopper: its
         // fields follow its own box, which cannot be changed there.
-        Freigabefall{"UnterteilOhneTrichter",
-                     [](Formulareintraege& e) { e.vertunten = true; },
-                     {.rhomin = true, .laenge = true, .phix_stirnwand = true, .h_unten = true, .phix_unten = true}}),
+        Freigabefall{"UnterteilOhneTrichter", [](Formulareintraege& e) { e.vertunten = true; },
+                     Namen{"rhomin", "laenge", "phix_stirnwand", "h_unten", "phix_unten"}}),
     fallname<Freigabefall>);
 
 // ---------------------------------------------------------------- hopper and vertical section

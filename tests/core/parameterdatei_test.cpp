@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "checks/eingaben.h"
 #include "dateihilfe.h"
 #include "files/parameterdatei.h"
 
@@ -39,63 +40,26 @@ class MitOrdner : public testing::Test {
   fs::path ordner;
 };
 
-// Every parameter and derived geometry value the reader writes, plus the
-// value pairs and the message code: what a load must either set completely
-// or leave exactly as it was.
+// Every parameter (each input of the table of inputs) and derived geometry
+// value the reader writes, plus the value pairs and the message code: what a
+// load must either set completely or leave exactly as it was.
 std::vector<double> parameterfelder(const Z& z) {
-  std::vector<double> v = {double(z.parameter.n_schicht),
-                           double(z.parameter.dichtemodell),
-                           z.parameter.rhomin,
-                           z.parameter.rhomax,
-                           z.parameter.rho_lin,
-                           z.parameter.sigma0,
-                           double(z.parameter.anpassung.anpassart),
-                           double(z.parameter.anpassung.anzahl_wertepaare),
-                           z.parameter.anpassung.fit_b,
-                           z.parameter.anpassung.fit_m,
-                           z.parameter.anpassung.fit_rhomin,
-                           z.parameter.anpassung.fit_rhomax,
-                           z.parameter.anpassung.fit_sigma0,
-                           z.parameter.phie,
-                           z.parameter.phix_schaft,
-                           z.parameter.phix_trichter,
-                           z.parameter.phix_stirnwand,
-                           z.parameter.phix_unten,
-                           double(z.parameter.lambda_wahl),
-                           z.parameter.lambda,
-                           double(z.parameter.querschnitt),
-                           z.parameter.durchmesser,
-                           z.parameter.laenge,
-                           double(z.parameter.schaftja),
-                           z.parameter.h_schaft,
-                           double(z.parameter.trichterja),
-                           z.parameter.theta,
-                           z.parameter.auslauf,
-                           double(z.parameter.vertunten),
-                           z.parameter.h_unten,
-                           double(z.parameter.kegelja),
-                           z.parameter.boeschwinkel,
-                           z.parameter.auflast,
-                           z.parameter.fuellhoehe,
-                           double(z.parameter.fuellen),
-                           double(z.parameter.entleeren),
-                           double(z.parameter.phix_stirnwand_fehlt),
-                           z.geometrie.flaeche,
-                           z.geometrie.umfang,
-                           z.geometrie.tan_theta,
-                           z.geometrie.h_spitze_auslauf,
-                           z.geometrie.h_spitze_oben,
-                           z.geometrie.flaeche_unten,
-                           z.geometrie.umfang_unten,
-                           z.geometrie.h_kegel,
-                           z.geometrie.d_oberflaeche,
-                           z.geometrie.fuellhoehe_uk,
-                           z.geometrie.hf_schaft,
-                           z.geometrie.hf_trichter,
-                           z.geometrie.hf_unten};
+  std::vector<double> v;
+  for (const Eingabe& e : eingaben()) v.push_back(wert_holen(e, z.parameter));
+  const Geometrie& g = z.geometrie;
+  v.insert(v.end(), {double(z.parameter.dichtemodell), z.parameter.rho_lin, double(z.parameter.entleeren),
+                     double(z.parameter.phix_stirnwand_fehlt), g.flaeche, g.umfang, g.tan_theta, g.h_spitze_auslauf,
+                     g.h_spitze_oben, g.flaeche_unten, g.umfang_unten, g.h_kegel, g.d_oberflaeche, g.fuellhoehe_uk,
+                     g.hf_schaft, g.hf_trichter, g.hf_unten});
   v.insert(v.end(), z.parameter.anpassung.werte_sigma.begin(), z.parameter.anpassung.werte_sigma.end());
   v.insert(v.end(), z.parameter.anpassung.werte_rhob.begin(), z.parameter.anpassung.werte_rhob.end());
   return v;
+}
+
+// The positional lines of a file's text: everything before the keyed part.
+std::string_view positionsteil(std::string_view text) {
+  const std::size_t k = text.find("[Quarvel ");
+  return k == std::string_view::npos ? text : text.substr(0, k);
 }
 
 // The lines of the default set with plain numbers, as another program or a
@@ -126,7 +90,10 @@ TEST(ParameterSchreiben, VorgabesatzBytegenau) {
   const std::string erwartet = lesen(fs::path(QUARVEL_TESTDATA) / "vorgabe.par");
   // 10 integer lines (13 characters), 18 reals, 21 filler lines, 49 CR LF.
   ASSERT_EQ(erwartet.size(), 13u + 18 * 23 + 21 + 49 * 2);
-  EXPECT_EQ(parameter_als_text(*vorgabezustand()), erwartet);
+  const std::string text = parameter_als_text(*vorgabezustand());
+  EXPECT_EQ(positionsteil(text), erwartet);
+  // Then the keyed part, with every key the program knows.
+  EXPECT_EQ(text.substr(erwartet.size()), "[Quarvel 1]\r\nhopper_method = approximation\r\n[end]\r\n");
 }
 
 TEST(ParameterLesen, VorgabedateiGibtVorgabesatz) {
@@ -586,7 +553,13 @@ TEST(ParameterLesen, BeispieleUndTestdateienLesenSichWieGeschrieben) {
       const bool alt = std::ranges::count(ohne_stirnwand, name) > 0;
       EXPECT_EQ(z->parameter.phix_stirnwand_fehlt, alt) << d;
       if (alt || !z->parameter.trichterja) continue;
-      EXPECT_EQ(zahlen_je_zeile(parameter_als_text(*z)), zahlen_je_zeile(lesen(d))) << d;
+      const std::string geschrieben = parameter_als_text(*z);
+      EXPECT_EQ(zahlen_je_zeile(std::string(positionsteil(geschrieben))), zahlen_je_zeile(lesen(d))) << d;
+      // The examples were written by the program: their positional lines
+      // come back byte for byte.
+      if (ordner == fs::path(QUARVEL_BEISPIELE)) {
+        EXPECT_EQ(positionsteil(geschrieben), lesen(d)) << d;
+      }
       ++verglichen;
     }
   }
@@ -666,7 +639,7 @@ TEST_F(MitOrdner, SpeichernErsetztVorhandeneDatei) {
   schreiben(pfad, std::string(5000, 'x'));
   fs::permissions(pfad, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
   ASSERT_TRUE(parameter_schreiben(*vorgabezustand(), pfad.string()).ok());
-  EXPECT_EQ(lesen(pfad), lesen(fs::path(QUARVEL_TESTDATA) / "vorgabe.par"));
+  EXPECT_EQ(lesen(pfad), parameter_als_text(*vorgabezustand()));
 #ifndef _WIN32
   // The mode carries over; Windows files take their folder's permissions.
   EXPECT_EQ(fs::status(pfad).permissions() & fs::perms::all,
@@ -674,6 +647,103 @@ TEST_F(MitOrdner, SpeichernErsetztVorhandeneDatei) {
 #endif
   EXPECT_EQ(std::distance(fs::directory_iterator(ordner), fs::directory_iterator()), 1);
 }
+
+// ---------------------------------------------------------------- the keyed part
+
+// The default set's positional lines, then the given keyed lines.
+std::string mit_schluesseln(const std::string& schluesselteil) {
+  return std::string(positionsteil(parameter_als_text(*vorgabezustand()))) + schluesselteil;
+}
+
+TEST(Schluesselteil, MethodeUndUnbekannteSchluesselUeberstehenSpeichern) {
+  const std::string text = mit_schluesseln(
+      "[Quarvel 1]\r\n"
+      "  hopper_method=radial  \r\n"
+      "\r\n"
+      "wall_roughness = 12 µm\r\n"
+      "[end]\r\n");
+  auto z = std::make_unique<Z>();
+  Parameterzusatz zusatz;
+  const Dateifehler f = parameter_aus_text(*z, text, "t.par", &zusatz);
+  ASSERT_TRUE(f.ok()) << fehlertext(f, 1);
+  EXPECT_EQ(z->parameter.trichtermethode, Trichtermethode::radialfeld);
+  EXPECT_EQ(zusatz.version, 1);
+  ASSERT_EQ(zusatz.unbekannt.size(), 1u);
+  EXPECT_EQ(zusatz.unbekannt[0], (Fremdschluessel{"wall_roughness", "12 µm", 53}));
+  EXPECT_EQ(unbekannter_schluessel_text("t.par", 53, "wall_roughness", 1),
+            "File \"t.par\", line 53: key \"wall_roughness\" is unknown to this version; it is kept on saving, but "
+            "not used.");
+
+  // Saved and read again: the method and the unknown key come back, written
+  // in the writer's own spacing.
+  const std::string gespeichert = parameter_als_text(*z, &zusatz);
+  EXPECT_EQ(gespeichert.substr(positionsteil(gespeichert).size()),
+            "[Quarvel 1]\r\nhopper_method = radial\r\nwall_roughness = 12 µm\r\n[end]\r\n");
+  auto wieder = std::make_unique<Z>();
+  Parameterzusatz wieder_zusatz;
+  ASSERT_TRUE(parameter_aus_text(*wieder, gespeichert, "t.par", &wieder_zusatz).ok());
+  EXPECT_EQ(wieder->parameter.trichtermethode, Trichtermethode::radialfeld);
+  EXPECT_EQ(wieder_zusatz.unbekannt, (std::vector<Fremdschluessel>{{"wall_roughness", "12 µm", 52}}));
+
+  // A file of the positional lines alone, as every file written before the
+  // keyed part: the approximation, whatever the state held.
+  ASSERT_TRUE(parameter_aus_text(*wieder, positionsteil(gespeichert), "t.par", &wieder_zusatz).ok());
+  EXPECT_EQ(wieder->parameter.trichtermethode, Trichtermethode::naeherung);
+  EXPECT_EQ(wieder_zusatz, Parameterzusatz{});
+}
+
+struct Schluesselfall {
+  const char* name;
+  std::string schluesselteil;
+  Dateifehlerart art;
+  int zeile;
+  std::string feld;
+};
+void PrintTo(const Schluesselfall& f, std::ostream* os) { *os << f.name; }
+
+class KaputterSchluesselteil : public testing::TestWithParam<Schluesselfall> {};
+
+// Each is a file error naming the line (and the key where there is one), and
+// the state keeps what it held.
+TEST_P(KaputterSchluesselteil, IstDateifehlerMitZeile) {
+  const Schluesselfall& c = GetParam();
+  auto z = vorgabezustand();
+  z->parameter.trichtermethode = Trichtermethode::radialfeld;
+  const std::vector<double> vorher = parameterfelder(*z);
+  const Dateifehler f = parameter_aus_text(*z, mit_schluesseln(c.schluesselteil), "t.par");
+  EXPECT_EQ(f.art, c.art) << fehlertext(f, 1);
+  EXPECT_EQ(f.zeile, c.zeile);
+  EXPECT_EQ(f.feld, c.feld);
+  EXPECT_EQ(parameterfelder(*z), vorher);
+}
+
+// The keyed part starts in line 50, after the default set's 49 lines.
+INSTANTIATE_TEST_SUITE_P(
+    Parameterdatei, KaputterSchluesselteil,
+    testing::Values(
+        Schluesselfall{"OhneEndzeile", "[Quarvel 1]\r\nhopper_method = radial\r\n",
+                       Dateifehlerart::schluesselteil_offen, 51, ""},
+        Schluesselfall{"OhneEndzeileUndOhneSchluessel", "[Quarvel 1]\r\n", Dateifehlerart::schluesselteil_offen, 50,
+                       ""},
+        Schluesselfall{"LetzteZeileOhneZeilenende", "[Quarvel 1]\r\nhopper_method = radial",
+                       Dateifehlerart::abgeschnitten, 51, ""},
+        Schluesselfall{"WertAbgeschnitten", "[Quarvel 1]\r\nhopper_method = rad\r\n[end]\r\n",
+                       Dateifehlerart::wort_unbekannt, 51, "hopper_method"},
+        Schluesselfall{"SchluesselDoppelt",
+                       "[Quarvel 1]\r\nhopper_method = radial\r\nhopper_method = approximation\r\n[end]\r\n",
+                       Dateifehlerart::schluessel_doppelt, 52, "hopper_method"},
+        Schluesselfall{"UnbekannterSchluesselDoppelt", "[Quarvel 1]\r\nx = 1\r\nx = 2\r\n[end]\r\n",
+                       Dateifehlerart::schluessel_doppelt, 52, "x"},
+        Schluesselfall{"LeererWert", "[Quarvel 1]\r\nhopper_method =\r\n[end]\r\n", Dateifehlerart::wort_unbekannt, 51,
+                       "hopper_method"},
+        Schluesselfall{"OhneGleichheitszeichen", "[Quarvel 1]\r\nhopper_method radial\r\n[end]\r\n",
+                       Dateifehlerart::zeile_ungueltig, 51, ""},
+        Schluesselfall{"OhneSchluessel", "[Quarvel 1]\r\n = radial\r\n[end]\r\n", Dateifehlerart::zeile_ungueltig, 51,
+                       ""},
+        Schluesselfall{"VersionKeineZahl", "[Quarvel x]\r\n[end]\r\n", Dateifehlerart::zeile_ungueltig, 50, ""},
+        Schluesselfall{"NachDerEndzeile", "[Quarvel 1]\r\n[end]\r\nhopper_method = radial\r\n",
+                       Dateifehlerart::zeile_ungueltig, 52, ""}),
+    [](const testing::TestParamInfo<Schluesselfall>& i) { return std::string(i.param.name); });
 
 // Every example cut after every one of its bytes: the reader refuses the
 // cut file, or reads exactly the set of the whole file. Only a cut right

@@ -6,16 +6,11 @@ namespace quarvel {
 
 Freigaben freigaben(const Formulareintraege& e) {
   Freigaben f;
-  f.rhomin = e.dichte != Dichtemodell::angepasst;
-  f.rhomax = f.sigma0 = e.dichte == Dichtemodell::funktion;
+  for (const Eingabe& feld : eingabefelder()) {
+    f.felder[static_cast<std::size_t>(feld.feld) - 1] = freigegeben(feld.freigabe, e);
+  }
   f.wertepaare = e.dichte == Dichtemodell::angepasst;
-  f.k_wert = e.k_wahl == k_wert;
-  f.boeschwinkel = e.oberflaeche == oberflaeche_kegel;
-  f.auflast = e.oberflaeche == oberflaeche_auflast;
-  f.laenge = f.phix_stirnwand = e.querschnitt != querschnitt_kreis;
-  f.h_schaft = f.phix_schaft = e.schaftja;
-  f.vertunten = f.theta = f.auslauf = f.phix_trichter = e.trichterja;
-  f.h_unten = f.phix_unten = e.vertunten;
+  f.vertunten = e.trichterja;
   return f;
 }
 

@@ -4,6 +4,8 @@
 // window only applies them.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -14,24 +16,11 @@ namespace quarvel {
 // The controls that depend on a choice: true is enabled. A field that does
 // not belong to the chosen silo or density keeps its text but takes no entry.
 struct Freigaben {
-  bool rhomin = false;          // constant density or density function
-  bool rhomax = false;          // density function
-  bool sigma0 = false;          // density function
-  bool wertepaare = false;      // the value-pairs editor: density fitted to pairs
-  bool k_wert = false;          // the entered K
-  bool boeschwinkel = false;    // heap
-  bool auflast = false;         // surcharge
-  bool laenge = false;          // rectangular cross-section
-  bool phix_stirnwand = false;  // rectangular: the wedge hopper's end walls
-  bool h_schaft = false;        // vertical section
-  bool phix_schaft = false;
-  bool vertunten = false;  // the box of the section below: only under a hopper
-  bool theta = false;      // hopper
-  bool auslauf = false;
-  bool phix_trichter = false;
-  bool h_unten = false;  // section below the hopper
-  bool phix_unten = false;
+  std::array<bool, anzahl_formularfelder> felder{};  // each edit field's, at Formularfeld - 1
+  bool wertepaare = false;                           // the value-pairs editor: density fitted to pairs
+  bool vertunten = false;                            // the box of the section below: only under a hopper
 
+  bool feld(Formularfeld f) const { return felder[static_cast<std::size_t>(f) - 1]; }
   bool operator==(const Freigaben&) const = default;
 };
 

@@ -80,57 +80,14 @@ std::optional<double> zahl_lesen(std::string_view feld) {
 
 double feld_lesen(std::string_view feld) { return zahl_lesen(feld).value_or(0.0); }
 
-namespace {
-
-// Each edit field: its entry, the enabling that puts it in use (nullptr: it
-// is always in use) and its name, the one the parameter study gives the same
-// input. In the order of the form's columns, so that the first refused field
-// is the first one the user reads. The wall friction of a section is read
-// whether the section is there or not: the angle check tests it and the
-// take-over stores it all the same.
-struct Feldangabe {
-  Formularfeld feld;
-  std::string Formulareintraege::*text;
-  bool Freigaben::*freigabe;
-  const Text* name;
-};
-
-constexpr std::array<Feldangabe, 18> feldangaben{{
-    {Formularfeld::rhomin, &Formulareintraege::rhomin, &Freigaben::rhomin, &tkonst::studie_rhomin},
-    {Formularfeld::rhomax, &Formulareintraege::rhomax, &Freigaben::rhomax, &tkonst::studie_rhomax},
-    {Formularfeld::sigma0, &Formulareintraege::sigma0, &Freigaben::sigma0, &tkonst::studie_sigma0},
-    {Formularfeld::phie, &Formulareintraege::phie, nullptr, &tkonst::studie_phie},
-    {Formularfeld::lambda, &Formulareintraege::lambda, &Freigaben::k_wert, &tkonst::studie_lambda},
-    {Formularfeld::boeschwinkel, &Formulareintraege::boeschwinkel, &Freigaben::boeschwinkel,
-     &tkonst::studie_boeschwinkel},
-    {Formularfeld::auflast, &Formulareintraege::auflast, &Freigaben::auflast, &tkonst::studie_auflast},
-    {Formularfeld::fuellhoehe, &Formulareintraege::fuellhoehe, nullptr, &tkonst::studie_fuellhoehe},
-    {Formularfeld::h_schaft, &Formulareintraege::h_schaft, &Freigaben::h_schaft, &tkonst::studie_h_schaft},
-    {Formularfeld::phix_schaft, &Formulareintraege::phix_schaft, nullptr, &tkonst::studie_phix_schaft},
-    {Formularfeld::durchmesser, &Formulareintraege::durchmesser, nullptr, &tkonst::studie_durchmesser},
-    {Formularfeld::laenge, &Formulareintraege::laenge, &Freigaben::laenge, &tkonst::studie_laenge},
-    {Formularfeld::theta, &Formulareintraege::theta, &Freigaben::theta, &tkonst::studie_theta},
-    {Formularfeld::auslauf, &Formulareintraege::auslauf, &Freigaben::auslauf, &tkonst::studie_auslauf},
-    {Formularfeld::phix_trichter, &Formulareintraege::phix_trichter, nullptr, &tkonst::studie_phix_trichter},
-    {Formularfeld::phix_stirnwand, &Formulareintraege::phix_stirnwand, &Freigaben::phix_stirnwand,
-     &tkonst::studie_phix_stirnwand},
-    {Formularfeld::h_unten, &Formulareintraege::h_unten, &Freigaben::h_unten, &tkonst::studie_h_unten},
-    {Formularfeld::phix_unten, &Formulareintraege::phix_unten, nullptr, &tkonst::studie_phix_unten},
-}};
-
-}  // namespace
-
 std::string_view feldname(Formularfeld feld, int sprache) {
-  for (const Feldangabe& a : feldangaben) {
-    if (a.feld == feld) return text(*a.name, sprache);
-  }
-  return {};
+  const Eingabe* e = eingabe_von(feld);
+  return e ? text(*e->beschriftung, sprache) : std::string_view();
 }
 
 Formularfeld feld_ohne_zahl(const Formulareintraege& e) {
-  const Freigaben f = freigaben(e);
-  for (const Feldangabe& a : feldangaben) {
-    if ((a.freigabe == nullptr || f.*a.freigabe) && !zahl_lesen(e.*a.text)) return a.feld;
+  for (const Eingabe& f : eingabefelder()) {
+    if ((f.immer_geprueft || freigegeben(f.freigabe, e)) && !zahl_lesen(e.*f.eintrag)) return f.feld;
   }
   return Formularfeld::keines;
 }
@@ -190,20 +147,25 @@ bool geometrie_moeglich(const Silomasse& m) {
 // wedge hopper in [0, 89]; the hopper wall may not be rougher than the bulk
 // solid itself (PHIE >= PHIX hopper). The walls of absent sections are tested
 // too: their values are stored all the same.
+bool im_bereich(Formularfeld f, double wert) { return eingabe_von(f)->bereich.enthaelt(wert); }
+double feldwert(Formularfeld f, const Formulareintraege& e) { return feld_lesen(e.*eingabe_von(f)->eintrag); }
+
+// The angles in the order the check reads them.
+constexpr std::array reibungswinkel_felder{Formularfeld::phix_schaft, Formularfeld::phix_trichter,
+                                           Formularfeld::phix_unten, Formularfeld::phie};
+
 bool winkel_gueltig(const Formulareintraege& e) {
-  const double phie = feld_lesen(e.phie);
-  const double phix_trichter = feld_lesen(e.phix_trichter);
-  for (const double w : {feld_lesen(e.phix_schaft), phix_trichter, feld_lesen(e.phix_unten), phie}) {
-    if (!(w > 0.0 && w <= 89.0)) return false;
+  for (const Formularfeld f : reibungswinkel_felder) {
+    if (!im_bereich(f, feldwert(f, e))) return false;
   }
-  if (e.querschnitt == querschnitt_rechteck) {
-    const double stirn = feld_lesen(e.phix_stirnwand);
-    if (!(stirn >= 0.0 && stirn <= 89.0)) return false;
+  if (e.querschnitt == querschnitt_rechteck &&
+      !im_bereich(Formularfeld::phix_stirnwand, feldwert(Formularfeld::phix_stirnwand, e))) {
+    return false;
   }
-  return phie >= phix_trichter;
+  return feld_lesen(e.phie) >= feld_lesen(e.phix_trichter);
 }
 
-bool boeschwinkel_gueltig(double grad) { return grad >= 0.0 && grad <= 89.0; }
+bool boeschwinkel_gueltig(double grad) { return im_bereich(Formularfeld::boeschwinkel, grad); }
 
 // A negative K, SIGMA0 or surcharge cannot be typed (the form's filter
 // swallows the sign) but can be pasted or come from a file: K < 0 turns the
@@ -212,10 +174,10 @@ bool boeschwinkel_gueltig(double grad) { return grad >= 0.0 && grad <= 89.0; }
 // as their nearest sensible value. The density function reads a SIGMA0 below
 // sigma0_kleinst as a constant RHOMIN, so such a value is refused too rather
 // than computed as something else than entered.
-bool k_gueltig(double k) { return k > 0.0; }
-bool sigma0_gueltig(double sigma0) { return sigma0 >= sigma0_kleinst; }
+bool k_gueltig(double k) { return im_bereich(Formularfeld::lambda, k); }
+bool sigma0_gueltig(double sigma0) { return im_bereich(Formularfeld::sigma0, sigma0); }
 bool auflast_gueltig(const Formulareintraege& e) {
-  return e.oberflaeche != oberflaeche_auflast || feld_lesen(e.auflast) >= 0.0;
+  return e.oberflaeche != oberflaeche_auflast || im_bereich(Formularfeld::auflast, feldwert(Formularfeld::auflast, e));
 }
 
 // The density fields of the chosen model: RHOMIN above 0 for the constant
@@ -227,7 +189,7 @@ bool auflast_gueltig(const Formulareintraege& e) {
 bool dichte_gueltig(const Formulareintraege& e) {
   if (e.dichte != Dichtemodell::konstant && e.dichte != Dichtemodell::funktion) return true;
   const double rhomin = feld_lesen(e.rhomin);
-  if (!(rhomin > 0.0)) return false;
+  if (!im_bereich(Formularfeld::rhomin, rhomin)) return false;
   return e.dichte == Dichtemodell::konstant || (sigma0_gueltig(feld_lesen(e.sigma0)) && feld_lesen(e.rhomax) >= rhomin);
 }
 
@@ -336,6 +298,15 @@ Uebernahme uebernahme_schritte(const Formulareintraege& e, Berechnungszustand& z
     return halt(Meldung::wertepaare);
 
   z.parameter.anpassung = z.arbeitskopie.anpassung;
+
+  // Every field in use as it reads; the steps below then store what depends
+  // on more than its own field (the silo's parts, the surface, K) over it.
+  for (const Eingabe& f : eingabefelder()) {
+    if (!f.immer_geprueft && !freigegeben(f.freigabe, e)) continue;
+    const double w = feld_lesen(e.*f.eintrag);
+    wert_setzen(f, z.parameter, f.art == Eingabeart::winkel ? grad_zu_rad(w) : w);
+  }
+  z.parameter.trichtermethode = e.trichtermethode;
 
   Meldung code = Meldung::keine;
   z.parameter.n_schicht = n_schicht_standard;  // whatever a parameter file said
@@ -467,6 +438,11 @@ void arbeitskopie_fuellen(Berechnungszustand& z) {
 
 Formulareintraege eintraege_aus_zustand(const Berechnungszustand& z) {
   Formulareintraege e;
+  for (const Eingabe& f : eingabefelder()) {
+    const double w = wert_holen(f, z.parameter);
+    e.*f.eintrag = formularzahl(f.art == Eingabeart::winkel ? rad_zu_grad(w) : w);
+  }
+  e.trichtermethode = z.parameter.trichtermethode;
   if (z.parameter.fuellen && !z.parameter.entleeren) e.spannungszustand = zustand_fuellen;
   if (z.parameter.entleeren && !z.parameter.fuellen) e.spannungszustand = zustand_entleeren;
   e.dichte = z.parameter.dichtemodell;
@@ -501,6 +477,7 @@ Formulareintraege eintraege_aus_zustand(const Berechnungszustand& z) {
   e.theta = formularzahl(rad_zu_grad(z.parameter.theta));
   e.fuellhoehe = formularzahl(z.parameter.fuellhoehe);
   e.h_schaft = formularzahl(z.parameter.h_schaft);
+  e.lambda.clear();  // only an entered K is shown
   if (z.parameter.lambda_wahl == Kwahl::formel) {
     e.k_wahl = k_formel;
   } else if (z.parameter.lambda_wahl == Kwahl::fest) {
@@ -580,16 +557,13 @@ Befund befund(Meldung code, Formularfeld feld, const Formulareintraege& e, int s
                    {name(Formularfeld::boeschwinkel), zahl(0.0, "°"), zahl(89.0, "°")});
     case Meldung::winkel: {
       // In the order the angle check reads them.
-      for (const Formularfeld f :
-           {Formularfeld::phix_schaft, Formularfeld::phix_trichter, Formularfeld::phix_unten, Formularfeld::phie}) {
-        const auto a = std::ranges::find(feldangaben, f, &Feldangabe::feld);
-        const double w = feld_lesen(e.*(a->text));
-        if (!(w > 0.0 && w <= 89.0)) {
+      for (const Formularfeld f : reibungswinkel_felder) {
+        if (!im_bereich(f, feldwert(f, e))) {
           return regel(f, tkonst::regel_ueber_hoechstens, {name(f), zahl(0.0, "°"), zahl(89.0, "°")});
         }
       }
-      const double stirn = feld_lesen(e.phix_stirnwand);
-      if (e.querschnitt == querschnitt_rechteck && !(stirn >= 0.0 && stirn <= 89.0)) {
+      if (e.querschnitt == querschnitt_rechteck &&
+          !im_bereich(Formularfeld::phix_stirnwand, feldwert(Formularfeld::phix_stirnwand, e))) {
         return regel(Formularfeld::phix_stirnwand, tkonst::regel_zwischen,
                      {name(Formularfeld::phix_stirnwand), zahl(0.0, "°"), zahl(89.0, "°")});
       }

@@ -21,6 +21,7 @@
 #include <string>
 #include <string_view>
 
+#include "checks/eingaben.h"
 #include "engine/zustand.h"
 
 namespace quarvel {
@@ -40,78 +41,9 @@ enum class Meldung : std::uint8_t {
   auflast = 23,       // a negative surcharge
 };
 
-// The form's edit fields, so that a code can name the one it is about.
-enum class Formularfeld : std::uint8_t {
-  keines,
-  rhomin,
-  rhomax,
-  sigma0,
-  phie,
-  lambda,
-  boeschwinkel,
-  auflast,
-  fuellhoehe,
-  h_schaft,
-  phix_schaft,
-  durchmesser,
-  laenge,
-  theta,
-  auslauf,
-  phix_trichter,
-  phix_stirnwand,
-  h_unten,
-  phix_unten,
-};
-
 // The field's name in the language sprache (0 German, 1 English) as the
 // messages give it; empty for keines.
 std::string_view feldname(Formularfeld feld, int sprache);
-
-// Item indices of the form's choices.
-inline constexpr int zustand_fuellen = 0;       // spannungszustandGruppe "Füllzustand"
-inline constexpr int zustand_entleeren = 1;     // spannungszustandGruppe "Entleerungszust."
-inline constexpr int querschnitt_kreis = 0;     // querschnittGruppe "Kreis"
-inline constexpr int querschnitt_rechteck = 1;  // querschnittGruppe "Rechteck"
-inline constexpr int oberflaeche_keine = 0;     // ohneAuflastWahl "keine"
-inline constexpr int oberflaeche_kegel = 1;     // kegelWahl "Schüttkegel"
-inline constexpr int oberflaeche_auflast = 2;   // auflastWahl "Druckspang."
-inline constexpr int k_keine = -1;              // no K button chosen (only the blank form)
-inline constexpr int k_formel = 0;              // kFormelWahl "1.2(1-sinPHIE)"
-inline constexpr int k_04 = 1;                  // kFestWahl "0.4"
-inline constexpr int k_wert = 2;                // kWertWahl "Wert:" with kFeld
-
-// What the parameter form holds, initialised to the form's design defaults.
-// Edit fields keep exactly the typed text; feld_lesen turns it into a number.
-struct Formulareintraege {
-  Dichtemodell dichte = Dichtemodell::konstant;
-  std::string rhomin = "2400";   // rhominFeld [kg/m3]
-  std::string rhomax = "2800";   // rhomaxFeld [kg/m3]
-  std::string sigma0 = "50000";  // sigma0Feld [Pa]
-  std::string phie = "40";       // phieFeld [deg]
-  int k_wahl = k_keine;
-  std::string lambda;  // kFeld, K when k_wahl == k_wert
-  int spannungszustand = zustand_fuellen;
-  int querschnitt = querschnitt_rechteck;
-  int oberflaeche = oberflaeche_keine;
-  std::string boeschwinkel = "0";     // boeschwinkelFeld, angle of repose [deg]
-  std::string auflast = "0";          // auflastFeld [Pa]
-  std::string fuellhoehe = "12";      // fuellhoeheFeld, to the heap apex [m]
-  bool schaftja = false;              // schaftKasten
-  std::string h_schaft = "0";         // hSchaftFeld [m]
-  std::string phix_schaft = "30";     // phixSchaftFeld [deg]
-  std::string durchmesser = "6";      // durchmesserFeld, diameter or width [m]
-  std::string laenge = "6";           // laengeFeld [m]
-  bool trichterja = false;            // trichterKasten
-  std::string theta = "30";           // thetaFeld, wall against the vertical [deg]
-  std::string auslauf = "1.0";        // auslaufFeld [m]
-  std::string phix_trichter = "30";   // phixTrichterFeld [deg]
-  std::string phix_stirnwand = "30";  // phixStirnwandFeld [deg]
-  bool vertunten = false;             // vertuntenKasten
-  std::string h_unten = "0";          // hUntenFeld [m]
-  std::string phix_unten = "30";      // phixUntenFeld [deg]
-
-  bool operator==(const Formulareintraege&) const = default;
-};
 
 // The number in an edit field, or nullopt when its text is not exactly one
 // number: "." as decimal separator, optional sign, digits with an optional

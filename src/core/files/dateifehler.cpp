@@ -4,6 +4,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "checks/eingaben.h"
 #include "engine/zustand.h"
 #include "text/tkonst.h"
 #include "text/vorlage.h"
@@ -15,8 +16,8 @@ namespace {
 // is also what the batch command prints); the message shows it in its
 // language. A name the catalogue does not know is shown as it is.
 std::string feld_in_sprache(const std::string& feld, int sprache) {
-  for (const Text* t : tkonst::dateifelder) {
-    if (feld == t->en) return std::string(text(*t, sprache));
+  for (const Eingabe& e : eingaben()) {
+    if (e.dateiname_text != nullptr && feld == e.dateiname) return std::string(text(*e.dateiname_text, sprache));
   }
   constexpr std::string_view paar = "value pair ";
   if (feld.starts_with(paar)) return einsetzen(text(tkonst::dateifeld_wertepaar, sprache), {feld.substr(paar.size())});
@@ -56,6 +57,11 @@ std::string art_text(const Dateifehler& f, int sprache) {
     case Dateifehlerart::ordner_gesperrt:
       return std::string(text(tkonst::meldung_ordner_gesperrt, sprache)) + " \"" + f.ordner + "\"";
     case Dateifehlerart::ziel_ist_eingabe: return std::string(text(tkonst::dateifehler_ziel_ist_eingabe, sprache));
+    case Dateifehlerart::zeile_ungueltig: return t(tkonst::dateifehler_zeile_ungueltig);
+    case Dateifehlerart::schluessel_doppelt:
+      return einsetzen(t(tkonst::dateifehler_schluessel_doppelt), {std::to_string(f.hoechstwert)});
+    case Dateifehlerart::wort_unbekannt: return einsetzen(t(tkonst::dateifehler_wort_unbekannt), {f.ordner});
+    case Dateifehlerart::schluesselteil_offen: return t(tkonst::dateifehler_schluesselteil_offen);
   }
   return {};
 }
@@ -101,6 +107,12 @@ std::string fehlertext(const Dateifehler& f, int sprache) {
   const std::string feld = feld_in_sprache(f.feld, sprache);
   if (f.zeile > 0) return einsetzen(text(tkonst::dateifehler_in_feld, sprache), {datei, zeile, feld, was});
   return einsetzen(text(tkonst::dateifehler_in_datei_feld, sprache), {datei, feld, was});
+}
+
+std::string unbekannter_schluessel_text(const std::string& datei, int zeile, const std::string& schluessel,
+                                        int sprache) {
+  return einsetzen(text(tkonst::warnung_unbekannter_schluessel, sprache),
+                   {sichtbar(datei), std::to_string(zeile), sichtbar(schluessel)});
 }
 
 int fehlernummer(const Dateifehler& f) {

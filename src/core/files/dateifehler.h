@@ -28,6 +28,10 @@ enum class Dateifehlerart {
   ziel_keine_datei,       // the target is no regular file (see dateiart); never opened
   ordner_gesperrt,        // no file may be created in the folder (code = errno)
   ziel_ist_eingabe,       // the target is the parameter file in use (another name or link of it); never opened
+  zeile_ungueltig,        // a line of the keyed part that is no key = value (or a bad version line)
+  schluessel_doppelt,     // a key given twice; hoechstwert is the line of the first
+  wort_unbekannt,         // a key's value it does not take; ordner lists those it takes
+  schluesselteil_offen,   // the keyed part has no end line: cut off
 };
 
 // What a target that is no regular file is instead.
@@ -40,7 +44,7 @@ struct Dateifehler {
   int zeile = 0;                         // 1-based line of the file, 0 when not about a line
   std::string feld;                      // field name as a user knows it, e.g. "RHOMIN", "value pair 3 SIGMA"
   Dateiart dateiart = Dateiart::ordner;  // for ziel_keine_datei
-  std::string ordner;                    // for ordner_gesperrt: the folder that refused
+  std::string ordner;                    // for ordner_gesperrt: the folder that refused; wort_unbekannt: the values
   long long hoechstwert = 0;             // for wert_unzulaessig: the largest value the field may hold
   bool ok() const { return art == Dateifehlerart::keiner; }
 };
@@ -63,5 +67,10 @@ int fehlernummer(const Dateifehler& f);
 // The complete message in German (sprache 0) or English (any other), naming the
 // file, the line and the field where known; empty for art keiner.
 std::string fehlertext(const Dateifehler& f, int sprache);
+
+// The warning for a key of a parameter file's keyed part that the program
+// does not know, naming the file, the line and the key.
+std::string unbekannter_schluessel_text(const std::string& datei, int zeile, const std::string& schluessel,
+                                        int sprache);
 
 }  // namespace quarvel

@@ -8,9 +8,12 @@
 #include <iterator>
 #include <limits>
 #include <numbers>
+#include <optional>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
+#include "checks/eingaben.h"
 #include "datei_ersetzen.h"
 #include "datei_lesen.h"
 
@@ -18,133 +21,50 @@ namespace quarvel {
 namespace {
 
 using Z = Parameter;
+using K = Kodierung;
 
-// How a field is written and read. Integers and the numbers of the codes are
-// written in decimal; the flags as 1/0. A code or flag holds only the numbers
-// it names: a cross-section of 7 is no circle, and a flag of 2 is a typing
-// error, not "yes". winkel is a real held in radians and stored in degrees.
-enum class Art : std::uint8_t {
-  schichtzahl,  // integer 1..n_schicht_max
-  paarzahl,     // integer, at most max_wertepaare; 0 or less: no pairs
-  anpassart,    // the fit type, 0..Feld::code_hoechst
-  code,         // the number of an enum, 0..Feld::code_hoechst
-  flag,         // 0 or 1
-  dichteflag,   // 1 when the density model is Feld::modell, else 0 (dichtemodell_aus reads the pair)
-  real,
-  winkel,
-};
-
-// A field of the record R: the parameters, or the fitted density inside them.
-template <class R>
-struct Feld {
-  std::string_view name;  // as Dateifehler::feld names it
-  Art art;
-  std::int32_t R::*ganz = nullptr;
-  // A code field passes its number through these.
-  void (*code_setzen)(R&, std::int64_t) = nullptr;
-  std::int64_t (*code_holen)(const R&) = nullptr;
-  bool R::*flag = nullptr;
-  double R::*real = nullptr;
-  std::int64_t code_hoechst = 1;  // the largest number a code or flag may hold
-};
-
-template <class R>
-constexpr Feld<R> ganz(std::string_view n, std::int32_t R::*m, Art a) {
-  Feld<R> f{n, a};
-  f.ganz = m;
-  return f;
-}
-// The record R and the type E of a member pointer E R::*.
-template <class>
-struct Mitglied;
-template <class R, class E>
-struct Mitglied<E R::*> {
-  using Satz = R;
-  using Typ = E;
-};
-template <auto M>
-constexpr auto code(std::string_view n, Art a, std::int64_t hoechst) {
-  using R = typename Mitglied<decltype(M)>::Satz;
-  using E = typename Mitglied<decltype(M)>::Typ;
-  Feld<R> f{n, a};
-  f.code_hoechst = hoechst;
-  f.code_setzen = [](R& z, std::int64_t v) { z.*M = static_cast<E>(v); };
-  f.code_holen = [](const R& z) { return static_cast<std::int64_t>(z.*M); };
-  return f;
-}
-template <class R>
-constexpr Feld<R> flag(std::string_view n, bool R::*m) {
-  Feld<R> f{n, Art::flag};
-  f.flag = m;
-  return f;
-}
-template <class R>
-constexpr Feld<R> real(std::string_view n, double R::*m, Art a = Art::real) {
-  Feld<R> f{n, a};
-  f.real = m;
-  return f;
-}
-// One of the two lines that hold the density model: 1 for the model M.
-template <Dichtemodell M>
-constexpr Feld<Z> dichteflag(std::string_view n) {
-  Feld<Z> f{n, Art::dichteflag};
-  f.code_holen = [](const Z& z) -> std::int64_t { return z.dichtemodell == M ? 1 : 0; };
-  return f;
+// The positional fields of one part of the file, in their order there.
+std::vector<const Eingabe*> zeilen_des_teils(Dateiteil teil) {
+  std::vector<const Eingabe*> r;
+  for (const Eingabe& e : eingaben()) {
+    if (e.teil == teil) r.push_back(&e);
+  }
+  std::ranges::sort(r, {}, &Eingabe::zeile);
+  return r;
 }
 
 // Lines 1 to 6, in every file.
-constexpr std::array kopfzeilen{
-    ganz("slices per section", &Z::n_schicht, Art::schichtzahl),
-    dichteflag<Dichtemodell::konstant>("constant density"),
-    dichteflag<Dichtemodell::funktion>("density function"),
-    real("RHOMIN", &Z::rhomin),
-    real("RHOMAX", &Z::rhomax),
-    real("SIGMA0", &Z::sigma0),
-};
-
+const std::vector<const Eingabe*>& kopfzeilen() {
+  static const auto z = zeilen_des_teils(Dateiteil::kopf);
+  return z;
+}
 // The fit lines, only when the density is fitted to value pairs (neither
 // line 2 nor line 3 holds 1); the pair lines follow them.
-constexpr std::array anpassungszeilen{
-    // The density has no curve for any other number.
-    code<&Dichteanpassung::anpassart>("fit type", Art::anpassart, static_cast<std::int64_t>(Anpassart::interpolation)),
-    ganz("number of value pairs", &Dichteanpassung::anzahl_wertepaare, Art::paarzahl),
-    real("RHO0", &Dichteanpassung::fit_b),
-    real("RHO1", &Dichteanpassung::fit_m),
-    real("fitted RHOMIN", &Dichteanpassung::fit_rhomin),
-    real("fitted RHOMAX", &Dichteanpassung::fit_rhomax),
-    real("fitted SIGMA0", &Dichteanpassung::fit_sigma0),
-};
-
+const std::vector<const Eingabe*>& anpassungszeilen() {
+  static const auto z = zeilen_des_teils(Dateiteil::anpassung);
+  return z;
+}
 // Bulk solid friction, K, stress state, geometry, surface; in every file.
 // The last field was added later; older files end before it.
-constexpr std::array bodenzeilen{
-    real("PHIE", &Z::phie, Art::winkel),
-    real("PHIX vertical section", &Z::phix_schaft, Art::winkel),
-    real("PHIX hopper", &Z::phix_trichter, Art::winkel),
-    real("PHIX section below hopper", &Z::phix_unten, Art::winkel),
-    code<&Z::lambda_wahl>("choice of K", Art::code, static_cast<std::int64_t>(Kwahl::wert)),
-    real("K", &Z::lambda),
-    flag("stress state", &Z::fuellen),
-    code<&Z::querschnitt>("cross-section", Art::code, static_cast<std::int64_t>(Querschnitt::kreis)),
-    real("diameter/width", &Z::durchmesser),
-    real("length", &Z::laenge),
-    flag("hopper", &Z::trichterja),
-    real("hopper angle", &Z::theta, Art::winkel),
-    real("outlet", &Z::auslauf),
-    flag("vertical section", &Z::schaftja),
-    real("height of vertical section", &Z::h_schaft),
-    flag("section below hopper", &Z::vertunten),
-    real("height of section below hopper", &Z::h_unten),
-    flag("heap", &Z::kegelja),
-    real("angle of repose", &Z::boeschwinkel, Art::winkel),
-    real("surcharge", &Z::auflast),
-    real("filling height", &Z::fuellhoehe),
-    real("PHIX end walls", &Z::phix_stirnwand, Art::winkel),
-};
+const std::vector<const Eingabe*>& bodenzeilen() {
+  static const auto z = zeilen_des_teils(Dateiteil::boden);
+  return z;
+}
+// The keyed fields, in the table's order.
+const std::vector<const Eingabe*>& schluesselfelder() {
+  static const auto z = zeilen_des_teils(Dateiteil::schluessel);
+  return z;
+}
 
 constexpr int fuellzeilen = 21;  // lines holding "1" after the last field; never read
 
-constexpr bool ist_ganzzahl(Art a) { return a != Art::real && a != Art::winkel; }
+// The keyed part after the filler lines: a version line, key = value lines,
+// an end line. A reader of the positional lines alone stops before it.
+constexpr std::string_view schluessel_anfang = "[Quarvel ";
+constexpr std::string_view schluessel_kopf = "[Quarvel 1]";  // the version this program writes
+constexpr std::string_view schluessel_ende = "[end]";
+
+constexpr bool ist_ganzzahl(Kodierung k) { return k != K::real && k != K::grad; }
 
 // ---------------------------------------------------------------- reading
 
@@ -284,6 +204,10 @@ class Leser {
            text_.back() != '\n';
   }
 
+  // The text after the current line, and that line's number.
+  std::string_view rest() const { return text_.substr(pos_); }
+  int zeile() const { return zeile_; }
+
   // Continue reading at p, a position inside the last token.
   void zurueck_auf(const char* p) { pos_ = static_cast<std::size_t>(p - text_.data()); }
 
@@ -347,38 +271,40 @@ std::string paarname(int i, std::string_view groesse) {
 // Values as read, before they go into the state. Integers are exact in a
 // double; angles are already in radians.
 struct Rohsatz {
-  std::array<double, kopfzeilen.size()> kopf{};
-  std::array<double, anpassungszeilen.size()> anpassung{};
-  std::array<double, bodenzeilen.size()> boden{};
+  std::vector<double> kopf = std::vector<double>(kopfzeilen().size());
+  std::vector<double> anpassung = std::vector<double>(anpassungszeilen().size());
+  std::vector<double> boden = std::vector<double>(bodenzeilen().size());
+  std::vector<std::optional<double>> schluessel = std::vector<std::optional<double>>(schluesselfelder().size());
   Paarfeld sigma{}, rhob{};
   Dichtemodell modell = Dichtemodell::angepasst;
   int paare = 0;
   bool stirnwand_fehlt = false;  // the file ends after the filling height
+  Parameterzusatz zusatz;
 };
 
-template <class R>
-Dateifehler feld_lesen(Leser& l, const Feld<R>& f, double& wert) {
-  if (!ist_ganzzahl(f.art)) {
-    if (Dateifehlerart a = real_feld(l, wert); a != Dateifehlerart::keiner) return l.fehler(a, f.name);
-    if (f.art == Art::winkel) {
+Dateifehler feld_lesen(Leser& l, const Eingabe& f, double& wert) {
+  if (!ist_ganzzahl(f.kodierung)) {
+    if (Dateifehlerart a = real_feld(l, wert); a != Dateifehlerart::keiner) return l.fehler(a, f.dateiname);
+    if (f.kodierung == K::grad) {
       wert = grad_zu_rad(wert);
-      if (!std::isfinite(wert)) return l.fehler(Dateifehlerart::nicht_endlich, f.name);
+      if (!std::isfinite(wert)) return l.fehler(Dateifehlerart::nicht_endlich, f.dateiname);
     }
     return {};
   }
   std::int64_t v = 0;
-  if (!ganz_lesen(l.token(), v)) return l.fehler(Dateifehlerart::zahl_ungueltig, f.name);
-  if (f.art == Art::paarzahl && v > max_wertepaare) return l.fehler(Dateifehlerart::zu_viele_paare, f.name);
-  if (!ist_int32(v)) return l.fehler(Dateifehlerart::zahl_ungueltig, f.name);
-  if (f.art == Art::schichtzahl && !schichtzahl_gueltig(static_cast<std::int32_t>(v))) {
-    return l.fehler(Dateifehlerart::schichtzahl_ungueltig, f.name);
+  if (!ganz_lesen(l.token(), v)) return l.fehler(Dateifehlerart::zahl_ungueltig, f.dateiname);
+  if (f.kodierung == K::paarzahl && v > max_wertepaare) return l.fehler(Dateifehlerart::zu_viele_paare, f.dateiname);
+  if (!ist_int32(v)) return l.fehler(Dateifehlerart::zahl_ungueltig, f.dateiname);
+  if (f.kodierung == K::schichtzahl && !schichtzahl_gueltig(static_cast<std::int32_t>(v))) {
+    return l.fehler(Dateifehlerart::schichtzahl_ungueltig, f.dateiname);
   }
-  if (f.art == Art::anpassart && (v < 0 || v > f.code_hoechst)) {
-    return l.fehler(Dateifehlerart::code_unbekannt, f.name);
+  if (f.kodierung == K::anpassart && (v < 0 || v > f.hoechstwert)) {
+    return l.fehler(Dateifehlerart::code_unbekannt, f.dateiname);
   }
-  if ((f.art == Art::code || f.art == Art::flag || f.art == Art::dichteflag) && (v < 0 || v > f.code_hoechst)) {
-    Dateifehler e = l.fehler(Dateifehlerart::wert_unzulaessig, f.name);
-    e.hoechstwert = f.code_hoechst;
+  if ((f.kodierung == K::code || f.kodierung == K::flag || f.kodierung == K::dichteflag) &&
+      (v < 0 || v > f.hoechstwert)) {
+    Dateifehler e = l.fehler(Dateifehlerart::wert_unzulaessig, f.dateiname);
+    e.hoechstwert = f.hoechstwert;
     return e;
   }
   wert = static_cast<double>(v);
@@ -397,11 +323,11 @@ Dateifehler feld_da(Leser& l, Anfang a, std::string_view feld) {
 // Reads the fields in order, one a line. Fields from index pflicht on may be
 // missing at the end of the file (older files end before them); gelesen
 // counts the fields read.
-template <class R, std::size_t N>
-Dateifehler zeilen_lesen(Leser& l, const std::array<Feld<R>, N>& felder, std::array<double, N>& werte,
-                         std::size_t& gelesen, std::size_t pflicht = N) {
-  for (gelesen = 0; gelesen < N; ++gelesen) {
-    const std::string_view name = felder[gelesen].name;
+Dateifehler zeilen_lesen(Leser& l, const std::vector<const Eingabe*>& felder, std::vector<double>& werte,
+                         std::size_t& gelesen, std::size_t pflicht) {
+  const std::size_t n = felder.size();
+  for (gelesen = 0; gelesen < n; ++gelesen) {
+    const std::string_view name = felder[gelesen]->dateiname;
     const Anfang a = l.feld_suchen();
     if (a == Anfang::ende && gelesen >= pflicht) {
       // An older file ends after its last line; one whose optional field's
@@ -410,12 +336,16 @@ Dateifehler zeilen_lesen(Leser& l, const std::array<Feld<R>, N>& felder, std::ar
       return {};
     }
     if (Dateifehler e = feld_da(l, a, name); !e.ok()) return e;
-    const Dateifehler e = feld_lesen(l, felder[gelesen], werte[gelesen]);
+    const Dateifehler e = feld_lesen(l, *felder[gelesen], werte[gelesen]);
     if (l.am_textende()) return l.fehler(Dateifehlerart::abgeschnitten, name);
     if (!e.ok()) return e;
     l.zeile_beenden();
   }
   return {};
+}
+Dateifehler zeilen_lesen(Leser& l, const std::vector<const Eingabe*>& felder, std::vector<double>& werte) {
+  std::size_t gelesen = 0;
+  return zeilen_lesen(l, felder, werte, gelesen, felder.size());
 }
 
 // One pair a line: SIGMA, then RHOB on the same line.
@@ -437,52 +367,165 @@ Dateifehler paare_lesen(Leser& l, Rohsatz& r) {
   return {};
 }
 
+std::string_view ohne_rand(std::string_view t) {
+  const std::size_t a = t.find_first_not_of(" \t");
+  if (a == std::string_view::npos) return {};
+  return t.substr(a, t.find_last_not_of(" \t") - a + 1);
+}
+
+bool ist_schluesselname(std::string_view t) {
+  return !t.empty() && std::ranges::all_of(t, [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '.' ||
+           c == '-';
+  });
+}
+
+// The keyed part, from the line after the last positional field to the end
+// of the text. Lines before its version line are the filler, never read.
+// Every line of the part up to its end line is a key = value line or blank;
+// the end line makes a part cut at a line end known.
+Dateifehler schluesselteil_lesen(std::string_view rest, int zeile, const std::string& datei, Rohsatz& r) {
+  const auto fehler = [&](Dateifehlerart art, int z, std::string_view feld = {}) {
+    Dateifehler f;
+    f.art = art;
+    f.datei = datei;
+    f.zeile = z;
+    f.feld = std::string(feld);
+    return f;
+  };
+  bool im_teil = false, beendet = false;
+  int letzte_zeile = zeile;
+  std::vector<int> gesehen(schluesselfelder().size(), 0);  // the line of each known key
+  while (!rest.empty()) {
+    const std::size_t ende = rest.find_first_of("\r\n");
+    const std::string_view roh = rest.substr(0, ende);
+    const bool mit_zeilenende = ende != std::string_view::npos;
+    if (mit_zeilenende) {
+      rest.remove_prefix(ende + (rest[ende] == '\r' && ende + 1 < rest.size() && rest[ende + 1] == '\n' ? 2 : 1));
+    } else {
+      rest = {};
+    }
+    const std::string_view t = ohne_rand(roh);
+    if (!t.empty()) letzte_zeile = zeile;
+    if (!im_teil) {
+      if (t.starts_with(schluessel_anfang)) {
+        if (!mit_zeilenende) return fehler(Dateifehlerart::abgeschnitten, zeile);
+        const std::string_view nummer = t.substr(schluessel_anfang.size());
+        int version = 0;
+        const auto [e, ec] = std::from_chars(nummer.data(), nummer.data() + nummer.size(), version);
+        if (ec != std::errc{} || version < 1 || e == nummer.data() + nummer.size() ||
+            std::string_view(e, static_cast<std::size_t>(nummer.data() + nummer.size() - e)) != "]") {
+          return fehler(Dateifehlerart::zeile_ungueltig, zeile);
+        }
+        r.zusatz.version = version;
+        im_teil = true;
+      }
+    } else if (beendet) {
+      if (!t.empty()) return fehler(Dateifehlerart::zeile_ungueltig, zeile);
+    } else if (t == schluessel_ende) {
+      beendet = true;
+    } else if (!t.empty()) {
+      if (!mit_zeilenende) return fehler(Dateifehlerart::abgeschnitten, zeile);
+      const std::size_t gleich = t.find('=');
+      const std::string_view name = gleich == std::string_view::npos ? t : ohne_rand(t.substr(0, gleich));
+      if (gleich == std::string_view::npos || !ist_schluesselname(name)) {
+        return fehler(Dateifehlerart::zeile_ungueltig, zeile);
+      }
+      const std::string_view wert = ohne_rand(t.substr(gleich + 1));
+      const auto& felder = schluesselfelder();
+      const auto it = std::ranges::find(felder, name, &Eingabe::schluessel);
+      if (it == felder.end()) {
+        for (const Fremdschluessel& u : r.zusatz.unbekannt) {
+          if (u.schluessel == name) {
+            Dateifehler f = fehler(Dateifehlerart::schluessel_doppelt, zeile, name);
+            f.hoechstwert = u.zeile;
+            return f;
+          }
+        }
+        r.zusatz.unbekannt.push_back({std::string(name), std::string(wert), zeile});
+      } else {
+        const auto k = static_cast<std::size_t>(it - felder.begin());
+        if (gesehen[k] != 0) {
+          Dateifehler f = fehler(Dateifehlerart::schluessel_doppelt, zeile, name);
+          f.hoechstwert = gesehen[k];
+          return f;
+        }
+        gesehen[k] = zeile;
+        const Eingabe& f = **it;
+        const auto wort = std::ranges::find(f.woerter, wert);
+        if (wert.empty() || wort == f.woerter.end()) {
+          Dateifehler e = fehler(Dateifehlerart::wort_unbekannt, zeile, name);
+          for (const std::string_view w : f.woerter) {
+            if (w.empty()) continue;
+            if (!e.ordner.empty()) e.ordner += ", ";
+            e.ordner += w;
+          }
+          return e;
+        }
+        r.schluessel[k] = static_cast<double>(wort - f.woerter.begin());
+      }
+    }
+    if (mit_zeilenende) ++zeile;
+  }
+  if (im_teil && !beendet) return fehler(Dateifehlerart::schluesselteil_offen, letzte_zeile);
+  return {};
+}
+
 Dateifehler rohsatz_lesen(std::string_view inhalt, const std::string& datei, Rohsatz& r) {
   Leser l(inhalt, datei);
   l.anfang_suchen();
-  std::size_t gelesen = 0;
-  if (Dateifehler e = zeilen_lesen(l, kopfzeilen, r.kopf, gelesen); !e.ok()) return e;
-  r.modell = dichtemodell_aus(r.kopf[1] == 1.0, r.kopf[2] == 1.0);
+  if (Dateifehler e = zeilen_lesen(l, kopfzeilen(), r.kopf); !e.ok()) return e;
+  const auto flag = [&](Dichtemodell m) {
+    for (std::size_t i = 0; i < kopfzeilen().size(); ++i) {
+      if (kopfzeilen()[i]->kodierung == K::dichteflag && kopfzeilen()[i]->modell == m) return r.kopf[i] == 1.0;
+    }
+    return false;
+  };
+  r.modell = dichtemodell_aus(flag(Dichtemodell::konstant), flag(Dichtemodell::funktion));
   if (r.modell == Dichtemodell::angepasst) {
-    if (Dateifehler e = zeilen_lesen(l, anpassungszeilen, r.anpassung, gelesen); !e.ok()) return e;
-    r.paare = std::max(0, static_cast<int>(r.anpassung[1]));
+    if (Dateifehler e = zeilen_lesen(l, anpassungszeilen(), r.anpassung); !e.ok()) return e;
+    for (std::size_t i = 0; i < anpassungszeilen().size(); ++i) {
+      if (anpassungszeilen()[i]->kodierung == K::paarzahl) r.paare = std::max(0, static_cast<int>(r.anpassung[i]));
+    }
     if (Dateifehler e = paare_lesen(l, r); !e.ok()) return e;
   }
   // Only the end-wall angle, the last field, may be missing.
-  Dateifehler e = zeilen_lesen(l, bodenzeilen, r.boden, gelesen, bodenzeilen.size() - 1);
-  r.stirnwand_fehlt = gelesen < bodenzeilen.size();
-  return e;
+  std::size_t gelesen = 0;
+  Dateifehler e = zeilen_lesen(l, bodenzeilen(), r.boden, gelesen, bodenzeilen().size() - 1);
+  r.stirnwand_fehlt = gelesen < bodenzeilen().size();
+  if (!e.ok() || r.stirnwand_fehlt) return e;
+  return schluesselteil_lesen(l.rest(), l.zeile(), datei, r);
 }
 
-template <class R, std::size_t N>
-void uebernehmen(R& z, const std::array<Feld<R>, N>& felder, const std::array<double, N>& werte) {
-  for (std::size_t i = 0; i < N; ++i) {
-    const Feld<R>& f = felder[i];
+void uebernehmen(Z& z, const std::vector<const Eingabe*>& felder, const std::vector<double>& werte) {
+  for (std::size_t i = 0; i < felder.size(); ++i) {
+    const Eingabe& f = *felder[i];
     const double w = werte[i];
-    switch (f.art) {
-      case Art::schichtzahl: z.*f.ganz = static_cast<std::int32_t>(w); break;
-      case Art::paarzahl: z.*f.ganz = std::max(0, static_cast<std::int32_t>(w)); break;
-      case Art::anpassart:
-      case Art::code: f.code_setzen(z, static_cast<std::int64_t>(w)); break;
-      case Art::flag: z.*f.flag = w == 1.0; break;
-      case Art::dichteflag: break;  // the pair of lines is read as one, into Rohsatz::modell
-      case Art::real:
-      case Art::winkel: z.*f.real = w; break;
+    switch (f.kodierung) {
+      case K::paarzahl: wert_setzen(f, z, std::max(0.0, w)); break;
+      case K::flag: wert_setzen(f, z, w == 1.0 ? 1.0 : 0.0); break;
+      case K::dichteflag: break;  // the pair of lines is read as one, into Rohsatz::modell
+      default: wert_setzen(f, z, w); break;
     }
   }
 }
 
 void uebernehmen(Z& z, const Rohsatz& r) {
-  uebernehmen(z, kopfzeilen, r.kopf);
+  uebernehmen(z, kopfzeilen(), r.kopf);
   z.dichtemodell = r.modell;
   z.rho_lin = 0.0;  // not stored in the file; the density function has no linear term
   if (r.modell == Dichtemodell::angepasst) {
-    uebernehmen(z.anpassung, anpassungszeilen, r.anpassung);
+    uebernehmen(z, anpassungszeilen(), r.anpassung);
     // The slots behind the last pair are 0, as every user of the pairs expects.
     z.anpassung.werte_sigma = r.sigma;
     z.anpassung.werte_rhob = r.rhob;
   }
-  uebernehmen(z, bodenzeilen, r.boden);
+  uebernehmen(z, bodenzeilen(), r.boden);
+  // A key the file does not hold takes the default set's value: a file
+  // written before the keyed part computes as it always did.
+  for (std::size_t i = 0; i < schluesselfelder().size(); ++i) {
+    wert_setzen(*schluesselfelder()[i], z, r.schluessel[i].value_or(0.0));
+  }
   z.phix_stirnwand_fehlt = r.stirnwand_fehlt;
   z.entleeren = !z.fuellen;
   if (!z.trichterja) z.theta = 0.0;  // whatever the file holds
@@ -517,30 +560,29 @@ struct Schreiber : Dateitext {
 
 long double in_grad(double rad) { return static_cast<long double>(rad) * 180.0L / std::numbers::pi_v<long double>; }
 
-template <class R, std::size_t N>
-void zeilen_schreiben(Schreiber& s, const R& z, const std::array<Feld<R>, N>& felder) {
-  for (const Feld<R>& f : felder) {
-    switch (f.art) {
-      case Art::schichtzahl: s.ganz(z.*f.ganz); break;
-      case Art::paarzahl: s.ganz(std::clamp(z.*f.ganz, 0, max_wertepaare)); break;
-      case Art::anpassart:
-      case Art::code:
-      case Art::dichteflag: s.ganz(f.code_holen(z)); break;
-      case Art::flag: s.ganz(z.*f.flag ? 1 : 0); break;
-      case Art::real: s.real(z.*f.real, f.name); break;
-      case Art::winkel: s.real(in_grad(z.*f.real), f.name); break;
+void zeilen_schreiben(Schreiber& s, const Z& z, const std::vector<const Eingabe*>& felder) {
+  for (const Eingabe* f : felder) {
+    const double w = wert_holen(*f, z);
+    switch (f->kodierung) {
+      case K::paarzahl:
+        s.ganz(std::clamp(static_cast<std::int64_t>(w), std::int64_t{0}, std::int64_t{max_wertepaare}));
+        break;
+      case K::flag: s.ganz(w != 0.0 ? 1 : 0); break;
+      case K::real: s.real(w, f->dateiname); break;
+      case K::grad: s.real(in_grad(w), f->dateiname); break;
+      default: s.ganz(static_cast<std::int64_t>(w)); break;
     }
     s.zeile_beenden();
   }
 }
 
-Schreiber schreiben(const Z& z) {
+Schreiber schreiben(const Z& z, const Parameterzusatz* zusatz) {
   Schreiber s;
   s.text.reserve(2048);
-  zeilen_schreiben(s, z, kopfzeilen);
+  zeilen_schreiben(s, z, kopfzeilen());
   if (z.dichtemodell == Dichtemodell::angepasst) {
     const Dichteanpassung& a = z.anpassung;
-    zeilen_schreiben(s, a, anpassungszeilen);
+    zeilen_schreiben(s, z, anpassungszeilen());
     for (int i = 1; i <= a.paarzahl(); ++i) {
       const auto k = static_cast<std::size_t>(i);
       if (!s.real(a.werte_sigma[k])) s.nicht_endlich_merken(s.zeile, paarname(i, "SIGMA"));
@@ -548,11 +590,27 @@ Schreiber schreiben(const Z& z) {
       s.zeile_beenden();
     }
   }
-  zeilen_schreiben(s, z, bodenzeilen);
+  zeilen_schreiben(s, z, bodenzeilen());
   for (int i = 0; i < fuellzeilen; ++i) {
     s.text += '1';
     s.zeile_beenden();
   }
+  // The keyed part: every key this version knows, then those it kept.
+  s.text += schluessel_kopf;
+  s.zeile_beenden();
+  for (const Eingabe* f : schluesselfelder()) {
+    const auto code = static_cast<std::size_t>(wert_holen(*f, z));
+    s.text.append(f->schluessel).append(" = ").append(f->woerter.at(code));
+    s.zeile_beenden();
+  }
+  if (zusatz != nullptr) {
+    for (const Fremdschluessel& u : zusatz->unbekannt) {
+      s.text.append(u.schluessel).append(" = ").append(u.wert);
+      s.zeile_beenden();
+    }
+  }
+  s.text += schluessel_ende;
+  s.zeile_beenden();
   return s;
 }
 
@@ -583,7 +641,8 @@ std::string real23(long double x) {
   return r;
 }
 
-Dateifehler parameter_aus_text(Berechnungszustand& z, std::string_view inhalt, const std::string& dateiname) {
+Dateifehler parameter_aus_text(Berechnungszustand& z, std::string_view inhalt, const std::string& dateiname,
+                               Parameterzusatz* zusatz) {
   // Editors on Windows (Notepad's "UTF-8 with BOM") put a byte-order mark
   // before the first line; it is no part of the first field.
   if (constexpr std::string_view bom = "\xEF\xBB\xBF"; inhalt.starts_with(bom)) inhalt.remove_prefix(bom.size());
@@ -603,19 +662,22 @@ Dateifehler parameter_aus_text(Berechnungszustand& z, std::string_view inhalt, c
   if (Dateifehler e = rohsatz_lesen(inhalt, dateiname, r); !e.ok()) return e;
   uebernehmen(z.parameter, r);
   geometrie_ableiten(z);
+  if (zusatz != nullptr) *zusatz = std::move(r.zusatz);
   return {};
 }
 
-Dateifehler parameter_lesen(Berechnungszustand& z, const std::string& pfad) {
+Dateifehler parameter_lesen(Berechnungszustand& z, const std::string& pfad, Parameterzusatz* zusatz) {
   std::string inhalt;
   if (Dateifehler f = datei_lesen(pfad, parameterdatei_hoechstgroesse, inhalt); !f.ok()) return f;
-  return parameter_aus_text(z, inhalt, pfad);
+  return parameter_aus_text(z, inhalt, pfad, zusatz);
 }
 
-std::string parameter_als_text(const Berechnungszustand& z) { return schreiben(z.parameter).text; }
+std::string parameter_als_text(const Berechnungszustand& z, const Parameterzusatz* zusatz) {
+  return schreiben(z.parameter, zusatz).text;
+}
 
-Dateifehler parameter_schreiben(const Berechnungszustand& z, const std::string& pfad) {
-  return speichern(schreiben(z.parameter), pfad);
+Dateifehler parameter_schreiben(const Berechnungszustand& z, const std::string& pfad, const Parameterzusatz* zusatz) {
+  return speichern(schreiben(z.parameter, zusatz), pfad);
 }
 
 }  // namespace quarvel

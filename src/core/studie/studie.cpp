@@ -5,7 +5,9 @@
 #include <charconv>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
+#include "checks/eingaben.h"
 #include "engine/spannungen.h"
 #include "files/ergebnisdatei.h"
 #include "files/parameterdatei.h"
@@ -17,28 +19,23 @@ namespace quarvel {
 namespace {
 
 namespace t = tkonst;
-using P = Parameter;
 
-constexpr std::array<Studieneingabe, 18> eingaben{{
-    {"fuellhoehe", &t::studie_fuellhoehe, "m", false, &P::fuellhoehe},
-    {"durchmesser", &t::studie_durchmesser, "m", false, &P::durchmesser},
-    {"laenge", &t::studie_laenge, "m", false, &P::laenge},
-    {"h_schaft", &t::studie_h_schaft, "m", false, &P::h_schaft},
-    {"theta", &t::studie_theta, "deg", true, &P::theta},
-    {"auslauf", &t::studie_auslauf, "m", false, &P::auslauf},
-    {"h_unten", &t::studie_h_unten, "m", false, &P::h_unten},
-    {"phie", &t::studie_phie, "deg", true, &P::phie},
-    {"phix_schaft", &t::studie_phix_schaft, "deg", true, &P::phix_schaft},
-    {"phix_trichter", &t::studie_phix_trichter, "deg", true, &P::phix_trichter},
-    {"phix_stirnwand", &t::studie_phix_stirnwand, "deg", true, &P::phix_stirnwand},
-    {"phix_unten", &t::studie_phix_unten, "deg", true, &P::phix_unten},
-    {"lambda", &t::studie_lambda, "", false, &P::lambda},
-    {"auflast", &t::studie_auflast, "Pa", false, &P::auflast},
-    {"boeschwinkel", &t::studie_boeschwinkel, "deg", true, &P::boeschwinkel},
-    {"rhomin", &t::studie_rhomin, "kg/m3", false, &P::rhomin},
-    {"rhomax", &t::studie_rhomax, "kg/m3", false, &P::rhomax},
-    {"sigma0", &t::studie_sigma0, "Pa", false, &P::sigma0},
-}};
+// The sweepable inputs of the table of inputs, in the study's order.
+const std::vector<Studieneingabe>& eingabeliste() {
+  static const std::vector<Studieneingabe> liste = [] {
+    std::vector<const Eingabe*> zeilen;
+    for (const Eingabe& e : quarvel::eingaben()) {
+      if (e.studienfolge > 0 && e.real != nullptr) zeilen.push_back(&e);
+    }
+    std::ranges::sort(zeilen, {}, &Eingabe::studienfolge);
+    std::vector<Studieneingabe> r;
+    for (const Eingabe* e : zeilen) {
+      r.push_back({e->name, e->beschriftung, einheit_datei(e->art), e->art == Eingabeart::winkel, e->real});
+    }
+    return r;
+  }();
+  return liste;
+}
 
 // The number a parameter file holds for x: its 15-digit text read back.
 double wie_in_datei(long double x) {
@@ -52,11 +49,12 @@ double wie_in_datei(long double x) {
 
 }  // namespace
 
-std::span<const Studieneingabe> studieneingaben() { return eingaben; }
+std::span<const Studieneingabe> studieneingaben() { return eingabeliste(); }
 
 const Studieneingabe* studieneingabe_finden(std::string_view name) {
-  const auto it = std::ranges::find(eingaben, name, &Studieneingabe::name);
-  return it == eingaben.end() ? nullptr : &*it;
+  const auto& liste = eingabeliste();
+  const auto it = std::ranges::find(liste, name, &Studieneingabe::name);
+  return it == liste.end() ? nullptr : &*it;
 }
 
 double eingabewert(const Studieneingabe& e, const Parameter& p) {

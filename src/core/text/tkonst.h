@@ -661,6 +661,19 @@ inline constexpr Text dateifehler_wert_unzulaessig{"dateifehler_wert_unzulaessig
 inline constexpr Text dateifehler_ziel_ist_eingabe{"dateifehler_ziel_ist_eingabe",
                                                    "is the open parameter file; it is not written over"};
 inline constexpr Text dateifehler_wert_fehlt{"dateifehler_wert_fehlt", "value missing on this line"};
+// The keyed part after the filler lines.
+inline constexpr Text dateifehler_zeile_ungueltig{"dateifehler_zeile_ungueltig", "not a line of the form key = value"};
+// %1 the line that gave the key first.
+inline constexpr Text dateifehler_schluessel_doppelt{"dateifehler_schluessel_doppelt",
+                                                     "key given twice (first in line %1)"};
+// %1 the values the key takes, separated by commas.
+inline constexpr Text dateifehler_wort_unbekannt{"dateifehler_wort_unbekannt", "not a value of this key (%1)"};
+inline constexpr Text dateifehler_schluesselteil_offen{
+    "dateifehler_schluesselteil_offen", "the keyed part ends without its last line \"[end]\": the file was cut off"};
+// %1 the file, %2 the line, %3 the key.
+inline constexpr Text warnung_unbekannter_schluessel{
+    "warnung_unbekannter_schluessel",
+    "File \"%1\", line %2: key \"%3\" is unknown to this version; it is kept on saving, but not used."};
 inline constexpr Text dateifehler_zu_gross{"dateifehler_zu_gross", "larger than 1 MiB, not a parameter file"};
 inline constexpr Text dateifehler_oeffnen{"dateifehler_oeffnen", "cannot be opened"};
 inline constexpr Text dateifehler_lesen{"dateifehler_lesen", "cannot be read"};
@@ -708,21 +721,6 @@ inline constexpr Text dateifeld_fuellhoehe{"dateifeld_fuellhoehe", "filling heig
 inline constexpr Text dateifeld_phix_stirnwand{"dateifeld_phix_stirnwand", "PHIX end walls"};
 // %1: the pair's number and quantity, "3 SIGMA".
 inline constexpr Text dateifeld_wertepaar{"dateifeld_wertepaar", "value pair %1"};
-// Every file field the messages translate, in file order.
-inline constexpr const Text* dateifelder[] = {&dateifeld_schichten,        &dateifeld_konstante_dichte,
-                                              &dateifeld_dichtefunktion,   &dateifeld_anpassart,
-                                              &dateifeld_paarzahl,         &dateifeld_fit_rhomin,
-                                              &dateifeld_fit_rhomax,       &dateifeld_fit_sigma0,
-                                              &dateifeld_phix_schaft,      &dateifeld_phix_trichter,
-                                              &dateifeld_phix_unten,       &dateifeld_k_wahl,
-                                              &dateifeld_spannungszustand, &dateifeld_querschnitt,
-                                              &dateifeld_durchmesser,      &dateifeld_laenge,
-                                              &dateifeld_trichter,         &dateifeld_theta,
-                                              &dateifeld_auslauf,          &dateifeld_schaft,
-                                              &dateifeld_h_schaft,         &dateifeld_unten,
-                                              &dateifeld_h_unten,          &dateifeld_kegel,
-                                              &dateifeld_boeschwinkel,     &dateifeld_auflast,
-                                              &dateifeld_fuellhoehe,       &dateifeld_phix_stirnwand};
 
 // --- Parameter study -------------------------------------------------------
 inline constexpr Text menue_parameterstudie{"menue_parameterstudie", "&Parameter study…"};
@@ -880,7 +878,8 @@ inline constexpr const Text* alle[] = {
     &dateifehler_anpassart, &dateifehler_keine_datei, &dateifehler_zu_gross, &dateifehler_leer, &dateifehler_endet_frueh,
     &dateifehler_abgeschnitten, &dateifehler_wert_unzulaessig,
     &dateifehler_ziel_ist_eingabe,
-    &dateifehler_wert_fehlt,
+    &dateifehler_wert_fehlt, &dateifehler_zeile_ungueltig, &dateifehler_schluessel_doppelt,
+    &dateifehler_wort_unbekannt, &dateifehler_schluesselteil_offen, &warnung_unbekannter_schluessel,
     &dateifehler_oeffnen, &dateifehler_lesen, &dateifehler_schreiben, &dateifehler_zahl_ungueltig,
     &dateifehler_nicht_endlich, &dateifehler_zu_viele_paare, &dateifehler_schichtzahl, &dateifehler_in_datei,
     &dateifehler_in_zeile, &dateifehler_in_feld, &dateifehler_in_datei_feld,
