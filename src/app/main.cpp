@@ -17,6 +17,7 @@
 #include <windows.h>
 #endif
 
+#include "aufrufoptionen.h"
 #include "berichtpdf.h"
 #include "checks/parameterpruefung.h"
 #include "einstellungen.h"
@@ -59,15 +60,16 @@ constexpr std::string_view hilfe =
     "                 as for quarvel-calc: 0 written, 1 a file could not be\n"
     "                 read or written, 2 the checks refused the set, 3\n"
     "                 written but the result is not valid, 64 bad usage;\n"
-    "                 --hopper approximation|radial chooses the discharging\n"
-    "                 hopper's method as quarvel-calc --hopper does\n"
+    "                 --hopper approximation|radial overrides the set's\n"
+    "                 method of the discharging hopper. Both options are\n"
+    "                 written as for quarvel-calc (--lang de or --lang=de;\n"
+    "                 of a repeated option the last counts)\n"
     "  -h, --help     show this help and exit\n"
     "  -V, --version  show the version and exit\n";
 
 constexpr int status_datei = 1;
 constexpr int status_pruefung = 2;
 constexpr int status_ungueltig = 3;
-constexpr int status_aufruf = 64;  // EX_USAGE
 
 // Messages on standard error, UTF-8 (on a Windows console as its text).
 void melden(const std::string& text) {
@@ -96,53 +98,31 @@ void an_aufrufende_konsole() {
 void an_aufrufende_konsole() {}  // a Unix program inherits its terminal
 #endif
 
-// quarvel --report OUT.pdf PARFILE [--lang LANG]: the route of the batch
-// command (read, check as the form does on OK, compute), then the report.
+// quarvel --report OUT.pdf PARFILE [--lang LANG] [--hopper METHOD]: the
+// route of the batch command (read, check as the form does on OK, compute),
+// then the report. The options shared with quarvel-calc are its definitions.
 // The arguments are the bytes of the command line, so that a file name that
 // is not UTF-8 names the same file here.
 int bericht_ohne_fenster(const std::vector<std::string>& argumente) {
   using namespace quarvel;
-  int sprache = 1;
-  std::optional<Trichtermethode> methode;  // overrides the file's
+  Rechenoptionen o;
   std::string ziel;
-  bool ziel_gesehen = false;
-  std::vector<std::string> dateien;
-  for (std::size_t i = 0; i < argumente.size(); ++i) {
-    const std::string& a = argumente[i];
-    const bool wert_folgt = i + 1 < argumente.size();
-    if (a == "--report" && wert_folgt && !ziel_gesehen) {
-      ziel = argumente[++i];
-      ziel_gesehen = true;
-    } else if (a == "--lang" && wert_folgt) {
-      const std::string& l = argumente[++i];
-      const std::optional<int> gewaehlt = sprache_zu(l);
-      if (!gewaehlt) {
-        melden("--lang takes one of " + sprachkuerzel(", "));
-        return status_aufruf;
-      }
-      sprache = *gewaehlt;
-    } else if (a == "--hopper" && wert_folgt) {
-      const std::string& m = argumente[++i];
-      if (m != "approximation" && m != "radial") {
-        melden("--hopper takes approximation or radial");
-        return status_aufruf;
-      }
-      methode = m == "radial" ? Trichtermethode::radialfeld : Trichtermethode::naeherung;
-    } else if (!a.starts_with('-') || a == "-") {
-      dateien.push_back(a);
-    } else {
-      melden("unknown option " + a);
-      return status_aufruf;
-    }
-  }
-  if (ziel.empty() || dateien.size() != 1) {
+  std::string datei;
+  CLI::App app;
+  aufruf_einrichten(app);
+  app.add_option("--report", ziel)->type_name("OUT.pdf")->required()->check(dateiname());
+  rechenoptionen_anmelden(app, o);
+  app.add_option("PARFILE", datei)->required()->check(dateiname());
+  if (const auto fehler = aufruf_lesen(app, argumente)) {
+    melden(*fehler);
     std::string nutzung = "usage: quarvel --report OUT.pdf PARFILE [--lang ";
     quarvel::schreiben(stderr, nutzung.append(sprachkuerzel("|")).append("] [--hopper approximation|radial]\n"));
     return status_aufruf;
   }
+  const int sprache = o.sprache;
   Programmzustand programm;
   programm.sitzung.sprache = sprache;
-  programm.sitzung.parameterdatei = dateien.front();
+  programm.sitzung.parameterdatei = datei;
   // The report written over the parameter file would destroy it.
   if (const Dateifehler f = eingabe_schuetzen(ziel, programm.sitzung.parameterdatei); !f.ok()) {
     melden(fehlertext(f, sprache));
@@ -154,7 +134,7 @@ int bericht_ohne_fenster(const std::vector<std::string>& argumente) {
     melden(fehlertext(gelesen, sprache));
     return status_datei;
   }
-  if (methode) z.parameter.trichtermethode = *methode;
+  if (o.trichtermethode) z.parameter.trichtermethode = *o.trichtermethode;
   const Uebernahme u = bestaetigen(formular_oeffnen(z), z);
   if (u.meldung != Meldung::keine) {
     melden(programm.sitzung.parameterdatei + ": " + meldungstext(u.meldung, u.feld, sprache) + " (" +
@@ -200,7 +180,9 @@ int main(int argc, char* argv[]) {
   // own platform needs no display either, and it has the system's fonts;
   // its offscreen platform would know only the fonts of a folder named to it.
   bool bericht = false;
-  for (int i = 1; i < argc; ++i) bericht = bericht || gleich(argv[i], "--report");
+  for (int i = 1; i < argc && !gleich(argv[i], "--"); ++i) {
+    bericht = bericht || gleich(argv[i], "--report") || std::string_view(argv[i]).starts_with("--report=");
+  }
 #ifndef _WIN32
   if (bericht) qputenv("QT_QPA_PLATFORM", "offscreen");
 #endif
@@ -236,7 +218,7 @@ int main(int argc, char* argv[]) {
   if (!aufruf.parse(QApplication::arguments()) || aufruf.positionalArguments().size() > 1) {
     const QString fehler = aufruf.errorText().isEmpty() ? QStringLiteral("more than one file") : aufruf.errorText();
     melden(fehler.toStdString() + "\nusage: quarvel [PARFILE]");
-    return 64;  // EX_USAGE
+    return status_aufruf;
   }
   // The file as the command line's bytes: Qt's text of a name that is not
   // valid in the locale's encoding would name another file.

@@ -38,6 +38,7 @@
 #include <shellapi.h>
 #endif
 
+#include "aufrufoptionen.h"
 #include "checks/parameterpruefung.h"
 #include "engine/spannungen.h"
 #include "engine/zustand.h"
@@ -64,7 +65,6 @@ constexpr int status_ok = 0;
 constexpr int status_datei = 1;
 constexpr int status_pruefung = 2;
 constexpr int status_ungueltig = 3;
-constexpr int status_aufruf = 64;  // EX_USAGE
 
 constexpr std::string_view programm = "quarvel-calc";
 constexpr std::string_view aufruf =
@@ -90,9 +90,11 @@ constexpr std::string_view hilfe =
     "                     for a single result and for every point of --sweep\n"
     "  --hopper approximation|radial\n"
     "                     the hopper stresses of the discharge state from\n"
-    "                     Arnold and McLean's approximation (the default) or\n"
-    "                     from Jenike's radial stress field, solved; a result\n"
-    "                     where that field does not exist is not valid\n"
+    "                     Arnold and McLean's approximation or from Jenike's\n"
+    "                     radial stress field, solved, in place of the method\n"
+    "                     the set stores (the approximation in the default\n"
+    "                     set); a result where that field does not exist is\n"
+    "                     not valid\n"
     "  --json             print one JSON object instead: gueltig (and grund),\n"
     "                     warnungen, zustand (fill or discharge), methode\n"
     "                     (the discharge hopper's method: naeherung or\n"
@@ -125,6 +127,10 @@ constexpr std::string_view hilfe =
     "  -V, --version      show the version and exit\n"
     "  --                 end of options\n"
     "\n"
+    "A long option's value may also follow it after '=' (--lang=de); of a\n"
+    "repeated option the last counts. quarvel --report takes --lang and\n"
+    "--hopper the same way.\n"
+    "\n"
     "Exit status: 0 computed and written; a warning (RHOB data range\n"
     "exceeded; no end-wall angle in the file of a rectangular silo with a\n"
     "hopper, 0 degrees taken) goes to standard error and to warnungen in the\n"
@@ -137,14 +143,13 @@ constexpr std::string_view hilfe =
     "calculation), with the reason on standard error\n"
     "and gueltig false in the JSON; 64 bad usage.\n";
 
-struct Optionen {
+// --lang and --hopper (sprache, trichtermethode) as quarvel --report has them.
+struct Optionen : Rechenoptionen {
   std::optional<std::string> parameterdatei;
   std::optional<std::string> ausgabe;
-  std::optional<Spannungszustand> zustand;         // --state; none keeps the stored state
-  std::optional<std::string> studie;               // NAME=FROM:TO:N
-  std::optional<Trichtermethode> trichtermethode;  // --hopper: overrides the file's method
+  std::optional<Spannungszustand> zustand;  // --state; none keeps the stored state
+  std::optional<std::string> studie;        // NAME=FROM:TO:N
   bool json = false;
-  int sprache = 1;
   bool hilfe = false;
   bool version = false;
 };
@@ -167,44 +172,25 @@ void fehler_melden(std::string_view text) {
 // Returns the exit status of a usage error, or nothing when the options are
 // usable. --help and --version are plain flags: a usage error elsewhere on
 // the line wins over them, and the help is the text above.
-std::optional<int> optionen_lesen(int argc, char** argv, Optionen& o) {
+std::optional<int> optionen_lesen(const std::vector<std::string>& argumente, Optionen& o) {
   CLI::App app;
-  app.set_help_flag();
-  // On Windows the library would take "/x" for an option: a file named by
-  // an absolute path with '/' must stay a file.
-  app.allow_windows_style_options(false);
-  // A repeated option overrides the earlier one, as for scripts that append
-  // to a command line; a flag takes no value (--json=false is an error).
-  app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast)->disable_flag_override();
-  const CLI::Validator nicht_leer(
-      [](const std::string& s) { return s.empty() ? std::string("needs a file name") : std::string(); }, "");
-  std::string sprache = "en";
+  aufruf_einrichten(app);
   std::optional<std::string> zustand;
-  std::string trichter = "approximation";
 
   app.add_flag("-h,--help", o.hilfe);
   app.add_flag("-V,--version", o.version);
   app.add_flag("--json", o.json);
-  app.add_option("-o,--output", o.ausgabe)->type_name("FILE")->check(nicht_leer);
-  std::vector<std::string> kuerzel;
-  for (const Sprache& s : sprachen) kuerzel.emplace_back(s.kuerzel);
-  app.add_option("--lang", sprache)->check(CLI::IsMember(kuerzel));
+  app.add_option("-o,--output", o.ausgabe)->type_name("FILE")->check(dateiname());
+  rechenoptionen_anmelden(app, o);
   app.add_option("--state", zustand)->type_name("fill|discharge")->check(CLI::IsMember({"fill", "discharge"}));
-  app.add_option("--hopper", trichter)
-      ->type_name("approximation|radial")
-      ->check(CLI::IsMember({"approximation", "radial"}));
   app.add_option("--sweep", o.studie)->type_name("NAME=FROM:TO:N");
   app.add_option("PARFILE", o.parameterdatei);
-  try {
-    app.parse(argc, argv);
-  } catch (const CLI::ParseError& e) {
-    fehler_melden(e.what());
+  if (const auto fehler = aufruf_lesen(app, argumente)) {
+    fehler_melden(*fehler);
     aufruf_zeigen();
     return status_aufruf;
   }
-  o.sprache = sprache_zu(sprache).value_or(quellsprache);
   if (zustand) o.zustand = *zustand == "fill" ? Spannungszustand::fuellen : Spannungszustand::entleeren;
-  if (trichter == "radial") o.trichtermethode = Trichtermethode::radialfeld;
   return std::nullopt;
 }
 
@@ -386,15 +372,11 @@ std::vector<std::string> utf8_argumente() {
 
 int main(int argc, char** argv) {
   using namespace quarvel;
+  // The arguments after the program's name.
 #ifdef _WIN32
   std::vector<std::string> argumente = utf8_argumente();
-  std::vector<char*> zeiger;
-  for (std::string& a : argumente) zeiger.push_back(a.data());
-  zeiger.push_back(nullptr);
-  if (!argumente.empty()) {
-    argc = static_cast<int>(argumente.size());
-    argv = zeiger.data();
-  }
+  if (argumente.empty()) argumente.assign(argv, argv + argc);
+  if (!argumente.empty()) argumente.erase(argumente.begin());
   // A result file is bytes: text mode would put a CR before its CR LF.
   ::_setmode(::_fileno(stdout), _O_BINARY);
 #else
@@ -402,12 +384,13 @@ int main(int argc, char** argv) {
   // program by a signal: the write fails with EPIPE instead, and the command
   // ends with the status of a failed write.
   std::signal(SIGPIPE, SIG_IGN);
+  const std::vector<std::string> argumente(argv + std::min(argc, 1), argv + argc);
 #endif
   // Whatever escapes (out of memory above all) ends with a message and the
   // status of a failed file operation rather than an abort.
   try {
     Optionen o;
-    if (const auto status = optionen_lesen(argc, argv, o)) return *status;
+    if (const auto status = optionen_lesen(argumente, o)) return *status;
     if (o.hilfe) return ausgeben(mit_sprachen(hilfe, ", "), o.sprache) ? status_ok : status_datei;
     if (o.version) {
       return ausgeben(std::string(programm) + " " + QUARVEL_VERSION + "\n", o.sprache) ? status_ok : status_datei;

@@ -4,14 +4,20 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "aufzeichnung.h"
+#include "display/ergebnisspalten.h"
 #include "engine/dichte.h"
 #include "rechnung.h"
+#include "text/katalog.h"
 #include "text/zahlenformat.h"
 
 namespace quarvel {
@@ -103,14 +109,48 @@ INSTANTIATE_TEST_SUITE_P(Dateiregel, Kopfzeile,
 
 // ---------------------------------------------------------------- table page
 
-// Line n of the table page has its top at 150 + 33 n; the columns end at
-// C + 300 .. 1200 with C = 150 + the width of eight digits (144 on the
-// recording canvas at height 30).
+// Line n of the table page has its top at 150 + 33 n.
 constexpr int zeile(int n) { return 150 + 33 * n; }
-constexpr int spalte_z = 294 + 300;
-constexpr int spalte_rhob = 294 + 600;
-constexpr int spalte_sigmav = 294 + 900;
-constexpr int spalte_sigmaw = 294 + 1200;
+
+// The right edges of the result columns: each column's width on the page
+// right of the one before, from C = 150 + the width of eight digits (144 on
+// the recording canvas at height 30).
+constexpr std::array<int, anzahl_ergebnisspalten> kanten = [] {
+  std::array<int, anzahl_ergebnisspalten> r{};
+  int x = 150 + 144;
+  for (std::size_t k = 0; k < r.size(); ++k) r[k] = x += ergebnisspalten[k].breite_seite;
+  return r;
+}();
+
+// The index of the column named so ("SIGMAW").
+constexpr std::size_t spalte(std::string_view name) {
+  std::size_t k = 0;
+  while (k < anzahl_ergebnisspalten && ergebnisspalten[k].name != name) ++k;
+  return k;
+}
+constexpr int kante(std::string_view name) { return kanten.at(spalte(name)); }
+
+// The text of a row that ends on the edge of the column named so; nullptr
+// for a cell left empty (or drawn anywhere else).
+const Zeichnung* in_spalte(const std::vector<Zeichnung>& zeile, std::string_view name) {
+  const auto t = std::find_if(zeile.begin(), zeile.end(), [&](const Zeichnung& d) { return d.x2 == kante(name); });
+  return t == zeile.end() ? nullptr : &*t;
+}
+
+// A line of the table (left to right): every text but the position at the
+// margin ends on a column edge, and none runs into the next one (a column
+// narrower than its numbers, or drawn over another).
+void auf_kanten(const std::vector<Zeichnung>& zeile) {
+  for (std::size_t k = 0; k < zeile.size(); ++k) {
+    const Zeichnung& t = zeile[k];
+    if (t.x1 != 150) {
+      EXPECT_NE(std::ranges::find(kanten, t.x2), kanten.end()) << "\"" << t.text << "\" at " << t.x2;
+    }
+    if (k + 1 < zeile.size()) {
+      EXPECT_LT(t.x2, zeile[k + 1].x1) << "\"" << t.text << "\" / \"" << zeile[k + 1].text << "\"";
+    }
+  }
+}
 
 // The default silo: a 6 m vertical section over a 4.33 m hopper, filled to
 // 9 m. Fixed steps: qs = Round(1000 / (40 * 4.67 / 9) - 1) = 47 and
@@ -129,24 +169,22 @@ TEST(Tabellenseite, VorgabesiloMitFestenZeilenschritten) {
     EXPECT_EQ(d.schrift, (Schrift{"Courier New", 30, farbe::schwarz, false})) << d.text;
   }
 
-  // Headings right-aligned on the column edges, the rule under them.
+  // Headings right-aligned on the column edges, the rule under them as wide
+  // as the columns.
   const auto koepfe = texte_auf(l, zeile(5));
-  ASSERT_EQ(koepfe.size(), 5U);
+  ASSERT_EQ(koepfe.size(), 1 + anzahl_ergebnisspalten);
   EXPECT_EQ(koepfe[0].text, "Position");
   EXPECT_EQ(koepfe[0].x1, 150);
-  const std::pair<const char*, int> rechts[] = {{"z [m]", spalte_z},
-                                                {"RHOB [kg/m3]", spalte_rhob},
-                                                {"SIGMAV [Pa]", spalte_sigmav},
-                                                {"SIGMAW [Pa]", spalte_sigmaw}};
-  for (std::size_t k = 0; k < 4; ++k) {
-    EXPECT_EQ(koepfe[k + 1].text, rechts[k].first);
-    EXPECT_EQ(koepfe[k + 1].x2, rechts[k].second);
+  for (std::size_t k = 0; k < anzahl_ergebnisspalten; ++k) {
+    EXPECT_EQ(koepfe[k + 1].text, text(*ergebnisspalten[k].kopf, 0));
+    EXPECT_EQ(koepfe[k + 1].x2, kanten[k]) << koepfe[k + 1].text;
   }
+  auf_kanten(koepfe);
   const auto linien = l.nur(Zeichenart::linie);
   ASSERT_EQ(linien.size(), 1U);
   EXPECT_EQ(linien[0].stift, Stift{});
   EXPECT_EQ(linien[0].x1, 150);
-  EXPECT_EQ(linien[0].x2, spalte_sigmaw);
+  EXPECT_EQ(linien[0].x2, kanten.back());
   EXPECT_EQ(linien[0].y1, zeile(6) - 1);
   EXPECT_EQ(linien[0].y2, zeile(6) - 1);
 
@@ -164,15 +202,13 @@ TEST(Tabellenseite, VorgabesiloMitFestenZeilenschritten) {
     SCOPED_TRACE(i);
     const auto r = texte_auf(l, zeile(6 + static_cast<int>(k)));
     const bool beschriftet = i == 1 || i == 1001;
-    ASSERT_EQ(r.size(), beschriftet ? 5U : 4U);
     const std::size_t n = beschriftet ? 1 : 0;
-    EXPECT_EQ(r[n].x2, spalte_z);
-    EXPECT_EQ(r[n + 1].text, zahl(z->schichten.rhob[i]));
-    EXPECT_EQ(r[n + 1].x2, spalte_rhob);
-    EXPECT_EQ(r[n + 2].text, zahl(z->schichten.sigmav[i - 1]));
-    EXPECT_EQ(r[n + 2].x2, spalte_sigmav);
-    EXPECT_EQ(r[n + 3].text, zahl(z->schichten.sigmaw[i - 1]));
-    EXPECT_EQ(r[n + 3].x2, spalte_sigmaw);
+    ASSERT_EQ(r.size(), n + anzahl_ergebnisspalten);
+    for (std::size_t s = 0; s < anzahl_ergebnisspalten; ++s) EXPECT_EQ(r[n + s].x2, kanten[s]) << r[n + s].text;
+    EXPECT_EQ(r[n + spalte("RHOB")].text, zahl(z->schichten.rhob[i]));
+    EXPECT_EQ(r[n + spalte("SIGMAV")].text, zahl(z->schichten.sigmav[i - 1]));
+    EXPECT_EQ(r[n + spalte("SIGMAW")].text, zahl(z->schichten.sigmaw[i - 1]));
+    auf_kanten(r);
   }
   const auto erste = texte_auf(l, zeile(6));
   EXPECT_EQ(erste[0].text, "OK Füllg.");
@@ -184,13 +220,16 @@ TEST(Tabellenseite, VorgabesiloMitFestenZeilenschritten) {
 
   // The outlet: z with 4 decimals, no RHOB; nothing below it in filling.
   const auto a = texte_auf(l, zeile(auslauf));
-  ASSERT_EQ(a.size(), 4U);
+  ASSERT_FALSE(a.empty());
   EXPECT_EQ(a[0].text, "Auslauf");
-  EXPECT_EQ(a[1].text, "0,0000");
-  EXPECT_EQ(a[1].x2, spalte_z);
-  EXPECT_EQ(a[2].text, zahl(z->schichten.sigmav[2000]));
-  EXPECT_EQ(a[2].x2, spalte_sigmav);
-  EXPECT_EQ(a[3].x2, spalte_sigmaw);
+  ASSERT_TRUE(in_spalte(a, "z") != nullptr);
+  EXPECT_EQ(in_spalte(a, "z")->text, "0,0000");
+  EXPECT_EQ(in_spalte(a, "RHOB"), nullptr);
+  ASSERT_TRUE(in_spalte(a, "SIGMAV") != nullptr);
+  EXPECT_EQ(in_spalte(a, "SIGMAV")->text, zahl(z->schichten.sigmav[2000]));
+  ASSERT_TRUE(in_spalte(a, "SIGMAW") != nullptr);
+  EXPECT_EQ(in_spalte(a, "SIGMAW")->text, zahl(z->schichten.sigmaw[2000]));
+  auf_kanten(a);
   EXPECT_EQ(l.nur(Zeichenart::text).back().y1, zeile(auslauf));
 }
 
@@ -203,12 +242,16 @@ TEST(Tabellenseite, KegelzeileUndKegelfuss) {
   AufzeichnendeLeinwand l;
   tabellenseite_zeichnen(l, *z, angaben());
   const auto spitze = texte_auf(l, zeile(6));
-  ASSERT_EQ(spitze.size(), 4U);  // no SIGMAW
+  ASSERT_FALSE(spitze.empty());
   EXPECT_EQ(spitze[0].text, "OK Füllg.");
-  EXPECT_EQ(spitze[1].text, "9,0000");
-  EXPECT_EQ(spitze[2].text, zahl_fest(rhob_sigma(z->parameter, 10.0), 0, ','));
-  EXPECT_EQ(spitze[3].text, "0");
-  EXPECT_EQ(spitze[3].x2, spalte_sigmav);
+  const std::pair<const char*, std::string> zellen[] = {
+      {"z", "9,0000"}, {"RHOB", zahl_fest(rhob_sigma(z->parameter, 10.0), 0, ',')}, {"SIGMAV", "0"}};
+  for (const auto& [name, wert] : zellen) {
+    ASSERT_TRUE(in_spalte(spitze, name) != nullptr) << name;
+    EXPECT_EQ(in_spalte(spitze, name)->text, wert) << name;
+  }
+  EXPECT_EQ(in_spalte(spitze, "SIGMAW"), nullptr);
+  auf_kanten(spitze);
   const auto fuss = texte_auf(l, zeile(7));
   EXPECT_EQ(fuss[0].text, "UK Kegel");
   EXPECT_EQ(fuss[1].text, zahl(9.0L - static_cast<long double>(z->geometrie.h_kegel), 4));
