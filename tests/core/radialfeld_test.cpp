@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <numbers>
 #include <ostream>
@@ -113,6 +115,38 @@ TEST(Radialfeld, ReibungsfreierSchlankerKegel) {
     EXPECT_NEAR(f.s0, 1.0 / (5.0 * k - 1.0), 1e-5 / (5.0 * k - 1.0)) << phie;
     EXPECT_NEAR(f.F, (1.0 + k) / (5.0 * k - 1.0), 1e-5 * (1.0 + k) / (5.0 * k - 1.0)) << phie;
   }
+}
+
+// The store hands out the field radialfeld_loesen gives, bit for bit, and
+// solves again whenever any of the four inputs differs, by as little as its
+// last bit: a repeated hopper costs no solve, a field that does not exist
+// is kept like one that does.
+TEST(Radialfeldspeicher, JederTrichterEinmalGeloest) {
+  struct Schritt {
+    int m;
+    double theta, phie, phix;  // radians
+    long long loesungen;       // solves so far
+  };
+  const double knapp = std::nextafter(rad(20), 1.0);
+  Radialfeldspeicher speicher;
+  for (const Schritt& s : {Schritt{0, rad(30), rad(40), rad(30), 1}, Schritt{0, rad(30), rad(40), rad(30), 1},
+                           Schritt{1, rad(30), rad(40), rad(30), 2}, Schritt{1, rad(20), rad(40), rad(30), 3},
+                           Schritt{1, knapp, rad(40), rad(30), 4}, Schritt{1, knapp, rad(45), rad(30), 5},
+                           Schritt{1, knapp, rad(45), rad(20), 6}, Schritt{1, knapp, rad(45), rad(20), 6},
+                           Schritt{1, rad(30), rad(40), rad(20), 7},  // beyond the cone's limit
+                           Schritt{1, rad(30), rad(40), rad(20), 7}, Schritt{0, rad(30), rad(40), rad(30), 8}}) {
+    SCOPED_TRACE(testing::Message() << s.m << " " << s.theta << " " << s.phie << " " << s.phix);
+    const Radialfeld& f = speicher.loesen(s.m, s.theta, s.phie, s.phix);
+    const Radialfeld g = radialfeld_loesen(s.m, s.theta, s.phie, s.phix);
+    EXPECT_EQ(speicher.loesungen(), s.loesungen);
+    EXPECT_EQ(f.existiert, g.existiert);
+    EXPECT_EQ(f.grund, g.grund);
+    for (const auto feld :
+         {&Radialfeld::s0, &Radialfeld::s_wand, &Radialfeld::beta_wand, &Radialfeld::F, &Radialfeld::sigmaw_sigmav}) {
+      EXPECT_EQ(std::bit_cast<std::uint64_t>(f.*feld), std::bit_cast<std::uint64_t>(g.*feld));
+    }
+  }
+  EXPECT_FALSE(speicher.loesen(1, rad(30), rad(40), rad(20)).existiert);
 }
 
 // The cone's field exists up to its limit angle. As s(0) tends to 0 the cone

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <memory>
 #include <span>
@@ -12,6 +13,7 @@
 
 #include "checks/parameterpruefung.h"
 #include "dateihilfe.h"
+#include "engine/radialfeld.h"
 #include "engine/spannungen.h"
 #include "files/ergebnisdatei.h"
 #include "files/parameterdatei.h"
@@ -118,6 +120,85 @@ INSTANTIATE_TEST_SUITE_P(Faelle, SweepWieEinzellaeufe,
                          [](const testing::TestParamInfo<Vergleichsfall>& i) {
                            return std::string(i.param.datei) + "_" + i.param.name + "_" + std::to_string(i.index);
                          });
+
+// A hopper from the solved radial field: a study's points equal those
+// computed without the field store, bit for bit, whether the sweep keeps the
+// hopper (one solve), changes it at every point (one solve a point), or runs
+// beyond the cone's limit, where the field does not exist.
+struct Feldfall {
+  const char* name;
+  bool kegel;
+  double theta, phix_trichter;  // degrees; PHIE 40
+  const char* eingabe;
+  double von, bis;
+  bool jeder_punkt_ein_trichter;
+  enum class Feld { ueberall, nirgends, teils } feld = Feld::ueberall;  // where the field exists
+};
+
+void PrintTo(const Feldfall& f, std::ostream* os) { *os << f.name; }
+
+class Feldspeicher : public testing::TestWithParam<Feldfall> {};
+
+TEST_P(Feldspeicher, StudieGleichPunktenOhneSpeicher) {
+  const Feldfall& f = GetParam();
+  const auto basis = beispiel("vorgabe");
+  Parameter& p = basis->parameter;
+  p.fuellen = false;
+  p.entleeren = true;
+  p.trichtermethode = Trichtermethode::radialfeld;
+  p.querschnitt = f.kegel ? Querschnitt::kreis : Querschnitt::rechteck;
+  p.theta = grad_zu_rad(f.theta);
+  p.phix_trichter = grad_zu_rad(f.phix_trichter);
+  const Studieneingabe* e = studieneingabe_finden(f.eingabe);
+  ASSERT_NE(e, nullptr);
+  const Studienplan plan{e, f.von, f.bis, 12};
+  const std::vector<Studienpunkt> studie = studie_rechnen(p, plan, 2);
+  ASSERT_EQ(studie.size(), 12U);
+
+  auto z = std::make_unique<Berechnungszustand>();
+  Radialfeldspeicher speicher;
+  int mit_feld = 0, ohne_feld = 0;
+  for (int i = 0; i < plan.punkte; ++i) {
+    const double wert = planwert(plan, i);
+    SCOPED_TRACE(testing::Message() << f.eingabe << " = " << wert);
+    const Studienpunkt a = punkt_rechnen(p, *e, wert, *z);
+    const Studienpunkt b = punkt_rechnen(p, *e, wert, *z, &speicher);
+    for (const Studienpunkt& s : {b, studie[static_cast<std::size_t>(i)]}) {
+      ASSERT_EQ(s.meldung, Meldung::keine);
+      for (const auto feld : {&Studienpunkt::wert, &Studienpunkt::masse, &Studienpunkt::sigmav_auslauf,
+                              &Studienpunkt::sigmaw_max, &Studienpunkt::z_sigmaw_max}) {
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(s.*feld), std::bit_cast<std::uint64_t>(a.*feld));
+      }
+      EXPECT_EQ(s.massenfluss, a.massenfluss);
+      EXPECT_EQ(s.kernfluss, a.kernfluss);
+      EXPECT_EQ(s.sigma_zu_gross, a.sigma_zu_gross);
+      EXPECT_EQ(s.rechenfehler, a.rechenfehler);
+      EXPECT_EQ(s.ergebnis_gueltig, a.ergebnis_gueltig);
+    }
+    (a.rechenfehler == Rechenfehler::radialfeld_fehlt ? ohne_feld : mit_feld) += 1;
+  }
+  EXPECT_EQ(speicher.loesungen(), f.jeder_punkt_ein_trichter ? plan.punkte : 1);
+  switch (f.feld) {
+    case Feldfall::Feld::ueberall: EXPECT_EQ(mit_feld, plan.punkte); break;
+    case Feldfall::Feld::nirgends: EXPECT_EQ(ohne_feld, plan.punkte); break;
+    case Feldfall::Feld::teils:
+      EXPECT_GT(mit_feld, 0);
+      EXPECT_GT(ohne_feld, 0);
+      break;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faelle, Feldspeicher,
+                         testing::Values(Feldfall{"keil_fuellhoehe", false, 15, 30, "fuellhoehe", 1, 9, false},
+                                         Feldfall{"keil_theta", false, 15, 30, "theta", 10, 20, true},
+                                         Feldfall{"keil_phie", false, 15, 30, "phie", 35, 55, true},
+                                         Feldfall{"kegel_fuellhoehe", true, 20, 20, "fuellhoehe", 1, 9, false},
+                                         Feldfall{"kegel_jenseits_fuellhoehe", true, 30, 20, "fuellhoehe", 1, 9, false,
+                                                  Feldfall::Feld::nirgends},
+                                         Feldfall{"kegel_theta_ueber_die_grenze", true, 30, 20, "theta", 20, 35, true,
+                                                  Feldfall::Feld::teils},
+                                         Feldfall{"kegel_phix", true, 20, 20, "phix_trichter", 10, 25, true}),
+                         [](const testing::TestParamInfo<Feldfall>& i) { return std::string(i.param.name); });
 
 // A refused point is a point of the answer with its code and reason; the
 // points beside it are computed.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -645,6 +646,17 @@ std::vector<Feldgrenzpunkt> radialfeld_grenzkurve(double phie, int punkte) {
     kurve.push_back({phix, std::isfinite(beta_w) ? grenze_suchen(f, beta_w, b, beruehrung) : Feldgrenze{}});
   }
   return kurve;
+}
+
+const Radialfeld& Radialfeldspeicher::loesen(int m, double theta, double phie, double phix) {
+  const Schluessel k{m, std::bit_cast<std::uint64_t>(theta), std::bit_cast<std::uint64_t>(phie),
+                     std::bit_cast<std::uint64_t>(phix)};
+  if (schluessel_ != k) {
+    feld_ = radialfeld_loesen(m, theta, phie, phix);
+    schluessel_ = k;
+    ++loesungen_;
+  }
+  return feld_;
 }
 
 }  // namespace quarvel

@@ -55,6 +55,31 @@ inline constexpr double radialfeld_toleranz = 1e-11;
 // field that exists is finite.
 Radialfeld radialfeld_loesen(int m, double theta, double phie, double phix, double toleranz = radialfeld_toleranz);
 
+// The field of the hopper last solved, kept with its four inputs, for a run
+// that computes many points of one hopper (a parameter study over the
+// filling height solves the field once, not once a point). The inputs are
+// compared bit for bit, so the field handed out is the one radialfeld_loesen
+// gives for them; a sweep where every point is a new hopper pays one
+// comparison a point and holds one field. Not shared between threads: each
+// worker keeps its own.
+class Radialfeldspeicher {
+ public:
+  // radialfeld_loesen(m, theta, phie, phix) with the default tolerance.
+  const Radialfeld& loesen(int m, double theta, double phie, double phix);
+  // How many fields were solved so far (not taken from the store).
+  long long loesungen() const { return loesungen_; }
+
+ private:
+  struct Schluessel {
+    int m = 0;
+    std::uint64_t theta = 0, phie = 0, phix = 0;  // the angles' bit patterns
+    bool operator==(const Schluessel&) const = default;
+  };
+  std::optional<Schluessel> schluessel_;
+  Radialfeld feld_;
+  long long loesungen_ = 0;
+};
+
 // The wall angle [rad] of the cone that the field with s(0) = s0 fits: the
 // largest angle at which beta meets its wall value (where, having risen above
 // it, beta comes back down to it, or, for a field that breaks down on the

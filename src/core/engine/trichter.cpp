@@ -85,11 +85,14 @@ double naeherung_F(Querschnitt querschnitt, double t, double e, double ex) {
   return (1.0 + sin_e * std::cos(2.0 * beta)) * y / (x - 1.0);
 }
 
-void trichter_entleeren(const Parameter& p, Trichterkoeffizienten& koeff, Ergebnis& erg) {
+void trichter_entleeren(const Parameter& p, Trichterkoeffizienten& koeff, Ergebnis& erg,
+                        Radialfeldspeicher* feldspeicher) {
   const auto [m, ex, e, t, mu] = trichter_beginnen(p, koeff, erg);
   double f = naeherung_F(p.querschnitt, t, e, ex);
   if (p.trichtermethode == Trichtermethode::radialfeld) {
-    const Radialfeld feld = radialfeld_loesen(radialfeld_m(p.querschnitt), t, e, ex);
+    const int feld_m = radialfeld_m(p.querschnitt);
+    const Radialfeld feld =
+        feldspeicher != nullptr ? feldspeicher->loesen(feld_m, t, e, ex) : radialfeld_loesen(feld_m, t, e, ex);
     if (feld.existiert) {
       f = feld.F;
     } else {

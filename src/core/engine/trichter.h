@@ -20,8 +20,10 @@ void trichter_fuellen(const Parameter& p, Trichterkoeffizienten& koeff, Ergebnis
 // wall-stress factor F of Arnold and McLean's approximation, or, with the
 // method radialfeld in p, from F of the solved radial stress field; where
 // that field does not exist the result is not valid (radialfeld_fehlt) and
-// the approximation's coefficients stand.
-void trichter_entleeren(const Parameter& p, Trichterkoeffizienten& koeff, Ergebnis& erg);
+// the approximation's coefficients stand. With a field store the field is
+// taken from it (solved only for a hopper it does not hold), else solved.
+void trichter_entleeren(const Parameter& p, Trichterkoeffizienten& koeff, Ergebnis& erg,
+                        Radialfeldspeicher* feldspeicher = nullptr);
 
 // Arnold and McLean's wall-stress factor F = sigma_w / (rho g r) of a hopper
 // of wall angle theta for PHIE phie and PHIX phix (radians).

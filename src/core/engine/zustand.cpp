@@ -126,7 +126,8 @@ void schichten_festlegen(const Parameter& p, Schichten& sch) {
   sch.i_anfang = p.schaftja ? 1 : (p.trichterja ? n + 1 : 2 * n + 1);
 }
 
-void berechnung_vorbereiten(const Parameter& p, Trichterkoeffizienten& koeff, Schichten& sch, Ergebnis& erg) {
+void berechnung_vorbereiten(const Parameter& p, Trichterkoeffizienten& koeff, Schichten& sch, Ergebnis& erg,
+                            Radialfeldspeicher* feldspeicher) {
   erg.ergebnis_gueltig = true;
   erg.rechenfehler = Rechenfehler::keiner;
   koeff.F = 0.0;
@@ -142,7 +143,7 @@ void berechnung_vorbereiten(const Parameter& p, Trichterkoeffizienten& koeff, Sc
     if (p.fuellen) {
       trichter_fuellen(p, koeff, erg);
     } else {
-      trichter_entleeren(p, koeff, erg);
+      trichter_entleeren(p, koeff, erg, feldspeicher);
     }
   }
   schichten_festlegen(p, sch);

@@ -15,6 +15,8 @@ namespace quarvel {
 
 inline constexpr double g_erde = 9.81;  // gravitational acceleration [m/s2]
 
+class Radialfeldspeicher;  // radialfeld.h
+
 // Slice arrays hold indices 0..5001: index 0 is the filling surface, then
 // three sections of n_schicht slices each (above the hopper, hopper, below).
 inline constexpr int feldlaenge = 5002;
@@ -264,16 +266,19 @@ void fuellhoehen_ableiten(const Parameter& p, Geometrie& g);
 // Zeroes the slice arrays for the indices 0..3*n_schicht. A slice count
 // outside 1..n_schicht_max touches no array.
 void felder_loeschen(Schichten& sch, std::int32_t n_schicht);
-// Hopper coefficients and slice counts; resets the validity.
-void berechnung_vorbereiten(const Parameter& p, Trichterkoeffizienten& koeff, Schichten& sch, Ergebnis& erg);
+// Hopper coefficients and slice counts; resets the validity. A field store
+// (radialfeld.h) lets a run over many points solve each hopper's radial
+// stress field once.
+void berechnung_vorbereiten(const Parameter& p, Trichterkoeffizienten& koeff, Schichten& sch, Ergebnis& erg,
+                            Radialfeldspeicher* feldspeicher = nullptr);
 void schichten_festlegen(const Parameter& p, Schichten& sch);
 
 // The same on the whole state.
 inline void vorgabewerte_setzen(Berechnungszustand& z) { vorgabewerte_setzen(z.parameter, z.geometrie); }
 inline void geometrie_ableiten(Berechnungszustand& z) { geometrie_ableiten(z.parameter, z.geometrie); }
 inline void felder_loeschen(Berechnungszustand& z) { felder_loeschen(z.schichten, z.parameter.n_schicht); }
-inline void berechnung_vorbereiten(Berechnungszustand& z) {
-  berechnung_vorbereiten(z.parameter, z.koeffizienten, z.schichten, z.ergebnis);
+inline void berechnung_vorbereiten(Berechnungszustand& z, Radialfeldspeicher* feldspeicher = nullptr) {
+  berechnung_vorbereiten(z.parameter, z.koeffizienten, z.schichten, z.ergebnis, feldspeicher);
 }
 
 // Funnel flow is reported for a hopper in the discharge state that the

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "checks/eingaben.h"
+#include "engine/radialfeld.h"
 #include "engine/spannungen.h"
 #include "files/ergebnisdatei.h"
 #include "files/parameterdatei.h"
@@ -149,7 +150,8 @@ std::string punkt_grund(const Studienpunkt& p, int sprache) {
   return g;
 }
 
-Studienpunkt punkt_rechnen(const Parameter& basis, const Studieneingabe& e, double wert, Berechnungszustand& z) {
+Studienpunkt punkt_rechnen(const Parameter& basis, const Studieneingabe& e, double wert, Berechnungszustand& z,
+                           Radialfeldspeicher* feldspeicher) {
   Studienpunkt p;
   p.wert = wert;
   // The state as a freshly read file leaves it; the slice arrays are cleared
@@ -165,7 +167,7 @@ Studienpunkt punkt_rechnen(const Parameter& basis, const Studieneingabe& e, doub
   if (p.meldung != Meldung::keine) return p;
 
   felder_loeschen(z);
-  berechnung_vorbereiten(z);
+  berechnung_vorbereiten(z, feldspeicher);
   spannungen_berechnen(z);
 
   p.masse = z.ergebnis.masse;
@@ -208,12 +210,13 @@ void Studienlauf::arbeiten() {
   // Each worker computes in a state of its own, allocated once: the slice
   // arrays are several hundred KB and need no copy per point.
   const auto z = std::make_unique<Berechnungszustand>();
+  Radialfeldspeicher feldspeicher;
   for (;;) {
     if (abbruch_.load(std::memory_order_relaxed)) break;
     const int i = naechster_.fetch_add(1, std::memory_order_relaxed);
     if (i >= plan_.punkte) break;
     const auto k = static_cast<std::size_t>(i);
-    punkte_[k] = punkt_rechnen(basis_, *plan_.eingabe, planwert(plan_, i), *z);
+    punkte_[k] = punkt_rechnen(basis_, *plan_.eingabe, planwert(plan_, i), *z, &feldspeicher);
     fertig_[k] = 1;
     erledigt_.fetch_add(1, std::memory_order_relaxed);
   }

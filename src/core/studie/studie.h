@@ -105,12 +105,16 @@ std::string punkt_grund(const Studienpunkt& p, int sprache);
 // Computes one point from the parameter set `basis` (as read from a file or
 // held by the program) with the input set to `wert`. `arbeit` is scratch
 // space; its slice arrays are reused, everything else is set from `basis`.
-Studienpunkt punkt_rechnen(const Parameter& basis, const Studieneingabe& e, double wert, Berechnungszustand& arbeit);
+// With a field store the hopper's radial stress field comes from it: the
+// same numbers, solved once for the points of one hopper.
+Studienpunkt punkt_rechnen(const Parameter& basis, const Studieneingabe& e, double wert, Berechnungszustand& arbeit,
+                           Radialfeldspeicher* feldspeicher = nullptr);
 
 // A study running on worker threads. Each worker holds one calculation state
-// of its own and takes the next point from a shared counter, so the cores
-// stay busy to the end whatever the points cost. Cancel is checked between
-// points; one point takes well under a millisecond.
+// and one radial field store of its own (a sweep that keeps the hopper solves
+// its field once per worker) and takes the next point from a shared counter,
+// so the cores stay busy to the end whatever the points cost. Cancel is
+// checked between points; one point takes well under a millisecond.
 class Studienlauf {
  public:
   // threads 0: one per core. Starts at once.
