@@ -15,7 +15,6 @@
 #include "dichtediagramm.h"
 #include "display/tabelle.h"
 #include "engine/dichte.h"
-#include "engine/trichter.h"
 #include "ergebnis/kennwerte.h"
 #include "files/ergebnisdatei.h"
 #include "schriftmass.h"
