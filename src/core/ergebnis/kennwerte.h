@@ -22,7 +22,7 @@ namespace quarvel {
 enum class Fliessmodus : std::uint8_t { keine = 0, massenfluss, kernfluss };
 
 struct Kennwerte {
-  // --- Geometry, as the parameter form's calculated fields show it.
+  // --- Geometry, by the functions of the parameter form's calculated fields.
   double silohoehe = 0.0;              // outlet to the silo top [m]
   double trichterhoehe = 0.0;          // 0 without hopper [m]
   double volumen_schuettgut = 0.0;     // bulk solid, heap included [m3]
@@ -38,9 +38,10 @@ struct Kennwerte {
   double sigmaw_max = 0.0;      // largest SIGMAW of the result rows, the first from the top on a tie [Pa]
   double z_sigmaw_max = 0.0;    // its height above the outlet [m]
 
-  // --- Distance to the mass-flow limit, along both axes of the mass-flow
-  // chart, for a hopper in either state (in the filling state: what it would
-  // give on discharge). Empty without hopper.
+  // --- The flow mode, and the distance to the mass-flow limit along both
+  // axes of the mass-flow chart for a hopper in either state (in the filling
+  // state: what it would give on discharge); the distances are empty without
+  // hopper. Mass flow needs both distances above 0.
   Fliessmodus fliessmodus = Fliessmodus::keine;
   bool fliessgrenze_definiert = false;      // false: the conical limit does not exist (PHIE < arcsin 1/3)
   bool massenfluss_beim_entleeren = false;  // the check gives mass flow for this hopper on discharge
@@ -54,8 +55,8 @@ struct Kennwerte {
   std::optional<double> F;             // the one the run's coefficients were made from
   std::optional<double> F_naeherung;   // Arnold and McLean's approximation
   std::optional<double> F_radialfeld;  // the solved radial stress field; empty where it does not exist
-  // Why the field does not exist (keiner where it does, and outside the
-  // discharge hopper).
+  // Why the field does not exist; keiner where it does, outside the
+  // discharge hopper, and where both methods were not asked for.
   Radialfeldgrund radialfeld_grund = Radialfeldgrund::keiner;
 
   // --- Validity.
