@@ -460,6 +460,7 @@ void Hauptfenster::rechenlauf() {
     // Whatever reads the state meanwhile finds no valid result in it.
     z.ergebnis = {};
     z.ergebnis.ergebnis_gueltig = false;
+    programm_.kennwerte = {};
     ablehnung_anzeigen();
   } else {
     berechnung_vorbereiten(z);
@@ -526,6 +527,7 @@ bool Hauptfenster::ziel_erlaubt(const QString& pfad) {
 
 void Hauptfenster::berechnen_und_anzeigen() {
   spannungen_berechnen(programm_.z());
+  programm_.kennwerte = kennwerte_berechnen(programm_.z());
   programm_.anderen_zustand_aktualisieren();
   ergebnisse_anzeigen();
   diagramm_zeichnen();
@@ -599,6 +601,7 @@ void Hauptfenster::signalton(bool wirklich) {
 
 void Hauptfenster::ergebnisse_anzeigen(bool mit_signalton) {
   const Berechnungszustand& z = programm_.z();
+  const Kennwerte& k = programm_.kennwerte;
   const int s = sprache();
   const char trenner = dezimaltrenner();
 
@@ -617,11 +620,11 @@ void Hauptfenster::ergebnisse_anzeigen(bool mit_signalton) {
   } else {
     meldung1_feld_->setToolTip(QString());
   }
-  if (kernfluss_gemeldet(z)) {
+  if (k.kernfluss) {
     meldung2_feld_->setText(qtext(tkonst::meldung_kernfluss, s));
     signalton(mit_signalton);
-  } else if (!z.ergebnis.ergebnis_gueltig) {
-    meldung2_feld_->setText(qtext(ungueltig_meldung(z.ergebnis.rechenfehler), s));
+  } else if (!k.ergebnis_gueltig) {
+    meldung2_feld_->setText(qtext(ungueltig_meldung(k.rechenfehler), s));
     signalton(mit_signalton);
   }
   zustand_feld_->setText(
@@ -633,7 +636,7 @@ void Hauptfenster::ergebnisse_anzeigen(bool mit_signalton) {
           ? QString::fromStdString(einsetzen(text(tkonst::trichtermethode_anzeige, s),
                                              {trichtermethode_text(z.parameter.trichtermethode, s)}))
           : QString());
-  fuellmenge_feld_->setText(QString::fromStdString(masse_text(z.ergebnis.masse, trenner)));
+  fuellmenge_feld_->setText(QString::fromStdString(masse_text(k.masse, trenner)));
 
   // The lines that fit whole below the headings; the selection keeps its
   // rows within them, so the outlet row is never cut off.
@@ -645,7 +648,7 @@ void Hauptfenster::ergebnisse_anzeigen(bool mit_signalton) {
   tabellenbreiten_setzen();
   geometrie_anwenden();
 
-  auslaufspannung_feld_->setText(QString::fromStdString(zahl_fest(sigmav_auslauf(z), 0, trenner)));
+  auslaufspannung_feld_->setText(QString::fromStdString(zahl_fest(k.sigmav_auslauf, 0, trenner)));
 }
 
 void Hauptfenster::diagramm_zeichnen() { diagramm_flaeche_->neu_zeichnen(); }

@@ -10,6 +10,7 @@
 #include "einstellungen.h"
 #include "engine/zustand.h"
 #include "engine/zustandswechsel.h"
+#include "ergebnis/kennwerte.h"
 #include "files/ordner.h"
 
 namespace quarvel {
@@ -50,6 +51,11 @@ struct Programmzustand {
   // The same silo in the other stress state, for the diagrams while the
   // session shows both states; made at the first use and kept for the next.
   std::unique_ptr<Berechnungszustand> anderer;
+
+  // The characteristic values of the last calculation of z, made once by the
+  // run cycle for every window that shows them; empty (all 0, not valid)
+  // while the set is refused.
+  Kennwerte kennwerte;
 
   Berechnungszustand& z() { return *zustand; }
   const Berechnungszustand& z() const { return *zustand; }

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/trichter.h"
+#include "ergebnis/kennwerte.h"
 #include "files/ergebnisdatei.h"
 #include "text/rechenfehlertext.h"
 #include "text/zahlenformat.h"
@@ -72,6 +73,46 @@ std::string zeilen(const Berechnungszustand& z) {
 
 std::string methodenname(Trichtermethode m) { return m == Trichtermethode::radialfeld ? "radial" : "naeherung"; }
 
+Json oder_null(const std::optional<double>& x) { return x ? Json(*x) : Json(); }
+
+// The run's characteristic values, the unit in each key's name. Every key is
+// always there; null where a value does not apply (no hopper, the filling
+// state, no radial field).
+Json kennwerte_json(const Kennwerte& k, const Parameter& p) {
+  Json j;
+  j["silohoehe_m"] = k.silohoehe;
+  j["trichterhoehe_m"] = k.trichterhoehe;
+  j["volumen_schuettgut_m3"] = k.volumen_schuettgut;
+  j["volumen_silo_m3"] = k.volumen_silo;
+  j["fuellhoehe_m"] = k.fuellhoehe;
+  j["fuellhoehe_ohne_kegel_m"] = k.fuellhoehe_ohne_kegel;
+  j["masse_kg"] = k.masse;
+  j["rhob_mittel_kg_m3"] = k.rhob_mittel;
+  j["sigmav_auslauf_pa"] = k.sigmav_auslauf;
+  j["sigmaw_auslauf_pa"] = k.sigmaw_auslauf;
+  j["sigmaw_max_pa"] = k.sigmaw_max;
+  j["z_sigmaw_max_m"] = k.z_sigmaw_max;
+  switch (k.fliessmodus) {
+    case Fliessmodus::keine: j["fliessart"] = Json(); break;
+    case Fliessmodus::massenfluss: j["fliessart"] = "massenfluss"; break;
+    case Fliessmodus::kernfluss: j["fliessart"] = "kernfluss"; break;
+  }
+  j["massenfluss_beim_entleeren"] = p.trichterja ? Json(k.massenfluss_beim_entleeren) : Json();
+  j["theta_grenz_grad"] = oder_null(k.theta_grenz);
+  j["theta_abstand_grad"] = oder_null(k.theta_abstand);
+  j["phix_grenz_grad"] = oder_null(k.phix_grenz);
+  j["phix_abstand_grad"] = oder_null(k.phix_abstand);
+  j["F"] = oder_null(k.F);
+  j["F_naeherung"] = oder_null(k.F_naeherung);
+  j["F_radialfeld"] = oder_null(k.F_radialfeld);
+  j["radialfeld_existiert"] = k.F_naeherung ? Json(k.F_radialfeld.has_value()) : Json();
+  j["ergebnis_gueltig"] = k.ergebnis_gueltig;
+  j["rechenfehler"] = static_cast<int>(k.rechenfehler);
+  j["kernfluss"] = k.kernfluss;
+  j["sigma_zu_gross"] = k.sigma_zu_gross;
+  return j;
+}
+
 }  // namespace
 
 std::string ergebnis_json(const Berechnungszustand& z, std::string_view grund,
@@ -96,18 +137,19 @@ std::string ergebnis_json(const Berechnungszustand& z, std::string_view grund,
       index_da ? static_cast<double>(z.schichten.sigmav[static_cast<std::size_t>(z.schichten.i_ende)]) : 0.0;
   j["i_anfang"] = z.schichten.i_anfang;
   j["i_ende"] = z.schichten.i_ende;
-  if (!z.parameter.fuellen && z.parameter.trichterja) {
-    const Trichtervergleich v = trichter_vergleichen(z.parameter, true);
+  const Kennwerte k = kennwerte_berechnen(z);
+  if (k.F_naeherung) {  // the discharge state's hopper
     Json feld;
-    feld["F"] = v.feld.existiert ? Json(v.feld.F) : Json();
-    feld["F_naeherung"] = v.F_naeherung;
+    feld["F"] = oder_null(k.F_radialfeld);
+    feld["F_naeherung"] = *k.F_naeherung;
     feld["methode"] = methodenname(z.parameter.trichtermethode);
-    if (z.parameter.querschnitt == Querschnitt::kreis && v.feldgrenze) {
-      feld["theta_grenz_feld"] = feldgrenze_json(*v.feldgrenze);
+    if (z.parameter.querschnitt == Querschnitt::kreis) {
+      feld["theta_grenz_feld"] = feldgrenze_json(radialfeld_grenzwinkel(z.parameter.phie, z.parameter.phix_trichter));
     }
-    if (!v.feld.existiert) feld["grund"] = std::string(radialfeld_grund_text(v.feld.grund, sprache));
+    if (!k.F_radialfeld) feld["grund"] = std::string(radialfeld_grund_text(k.radialfeld_grund, sprache));
     j["radialfeld"] = feld;
   }
+  j["kennwerte"] = kennwerte_json(k, z.parameter);
   j["spalten"] = Json::array();
   for (const Ergebnisspalte& spalte : ergebnisspalten) j["spalten"].push_back(std::string(spalte.json));
 

@@ -21,7 +21,9 @@ namespace quarvel {
 // approximation, methode (the one the stresses were computed with:
 // "naeherung" or "radial") and, for a cone, theta_grenz_feld, the field's
 // limit angle in degrees, "ohne_grenze" where the field fits every wall angle
-// or "kein_feld" where it fits none (PHIX >= PHIE).
+// or "kein_feld" where it fits none (PHIX >= PHIE). kennwerte holds the
+// run's characteristic values (Kennwerte) with the unit in each key's name,
+// every key always there, null where a value does not apply.
 std::string ergebnis_json(const Berechnungszustand& z, std::string_view grund,
                           const std::vector<std::string_view>& warnungen, int sprache);
 

@@ -29,6 +29,7 @@
 #include "checks/parameterpruefung.h"
 #include "dateihilfe.h"
 #include "drawing/bericht.h"
+#include "ergebnis/kennwerte.h"
 #include "files/parameterdatei.h"
 #include "hauptfenster.h"
 #include "hauptfensterhilfe.h"
@@ -292,6 +293,12 @@ TEST_F(Dateibefehle, OeffnenUndAbbrechenRechnetMitDerDatei) {
   EXPECT_TRUE(fenster->windowTitle().endsWith(QString::fromStdString(datei.string()) + "]"));
   EXPECT_EQ(testhilfe::tabellenspalte(*fenster, QStringLiteral("z [m]")).value(0), QStringLiteral("7.5000"));
   EXPECT_TRUE(meldungen.isEmpty());
+  // The program holds the run's record for every window that shows it.
+  const Kennwerte k = kennwerte_berechnen(programm.z());
+  EXPECT_EQ(programm.kennwerte.masse, k.masse);
+  EXPECT_EQ(programm.kennwerte.silohoehe, k.silohoehe);
+  EXPECT_EQ(programm.kennwerte.volumen_schuettgut, k.volumen_schuettgut);
+  EXPECT_EQ(programm.kennwerte.sigmaw_max, k.sigmaw_max);
 }
 
 // A parameter file dropped on the window opens as from the menu; anything
@@ -538,6 +545,8 @@ TEST_F(Dateibefehle, AbgelehnteDateiZeigtUndSchreibtNichts) {
   EXPECT_TRUE(feld("gueltigkeitFeld").contains(QStringLiteral("PHIE muss über 0° und höchstens 89° sein.")))
       << feld("gueltigkeitFeld").toStdString();
   EXPECT_TRUE(feld("masseFeld").isEmpty());
+  EXPECT_EQ(programm.kennwerte.masse, 0.0);
+  EXPECT_FALSE(programm.kennwerte.gueltig());
   EXPECT_TRUE(testhilfe::tabellenspalte(*fenster, QStringLiteral("z [m]")).isEmpty());
 
   QGuiApplication::clipboard()->setText(QStringLiteral("vorher"));

@@ -15,6 +15,8 @@
 #   JSON_WIE_TEXT      other arguments (| separated) whose standard output is
 #                      the result file text: the JSON rows must be its rows,
 #                      digit for digit
+#   JSON_KENNWERTE     keys (| separated) that the object "kennwerte" of the
+#                      JSON must hold, and no others
 cmake_minimum_required(VERSION 3.25)
 
 string(REPLACE "|" ";" argumente "${ARGUMENTE}")
@@ -98,6 +100,23 @@ if(DEFINED JSON_ZEILEN)
       string(APPEND probleme "${vier} of ${n} rows are four numbers\n")
     endif()
   endif()
+endif()
+
+if(DEFINED JSON_KENNWERTE)
+  string(REPLACE "|" ";" schluessel "${JSON_KENNWERTE}")
+  string(JSON anzahl ERROR_VARIABLE json_fehler LENGTH "${ausgabe}" kennwerte)
+  list(LENGTH schluessel erwartet)
+  if(json_fehler)
+    string(APPEND probleme "no object kennwerte: ${json_fehler}\n")
+  elseif(NOT anzahl EQUAL erwartet)
+    string(APPEND probleme "kennwerte holds ${anzahl} keys, expected ${erwartet}\n")
+  endif()
+  foreach(name IN LISTS schluessel)
+    string(JSON typ ERROR_VARIABLE json_fehler TYPE "${ausgabe}" kennwerte ${name})
+    if(json_fehler)
+      string(APPEND probleme "kennwerte has no key ${name}\n")
+    endif()
+  endforeach()
 endif()
 
 if(DEFINED JSON_WIE_TEXT)

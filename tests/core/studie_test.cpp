@@ -15,6 +15,7 @@
 #include "dateihilfe.h"
 #include "engine/radialfeld.h"
 #include "engine/spannungen.h"
+#include "ergebnis/kennwerte.h"
 #include "files/ergebnisdatei.h"
 #include "files/parameterdatei.h"
 
@@ -97,6 +98,17 @@ TEST_P(SweepWieEinzellaeufe, DreiPunkteGleichDreiDateien) {
     }
     EXPECT_EQ(p.sigmaw_max, static_cast<double>(sigmaw_max));
     EXPECT_EQ(p.z_sigmaw_max, static_cast<double>(z_max));
+    // The row is the record of that run, as the report and the JSON show it.
+    const Kennwerte k = kennwerte_berechnen(z);
+    EXPECT_EQ(p.masse, k.masse);
+    EXPECT_EQ(p.sigmav_auslauf, k.sigmav_auslauf);
+    EXPECT_EQ(p.sigmaw_max, k.sigmaw_max);
+    EXPECT_EQ(p.z_sigmaw_max, k.z_sigmaw_max);
+    EXPECT_EQ(p.massenfluss, k.fliessmodus == Fliessmodus::massenfluss);
+    EXPECT_EQ(p.kernfluss, k.kernfluss);
+    EXPECT_EQ(p.sigma_zu_gross, k.sigma_zu_gross);
+    EXPECT_EQ(p.rechenfehler, k.rechenfehler);
+    EXPECT_EQ(p.gueltig(), k.gueltig());
   }
 }
 

@@ -6,12 +6,12 @@
 #include <cmath>
 #include <initializer_list>
 #include <memory>
-#include <numbers>
 #include <system_error>
 
 #include "checks/formularregeln.h"
 #include "engine/dichte.h"
 #include "engine/kegel.h"
+#include "engine/siloraum.h"
 #include "engine/trichter.h"
 #include "text/tkonst.h"
 #include "text/vorlage.h"
@@ -100,6 +100,20 @@ std::string formularzahl(double wert) {
   return s;
 }
 
+Siloraum siloraum(const Silomasse& m) {
+  Siloraum s;
+  s.kreis = m.kreis;
+  s.trichter = m.trichter;
+  s.d = m.d;
+  s.l = m.l;
+  s.a = m.a;
+  s.t = m.t;
+  s.h_u = m.h_u;
+  s.h_t = m.h_t;
+  s.h_s = m.h_s;
+  return s;
+}
+
 Silomasse masse_lesen(const Formulareintraege& e) {
   Silomasse m;
   m.kreis = e.querschnitt == querschnitt_kreis;
@@ -117,8 +131,9 @@ Silomasse masse_lesen(const Formulareintraege& e) {
   const double h_u = feld_lesen(e.h_unten);
   m.h_u = (e.vertunten && h_u > 0.0) ? h_u : 0.0;
   m.h_t = m.trichter ? (m.d - m.a) / (2.0 * m.t) : 0.0;
-  m.top = m.h_u + m.h_t;
-  m.h = m.h_u + m.h_t + m.h_s;
+  const Siloraum raum = siloraum(m);
+  m.top = raum.top();
+  m.h = raum.hoehe();
   m.negativ = m.d < 0.0 || m.l < 0.0 || m.a < 0.0 || m.h_s < 0.0 || (e.vertunten && h_u < 0.0);
   return m;
 }
@@ -194,39 +209,17 @@ bool dichte_gueltig(const Formulareintraege& e) {
 }
 
 Kegel kegel_der_eintraege(const Silomasse& m, double phir_grad) {
-  return kegel_berechnen(m.kreis, m.trichter, m.d, m.l, m.a, m.t, m.h_u, m.top, m.f, std::tan(grad_zu_rad(phir_grad)));
-}
-
-// Volume of a hopper (cone or wedge frustum) of height h from the outlet a up
-// to the width w; k = 1 circular, 0 rectangular of length l.
-double trichtervolumen(double k, double l, double a, double w, double h) {
-  return h * k * std::numbers::pi * (w * w + w * a + a * a) / 12.0 + (1.0 - k) * l * h * (a + w) / 2.0;
+  return kegel_im_silo(siloraum(m), m.f, std::tan(grad_zu_rad(phir_grad)));
 }
 
 Formularwerte formularwerte(const Silomasse& m, const Kegel& kg, bool kegel, double z0) {
-  const double k = m.kreis ? 1.0 : 0.0;
-  const double flaeche = querschnittsflaeche(m.kreis, m.d, m.l);
-  const double flaeche_u = querschnittsflaeche(m.kreis, m.a, m.l);
-  const double trichter_voll = trichtervolumen(k, m.l, m.a, m.d, m.h_t);
-
+  const Siloraum raum = siloraum(m);
   Formularwerte w;
   w.trichterhoehe = m.h_t;
   w.silohoehe = m.h;
-  w.silobrutvol = m.h_u * flaeche_u + m.h_s * flaeche + trichter_voll;
+  w.silobrutvol = silovolumen(raum);
   w.hoehe_ohne_kegel = z0;
-  if (z0 <= m.h_u) {
-    w.silonetvol = z0 * flaeche_u + kg.v_k;
-  } else {
-    w.silonetvol = m.h_u * flaeche_u + kg.v_k;
-    if (z0 < m.top) {
-      // The surface lies in the hopper: its width there is the heap's foot or
-      // the hopper width at z0.
-      const double breite = kegel ? kg.b : 2.0 * m.t * (z0 - m.h_u) + m.a;
-      w.silonetvol += trichtervolumen(k, m.l, m.a, breite, z0 - m.h_u);
-    } else {
-      w.silonetvol += trichter_voll + (z0 - m.top) * flaeche;
-    }
-  }
+  w.silonetvol = schuettgutvolumen(raum, z0, kegel ? &kg : nullptr);
   return w;
 }
 

@@ -22,6 +22,7 @@
 #include <string_view>
 
 #include "checks/eingaben.h"
+#include "engine/siloraum.h"
 #include "engine/zustand.h"
 
 namespace quarvel {
@@ -106,6 +107,9 @@ struct Silomasse {
   bool negativ = false;
 };
 Silomasse masse_lesen(const Formulareintraege& e);
+// The same silo as the form's calculated fields and the record of a run
+// compute its heights and volumes from (engine/siloraum.h).
+Siloraum siloraum(const Silomasse& m);
 
 // The form's calculated fields [m, m3].
 struct Formularwerte {

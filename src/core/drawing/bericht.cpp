@@ -15,7 +15,7 @@
 #include "dichtediagramm.h"
 #include "display/tabelle.h"
 #include "engine/dichte.h"
-#include "engine/trichter.h"
+#include "ergebnis/kennwerte.h"
 #include "files/ergebnisdatei.h"
 #include "schriftmass.h"
 #include "siloskizze.h"
@@ -337,26 +337,25 @@ void eingaben(Schreiber& s, const Formulareintraege& e, char tr) {
   }
 }
 
-void abgeleitet(Schreiber& s, const Berechnungszustand& z, const Liveergebnis& live, const Berichtangaben& a) {
+void abgeleitet(Schreiber& s, const Berechnungszustand& z, const Kennwerte& k, const Berichtangaben& a) {
   const char tr = a.dezimaltrenner;
   auto zahl = [tr](double v) { return zahl_stellen(v, stellen, tr); };
   s.ueberschrift(s.tx(t::bericht_abgeleitet));
-  if (live.berechnet) {
-    s.wert_mit_einheit(s.tx(t::parameter_silohoehe), zahl(live.berechnet->silohoehe));
-    s.wert_mit_einheit(s.tx(t::parameter_trichterhoehe), zahl(live.berechnet->trichterhoehe));
-    s.wert_mit_einheit(s.tx(t::parameter_schuettgutvolumen), zahl(live.berechnet->silonetvol));
-    s.wert_mit_einheit(s.tx(t::parameter_silovolumen), zahl(live.berechnet->silobrutvol));
-  }
+  s.wert_mit_einheit(s.tx(t::parameter_silohoehe), zahl(k.silohoehe));
+  s.wert_mit_einheit(s.tx(t::parameter_trichterhoehe), zahl(k.trichterhoehe));
+  s.wert_mit_einheit(s.tx(t::parameter_schuettgutvolumen), zahl(k.volumen_schuettgut));
+  s.wert_mit_einheit(s.tx(t::parameter_silovolumen), zahl(k.volumen_silo));
   const Parameter& p = z.parameter;
   s.wert("K", zahl(p.lambda));
   if (p.trichterja) {
     s.wert(s.tx(t::bericht_trichter_n), zahl(z.koeffizienten.trichter_n));
     if (!ist_kreis(p.querschnitt)) s.wert(s.tx(t::bericht_stirnwand_k), zahl(z.koeffizienten.stirnwand_k));
     s.wert(s.tx(t::bericht_trichter_koeff), zahl(z.koeffizienten.trichter_koeff));
-    const Fliessart f = fliessart_berechnen(p.querschnitt, p.theta, p.phie, p.phix_trichter);
-    if (f.definiert) {
-      s.wert(s.tx(t::bericht_theta_grenz), zahl(f.theta_grenz), "°");
-      s.wert(s.tx(t::bericht_fliessart), s.tx(f.massenfluss ? t::bericht_massenfluss : t::bericht_kernfluss));
+    if (k.theta_grenz) {
+      // The flow mode the hopper gives on discharge, in either state.
+      s.wert(s.tx(t::bericht_theta_grenz), zahl(*k.theta_grenz), "°");
+      s.wert(s.tx(t::bericht_fliessart),
+             s.tx(k.massenfluss_beim_entleeren ? t::bericht_massenfluss : t::bericht_kernfluss));
     } else {
       s.wert(s.tx(t::bericht_theta_grenz), s.tx(t::bericht_nicht_definiert));
     }
@@ -365,21 +364,19 @@ void abgeleitet(Schreiber& s, const Berechnungszustand& z, const Liveergebnis& l
   // does not take an invalid result for one.
   s.ueberschrift(s.tx(t::bericht_ergebnis));
   s.wert(s.tx(t::ausdruck_zustand), zustandstext(z, a.sprache));
-  s.wert(s.tx(t::bericht_fuellhoehe_ohne_kegel), zahl(z.geometrie.fuellhoehe_uk), "m");
-  s.wert(s.tx(t::ausdruck_fuellmenge), masse_text(z.ergebnis.masse, tr), "kg");
-  s.wert(s.tx(t::ausdruck_vertikalspannung_auslauf), zahl_fest(sigmav_auslauf(z), 0, tr), "Pa");
-  const Wandspannungsspitze spitze = groesste_wandspannung(z);
-  s.wert(s.tx(t::bericht_groesste_sigmaw), zahl_fest(spitze.sigmaw, 0, tr), "Pa");
-  s.wert(s.tx(t::bericht_hoehe_sigmaw), zahl_fest(spitze.z, 3, tr), "m");
+  s.wert(s.tx(t::bericht_fuellhoehe_ohne_kegel), zahl(k.fuellhoehe_ohne_kegel), "m");
+  s.wert(s.tx(t::ausdruck_fuellmenge), masse_text(k.masse, tr), "kg");
+  s.wert(s.tx(t::ausdruck_vertikalspannung_auslauf), zahl_fest(k.sigmav_auslauf, 0, tr), "Pa");
+  s.wert(s.tx(t::bericht_groesste_sigmaw), zahl_fest(k.sigmaw_max, 0, tr), "Pa");
+  s.wert(s.tx(t::bericht_hoehe_sigmaw), zahl_fest(k.z_sigmaw_max, 3, tr), "m");
   const auto [satz, gueltig] = gueltigkeitssatz(z, a.sprache);
   s.absatz(satz, true, gueltig ? farbe::schwarz : farbe::dunkelrot);
 }
 
 // The discharge state's hopper by both methods, beside the density model:
 // page 1 keeps the result whole.
-void trichtermethoden(Schreiber& s, const Berechnungszustand& z, const Berichtangaben& a) {
-  const Parameter& p = z.parameter;
-  if (!p.trichterja || p.fuellen) return;
+void trichtermethoden(Schreiber& s, const Berechnungszustand& z, const Kennwerte& k, const Berichtangaben& a) {
+  if (!k.F_naeherung) return;  // only the discharge state's hopper has both
   const char tr = a.dezimaltrenner;
   auto zahl = [tr](double v) { return zahl_stellen(v, stellen, tr); };
   s.ueberschrift(s.tx(t::bericht_trichtermethode));
@@ -388,11 +385,10 @@ void trichtermethoden(Schreiber& s, const Berechnungszustand& z, const Berichtan
   // Both methods side by side: F sets the wall stress at a given distance
   // from the apex, so their ratio is the difference of the wall normal
   // stress there.
-  const Trichtervergleich v = trichter_vergleichen(p, false);
-  s.wert(s.tx(t::bericht_f_naeherung), zahl(v.F_naeherung));
-  if (v.feld.existiert) {
-    s.wert(s.tx(t::bericht_f_radialfeld), zahl(v.feld.F));
-    const double prozent = (v.feld.F / v.F_naeherung - 1.0) * 100.0;
+  s.wert(s.tx(t::bericht_f_naeherung), zahl(*k.F_naeherung));
+  if (k.F_radialfeld) {
+    s.wert(s.tx(t::bericht_f_radialfeld), zahl(*k.F_radialfeld));
+    const double prozent = (*k.F_radialfeld / *k.F_naeherung - 1.0) * 100.0;
     std::string unterschied = zahl_fest(prozent, 1, tr);
     if (prozent > 0.0) unterschied.insert(0, 1, '+');
     s.wert(s.tx(t::bericht_f_unterschied), unterschied, "%");
@@ -526,21 +522,20 @@ void gueltigkeit(Schreiber& s, const Berechnungszustand& z, int sprache) {
   s.absatz(s.tx(t::bericht_abschaetzung));
 }
 
-int zeichnen(Seitenziel& ziel, const Berechnungszustand& z, const Berichtangaben& a, int gesamt) {
-  // The sketch and the form's derived values come from the entries the form
-  // would show; both write the flow-mode result, so they run on a copy.
+int zeichnen(Seitenziel& ziel, const Berechnungszustand& z, const Kennwerte& k, const Berichtangaben& a, int gesamt) {
+  // The sketch draws the entries the form would show; it writes the
+  // flow-mode result, so it runs on a copy.
   auto kopie = std::make_unique<Berechnungszustand>(z);
   const Formulareintraege e = formular_oeffnen(*kopie);
-  const Liveergebnis live = live_pruefen(e, *kopie);
 
   Schreiber s(ziel, a, gesamt);
   titelblock(s, a);
   eingaben(s, e, a.dezimaltrenner);
-  abgeleitet(s, z, live, a);
+  abgeleitet(s, z, k, a);
   bilder(s, z, *kopie, e, a);
   tabelle(s, z, a);
   dichtemodell(s, z, a);
-  trichtermethoden(s, z, a);
+  trichtermethoden(s, z, k, a);
   gueltigkeit(s, z, a.sprache);
   return s.seiten();
 }
@@ -548,9 +543,10 @@ int zeichnen(Seitenziel& ziel, const Berechnungszustand& z, const Berichtangaben
 }  // namespace
 
 int bericht_zeichnen(Seitenziel& ziel, const Berechnungszustand& z, const Berichtangaben& a) {
+  const Kennwerte k = kennwerte_berechnen(z);
   Zaehlziel zaehler;
-  const int gesamt = zeichnen(zaehler, z, a, 0);
-  return zeichnen(ziel, z, a, gesamt);
+  const int gesamt = zeichnen(zaehler, z, k, a, 0);
+  return zeichnen(ziel, z, k, a, gesamt);
 }
 
 }  // namespace quarvel

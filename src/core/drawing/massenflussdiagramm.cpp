@@ -24,7 +24,6 @@ namespace {
 // so that pieces of a few pixels follow them to well within a pixel, and
 // pieces much shorter would show the rounding of every end as steps.
 constexpr int kurvenpunkte = 80;
-constexpr int bisektionsschritte = 60;
 constexpr int markengroesse = 9;  // side of the hopper's marker [target units]
 
 struct Punkt {
@@ -257,20 +256,6 @@ struct Legendeneintrag {
 };
 
 }  // namespace
-
-std::optional<double> phix_kippwinkel(Querschnitt art, double theta_grad, double phie_grad) {
-  if (!std::isfinite(theta_grad) || !std::isfinite(phie_grad)) return std::nullopt;
-  auto massenfluss = [&](double phix) { return fliessart_grad(art, theta_grad, phie_grad, phix).massenfluss; };
-  if (!massenfluss(0.0)) return std::nullopt;
-  // Mass flow at `unten`, funnel flow at `oben`: PHIX = PHIE never gives
-  // mass flow (the 3-degree rule).
-  double unten = 0.0, oben = std::max(phie_grad, 0.0);
-  for (int i = 0; i < bisektionsschritte && oben - unten > 1e-6; ++i) {
-    const double mitte = 0.5 * (unten + oben);
-    (massenfluss(mitte) ? unten : oben) = mitte;
-  }
-  return oben;
-}
 
 Massenflusslage massenflusslage(const Berechnungszustand& z) {
   const Parameter& p = z.parameter;

@@ -46,14 +46,6 @@ inline Querschnitt trichterart(Querschnitt q) {
   return q == Querschnitt::kreis ? Querschnitt::kreis : Querschnitt::rechteck;
 }
 
-// The PHIX [deg] at which a hopper of this kind and wall angle theta [deg]
-// tips from mass flow into funnel flow for PHIE phie [deg]: mass flow for
-// every PHIX below it, funnel flow from it on. Found by bisection on the
-// check's own decision (mass flow ends only once as PHIX grows: the limit
-// angle falls with PHIX), to within 1e-6 degrees. Empty when even PHIX = 0
-// gives funnel flow, or the angles are not finite.
-std::optional<double> phix_kippwinkel(Querschnitt art, double theta_grad, double phie_grad);
-
 // The silo's hopper as the chart shows it. In the discharge state the flow
 // mode is the one the main window reports (the state's coefficients, set by
 // the run cycle); in the filling state the engine runs no check, so it is
@@ -65,7 +57,7 @@ struct Massenflusslage {
   Querschnitt art = Querschnitt::rechteck;  // kreis or rechteck, after trichterart
   double theta_grad = 0.0, phie_grad = 0.0, phix_grad = 0.0;
   Fliessart fliessart;                   // limit angle and flow mode at the hopper's angles
-  std::optional<double> phix_kipp_grad;  // phix_kippwinkel at the hopper's theta
+  std::optional<double> phix_kipp_grad;  // phix_kippwinkel (engine/trichter.h) at the hopper's theta
 };
 Massenflusslage massenflusslage(const Berechnungszustand& z);
 

@@ -1,5 +1,6 @@
 #include "trichter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -172,6 +173,23 @@ Fliessart fliessart_pruefen(Trichterkoeffizienten& koeff, Querschnitt querschnit
   koeff.theta_grenz = fa.theta_grenz;
   koeff.massenfluss = fa.massenfluss;
   return fa;
+}
+
+std::optional<double> phix_kippwinkel(Querschnitt art, double theta_grad, double phie_grad) {
+  if (!std::isfinite(theta_grad) || !std::isfinite(phie_grad)) return std::nullopt;
+  auto massenfluss = [&](double phix) {
+    return fliessart_berechnen(art, grad_zu_rad(theta_grad), grad_zu_rad(phie_grad), grad_zu_rad(phix)).massenfluss;
+  };
+  if (!massenfluss(0.0)) return std::nullopt;
+  // Mass flow at `unten`, funnel flow at `oben`: PHIX = PHIE never gives
+  // mass flow (the 3-degree rule).
+  constexpr int bisektionsschritte = 60;
+  double unten = 0.0, oben = std::max(phie_grad, 0.0);
+  for (int i = 0; i < bisektionsschritte && oben - unten > 1e-6; ++i) {
+    const double mitte = 0.5 * (unten + oben);
+    (massenfluss(mitte) ? unten : oben) = mitte;
+  }
+  return oben;
 }
 
 }  // namespace quarvel

@@ -64,4 +64,13 @@ Fliessart fliessart_berechnen(Querschnitt querschnitt, double theta, double phie
 Fliessart fliessart_pruefen(Trichterkoeffizienten& koeff, Querschnitt querschnitt, double theta, double phie,
                             double phix);
 
+// The PHIX [deg] at which a hopper of this kind and wall angle theta [deg]
+// tips from mass flow into funnel flow for PHIE phie [deg]: mass flow for
+// every PHIX below it, funnel flow from it on. The mass-flow limit along the
+// PHIX axis of the mass-flow chart, found by bisection on the check's own
+// decision (mass flow ends only once as PHIX grows: the limit angle falls
+// with PHIX), to within 1e-6 degrees. Empty when even PHIX = 0 gives funnel
+// flow, or the angles are not finite.
+std::optional<double> phix_kippwinkel(Querschnitt art, double theta_grad, double phie_grad);
+
 }  // namespace quarvel

@@ -10,6 +10,7 @@
 #include "checks/eingaben.h"
 #include "engine/radialfeld.h"
 #include "engine/spannungen.h"
+#include "ergebnis/kennwerte.h"
 #include "files/ergebnisdatei.h"
 #include "files/parameterdatei.h"
 #include "text/rechenfehlertext.h"
@@ -170,16 +171,18 @@ Studienpunkt punkt_rechnen(const Parameter& basis, const Studieneingabe& e, doub
   berechnung_vorbereiten(z, feldspeicher);
   spannungen_berechnen(z);
 
-  p.masse = z.ergebnis.masse;
-  p.sigmav_auslauf = sigmav_auslauf(z);
-  const Wandspannungsspitze spitze = groesste_wandspannung(z);
-  p.sigmaw_max = spitze.sigmaw;
-  p.z_sigmaw_max = spitze.z;
-  p.massenfluss = z.koeffizienten.massenfluss;
-  p.kernfluss = kernfluss_gemeldet(z);
-  p.sigma_zu_gross = z.ergebnis.sigma_zu_gross;
-  p.rechenfehler = z.ergebnis.rechenfehler;
-  p.ergebnis_gueltig = z.ergebnis.ergebnis_gueltig;
+  // The point's numbers are the run's record; the study shows neither
+  // method's F, so the radial field is not solved for it.
+  const Kennwerte k = kennwerte_berechnen(z, {.beide_methoden = false});
+  p.masse = k.masse;
+  p.sigmav_auslauf = k.sigmav_auslauf;
+  p.sigmaw_max = k.sigmaw_max;
+  p.z_sigmaw_max = k.z_sigmaw_max;
+  p.massenfluss = k.fliessmodus == Fliessmodus::massenfluss;
+  p.kernfluss = k.kernfluss;
+  p.sigma_zu_gross = k.sigma_zu_gross;
+  p.rechenfehler = k.rechenfehler;
+  p.ergebnis_gueltig = k.ergebnis_gueltig;
   return p;
 }
 
