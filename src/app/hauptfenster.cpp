@@ -611,6 +611,10 @@ void Hauptfenster::ergebnisse_anzeigen(bool mit_signalton) {
   // The warnings of a result that holds, in the order of the report and the
   // batch command; the tooltip keeps all of them readable in a narrow window.
   QStringList warnungen;
+  const Sitzung& sitzung = programm_.sitzung;
+  for (const Fremdschluessel& u : sitzung.dateizusatz.unbekannt) {
+    warnungen << QString::fromStdString(unbekannter_schluessel_text(sitzung.parameterdatei, u.zeile, u.schluessel, s));
+  }
   for (const Text* w : ergebnis_warnungen(z)) warnungen << qtext(*w, s);
   if (!warnungen.isEmpty()) {
     meldung1_feld_->setText(warnungen.join(QLatin1Char(' ')));
@@ -864,7 +868,8 @@ void Hauptfenster::parameterdatei_laden(const std::string& pfad) {
   // The reader changes nothing unless the whole file reads; a refused file
   // leaves the parameters, the file name, the caption and the results as
   // they were.
-  const Dateifehler f = parameter_lesen(programm_.z(), pfad);
+  Parameterzusatz zusatz;
+  const Dateifehler f = parameter_lesen(programm_.z(), pfad, &zusatz);
   if (!f.ok()) {
     dateifehler_melden(qtext(tkonst::meldung_fehler, sprache()) + QLatin1Char(' ') + QString::number(fehlernummer(f)) +
                        QStringLiteral("\n\n") + QString::fromStdString(fehlertext(f, sprache())));
@@ -872,6 +877,7 @@ void Hauptfenster::parameterdatei_laden(const std::string& pfad) {
   }
   Sitzung& sitzung = programm_.sitzung;
   sitzung.parameterdatei = pfad;
+  sitzung.dateizusatz = std::move(zusatz);
   sitzung.geaendert = false;
   parameterdatei_merken(pfad);
   texte_setzen();
@@ -884,7 +890,7 @@ void Hauptfenster::parameterdatei_laden(const std::string& pfad) {
 }
 
 bool Hauptfenster::parameter_speichern_nach(const QString& pfad) {
-  const Dateifehler f = parameter_schreiben(programm_.z(), pfad_bytes(pfad));
+  const Dateifehler f = parameter_schreiben(programm_.z(), pfad_bytes(pfad), &programm_.sitzung.dateizusatz);
   if (!f.ok()) {
     dateifehler_melden(f);
     return false;

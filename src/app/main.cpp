@@ -129,10 +129,13 @@ int bericht_ohne_fenster(const std::vector<std::string>& argumente) {
     return status_datei;
   }
   Berechnungszustand& z = programm.z();
-  const Dateifehler gelesen = parameter_lesen(z, programm.sitzung.parameterdatei);
+  const Dateifehler gelesen = parameter_lesen(z, programm.sitzung.parameterdatei, &programm.sitzung.dateizusatz);
   if (!gelesen.ok()) {
     melden(fehlertext(gelesen, sprache));
     return status_datei;
+  }
+  for (const Fremdschluessel& u : programm.sitzung.dateizusatz.unbekannt) {
+    melden(unbekannter_schluessel_text(programm.sitzung.parameterdatei, u.zeile, u.schluessel, sprache));
   }
   if (o.trichtermethode) z.parameter.trichtermethode = *o.trichtermethode;
   const Uebernahme u = bestaetigen(formular_oeffnen(z), z);

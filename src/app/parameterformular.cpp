@@ -1,6 +1,7 @@
 #include "parameterformular.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
@@ -11,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSignalBlocker>
 
 #include <algorithm>
 #include <array>
@@ -93,6 +95,8 @@ Parameterformular::Parameterformular(Programmzustand& programm, QWidget* parent)
       spannungszustand_gruppe(*ui_->spannungszustandGruppe),
       fuellen_knopf(*ui_->fuellenWahl),
       entleeren_knopf(*ui_->entleerenWahl),
+      trichtermethode_text(*ui_->trichtermethodeBeschriftung),
+      trichtermethode_wahl(*ui_->trichtermethodeWahl),
       querschnitt_gruppe(*ui_->querschnittGruppe),
       kreis_knopf(*ui_->kreisWahl),
       rechteck_knopf(*ui_->rechteckWahl),
@@ -290,6 +294,13 @@ void Parameterformular::verbinden() {
       connect(feld, &QLineEdit::textChanged, this, [this, f = feld] { aenderung(f); });
     }
   }
+  // The method is the user's choice only when they pick it (activated):
+  // like typing, that marks the set modified.
+  connect(&trichtermethode_wahl, &QComboBox::activated, this, [this] {
+    formularsitzung_.unberuehrt = false;
+    aenderung(&trichtermethode_wahl);
+  });
+  connect(&trichtermethode_wahl, &QComboBox::currentIndexChanged, this, [this] { aenderung(&trichtermethode_wahl); });
   connect(&wertepaare_knopf, &QPushButton::clicked, this, &Parameterformular::wertepaare_bearbeiten);
   connect(&ok_knopf, &QPushButton::clicked, this, &Parameterformular::ok_geklickt);
   connect(&abbrechen_knopf, &QPushButton::clicked, this, &Parameterformular::abbrechen_geklickt);
@@ -306,6 +317,8 @@ Formulareintraege Parameterformular::eintraege() const {
              : k_wert_knopf.isChecked() ? k_wert
                                         : k_keine;
   e.spannungszustand = entleeren_knopf.isChecked() ? zustand_entleeren : zustand_fuellen;
+  e.trichtermethode =
+      trichtermethode_wahl.currentIndex() == 1 ? Trichtermethode::radialfeld : Trichtermethode::naeherung;
   e.querschnitt = kreis_knopf.isChecked() ? querschnitt_kreis : querschnitt_rechteck;
   e.oberflaeche = kegel_knopf.isChecked()     ? oberflaeche_kegel
                   : auflast_knopf.isChecked() ? oberflaeche_auflast
@@ -331,6 +344,7 @@ void Parameterformular::texte_setzen() {
       {&spannungszustand_gruppe, &tkonst::parameter_spannungszustand},
       {&fuellen_knopf, &tkonst::status_fuellzustand},
       {&entleeren_knopf, &tkonst::status_entleerungszustand},
+      {&trichtermethode_text, &tkonst::parameter_trichtermethode},
       {&querschnitt_gruppe, &tkonst::parameter_siloquerschnitt},
       {&kreis_knopf, &tkonst::parameter_kreis},
       {&rechteck_knopf, &tkonst::parameter_rechteck},
@@ -363,6 +377,13 @@ void Parameterformular::texte_setzen() {
       {&phix_stirnwand_text, &tkonst::parameter_phix_stirnwaende},
   };
   for (const auto& [w, t] : texte) beschriften(w, qtext(*t, s));
+  {
+    const QSignalBlocker still(&trichtermethode_wahl);  // a new language is no choice of the user's
+    const int gewaehlt = std::max(trichtermethode_wahl.currentIndex(), 0);
+    trichtermethode_wahl.clear();
+    trichtermethode_wahl.addItems({qtext(tkonst::parameter_naeherung, s), qtext(tkonst::parameter_radialfeld, s)});
+    trichtermethode_wahl.setCurrentIndex(gewaehlt);
+  }
 
   // A vector, not an initializer_list: the lists must outlive this array's
   // initialisation.
@@ -376,6 +397,7 @@ void Parameterformular::texte_setzen() {
       {{&k_anzeige, &k_formel_knopf}, &tkonst::parameter_hinweis_k_berechnung},
       {{&k_04_knopf}, &tkonst::parameter_hinweis_k_schaetzwert},
       {{&spannungszustand_gruppe}, &tkonst::parameter_hinweis_spannungszustand},
+      {{&trichtermethode_text, &trichtermethode_wahl}, &tkonst::parameter_hinweis_trichtermethode},
       {{&kegel_knopf, &boeschwinkel_text}, &tkonst::parameter_hinweis_schuettkegel},
       {{&boeschwinkel_feld}, &tkonst::parameter_hinweis_boeschungswinkel},
       {{&auflast_knopf, &auflast_feld, &auflast_text}, &tkonst::parameter_hinweis_auflast},
@@ -410,6 +432,7 @@ void Parameterformular::freigaben_anwenden(const Freigaben& f) {
   for (const auto& [feld, eingabe] : felder()) feld->setEnabled(f.feld(eingabe->feld));
   wertepaare_knopf.setEnabled(f.wertepaare);
   unterteil_box.setEnabled(f.vertunten);
+  trichtermethode_wahl.setEnabled(f.trichtermethode);
 }
 
 void Parameterformular::regeln_anwenden(const QObject* ausloeser) {
@@ -455,6 +478,7 @@ void Parameterformular::parameter_zeigen() {
     std::string E::*eintrag = nullptr;  // the field of this entry shows it
     bool zeigen = true;                 // false: the field keeps what it shows
   };
+  trichtermethode_wahl.setCurrentIndex(e.trichtermethode == Trichtermethode::radialfeld ? 1 : 0);
   const Schritt schritte[] = {
       {.wahl = zustand},
       {.wahl = &dichte},

@@ -9,7 +9,9 @@
 // checks/formularregeln.h, the checks in checks/parameterpruefung.h.
 #pragma once
 
+#include <QComboBox>
 #include <QDialog>
+#include <QLabel>
 
 #include <array>
 #include <memory>
@@ -146,6 +148,8 @@ class Parameterformular : public QDialog {
   QGroupBox& spannungszustand_gruppe;
   QRadioButton& fuellen_knopf;
   QRadioButton& entleeren_knopf;
+  QLabel& trichtermethode_text;
+  QComboBox& trichtermethode_wahl;
   QGroupBox& querschnitt_gruppe;
   QRadioButton& kreis_knopf;
   QRadioButton& rechteck_knopf;

@@ -12,6 +12,7 @@
 #include "engine/zustandswechsel.h"
 #include "ergebnis/kennwerte.h"
 #include "files/ordner.h"
+#include "files/parameterdatei.h"
 
 namespace quarvel {
 
@@ -36,6 +37,9 @@ struct Sitzung {
   // The diagrams show the discharging hopper's other method too (dashed);
   // "both states" wins where both are on.
   bool andere_methode = false;
+  // What the parameter file held beyond the set (keys this version does not
+  // know): written back when the set is saved.
+  Parameterzusatz dateizusatz;
 };
 
 struct Programmzustand {

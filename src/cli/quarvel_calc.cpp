@@ -224,9 +224,14 @@ std::vector<std::string_view> ungueltig_gruende(const Berechnungszustand& z, int
   return g;
 }
 
-// What the caller should know of a result that still holds.
+// What the file held that this version does not use (keys it does not
+// know), said on standard error as the file is read and kept for the JSON.
+std::vector<std::string> dateiwarnungen;
+
+// What the caller should know of a result that still holds: the file's
+// warnings, then the result's.
 std::vector<std::string_view> warnungen(const Berechnungszustand& z, int sprache) {
-  std::vector<std::string_view> w;
+  std::vector<std::string_view> w(dateiwarnungen.begin(), dateiwarnungen.end());
   for (const Text* t : ergebnis_warnungen(z)) w.push_back(text(*t, sprache));
   return w;
 }
@@ -248,10 +253,16 @@ std::optional<int> einlesen(const Optionen& o, Berechnungszustand& z) {
       return status_datei;
     }
   }
-  const Dateifehler f = parameter_lesen(z, pfad);
+  Parameterzusatz zusatz;
+  const Dateifehler f = parameter_lesen(z, pfad, &zusatz);
   if (!f.ok()) {
     fehler_melden(fehlertext(f, o.sprache));
     return status_datei;
+  }
+  dateiwarnungen.clear();
+  for (const Fremdschluessel& u : zusatz.unbekannt) {
+    dateiwarnungen.push_back(unbekannter_schluessel_text(pfad, u.zeile, u.schluessel, o.sprache));
+    fehler_melden(dateiwarnungen.back());
   }
   return std::nullopt;
 }
@@ -332,7 +343,8 @@ int ergebnis_schreiben(const Optionen& o, const Berechnungszustand& z) {
   const std::vector<std::string_view> gruende = ungueltig_gruende(z, o.sprache);
   const std::vector<std::string_view> hinweise = warnungen(z, o.sprache);
   if (kernfluss_gemeldet(z)) fehler_melden(gruende.front());
-  for (const std::string_view w : hinweise) fehler_melden(w);
+  // The file's warnings were said as it was read.
+  for (std::size_t i = dateiwarnungen.size(); i < hinweise.size(); ++i) fehler_melden(hinweise[i]);
   if (!z.ergebnis.ergebnis_gueltig) fehler_melden(gruende.back());
   std::string grund;
   for (const std::string_view g : gruende) {

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -607,6 +608,48 @@ TEST_F(Dateibefehle, DateiOhneStirnwandwinkelWarnt) {
   EXPECT_TRUE(programm.z().parameter.phix_stirnwand_fehlt);
   EXPECT_TRUE(feld("warnungenFeld").contains(QStringLiteral("Stirnwände"))) << feld("warnungenFeld").toStdString();
   EXPECT_FALSE(feld("masseFeld").isEmpty());
+}
+
+// The keyed part of a file: its method is the set's (menu and form show it),
+// a key this version does not know is named in the warnings, and saving
+// writes both back. Choosing the other method in the form marks the set
+// modified and is saved with it.
+TEST_F(Dateibefehle, SchluesselteilUeberstehtOeffnenUndSpeichern) {
+  Berechnungszustand satz;
+  vorgabewerte_setzen(satz);
+  spannungszustand_setzen(satz.parameter, Spannungszustand::entleeren);
+  std::string text = parameter_als_text(satz);
+  const std::string naeherung = "hopper_method = approximation";
+  text.replace(text.find(naeherung), naeherung.size(), "hopper_method = radial\r\nliner = UHMW-PE");
+  const fs::path datei = ordner / "Par" / "mit_schluesseln.par";
+  schreiben(datei, text);
+  mit_formular_laden(datei);
+  QTest::qWait(50);
+  EXPECT_EQ(programm.z().parameter.trichtermethode, Trichtermethode::radialfeld);
+  EXPECT_TRUE(fenster->findChild<QAction*>("radialfeldAktion")->isChecked());
+  EXPECT_TRUE(feld("warnungenFeld").contains(QStringLiteral("\"liner\""))) << feld("warnungenFeld").toStdString();
+  EXPECT_FALSE(programm.sitzung.geaendert);
+
+  const fs::path kopie = ordner / "Par" / "kopie.par";
+  antwort(kopie);
+  ausloesen("parameterdateiSpeichernUnterAktion");
+  EXPECT_EQ(lesen(kopie), text);
+
+  // The form's choice: the approximation, taken over with OK.
+  auto* form = fenster->findChild<Parameterformular*>();
+  QTimer::singleShot(0, form, [form] {
+    auto* wahl = form->findChild<QComboBox*>("trichtermethodeWahl");
+    ASSERT_TRUE(wahl->isEnabled());
+    wahl->setCurrentIndex(0);
+    emit wahl->activated(0);  // as a user's pick: after the change it brings
+    form->findChild<QPushButton*>("okKnopf")->click();
+  });
+  fenster->findChild<QAction*>("parameterBearbeitenAktion")->trigger();
+  EXPECT_EQ(programm.z().parameter.trichtermethode, Trichtermethode::naeherung);
+  EXPECT_TRUE(fenster->findChild<QAction*>("naeherungAktion")->isChecked());
+  EXPECT_TRUE(programm.sitzung.geaendert);
+  ausloesen("parameterdateiSpeichernAktion");
+  EXPECT_NE(lesen(kopie).find("hopper_method = approximation\r\nliner = UHMW-PE\r\n[end]\r\n"), std::string::npos);
 }
 
 // Every save, report, export and copy leaves a note in the status bar that

@@ -554,7 +554,9 @@ TEST(ParameterLesen, BeispieleUndTestdateienLesenSichWieGeschrieben) {
       EXPECT_EQ(z->parameter.phix_stirnwand_fehlt, alt) << d;
       if (alt || !z->parameter.trichterja) continue;
       const std::string geschrieben = parameter_als_text(*z);
-      EXPECT_EQ(zahlen_je_zeile(std::string(positionsteil(geschrieben))), zahlen_je_zeile(lesen(d))) << d;
+      EXPECT_EQ(zahlen_je_zeile(std::string(positionsteil(geschrieben))),
+                zahlen_je_zeile(std::string(positionsteil(lesen(d)))))
+          << d;
       // The examples were written by the program: their positional lines
       // come back byte for byte.
       if (ordner == fs::path(QUARVEL_BEISPIELE)) {

@@ -11,6 +11,7 @@ Freigaben freigaben(const Formulareintraege& e) {
   }
   f.wertepaare = e.dichte == Dichtemodell::angepasst;
   f.vertunten = e.trichterja;
+  f.trichtermethode = e.trichterja && e.spannungszustand == zustand_entleeren;
   return f;
 }
 

@@ -19,6 +19,7 @@ struct Freigaben {
   std::array<bool, anzahl_formularfelder> felder{};  // each edit field's, at Formularfeld - 1
   bool wertepaare = false;                           // the value-pairs editor: density fitted to pairs
   bool vertunten = false;                            // the box of the section below: only under a hopper
+  bool trichtermethode = false;                      // the hopper's method: only where it acts (discharging)
 
   bool feld(Formularfeld f) const { return felder[static_cast<std::size_t>(f) - 1]; }
   bool operator==(const Freigaben&) const = default;

@@ -322,6 +322,13 @@ inline constexpr Text parameter_innere_reibung{"parameter_innere_reibung", "Inte
 inline constexpr Text parameter_k_lambda{"parameter_k_lambda", "Ratio K"};
 inline constexpr Text parameter_k_wert{"parameter_k_wert", "Value:"};  // K entered directly
 inline constexpr Text parameter_spannungszustand{"parameter_spannungszustand", "Stress state"};
+inline constexpr Text parameter_trichtermethode{"parameter_trichtermethode", "&Hopper stresses:"};
+inline constexpr Text parameter_naeherung{"parameter_naeherung", "Approximation"};
+inline constexpr Text parameter_radialfeld{"parameter_radialfeld", "Radial field, solved"};
+inline constexpr Text parameter_hinweis_trichtermethode{
+    "parameter_hinweis_trichtermethode",
+    "Discharging: the hopper's stresses from Arnold and McLean's approximation, or from Jenike's radial stress field, "
+    "solved."};
 inline constexpr Text parameter_siloquerschnitt{"parameter_siloquerschnitt", "Silo cross-section"};
 inline constexpr Text parameter_kreis{"parameter_kreis", "circular"};
 inline constexpr Text parameter_rechteck{"parameter_rechteck", "rectangular"};
@@ -823,6 +830,7 @@ inline constexpr const Text* alle[] = {
     &abbruch,
     &parameter_rho_konstant, &parameter_rho_funktion, &parameter_rho_anpassung, &parameter_werte,
     &parameter_innere_reibung, &parameter_k_lambda, &parameter_k_wert, &parameter_spannungszustand,
+    &parameter_trichtermethode, &parameter_naeherung, &parameter_radialfeld, &parameter_hinweis_trichtermethode,
     &parameter_siloquerschnitt, &parameter_kreis, &parameter_rechteck, &parameter_auflast_oberflaeche, &parameter_keine,
     &parameter_schuettkegel, &parameter_boeschungswinkel, &parameter_druckspannung, &parameter_fuellhoehe,
     &parameter_fuellhoehe_mit_kegel, &parameter_fuellhoehe_ohne_kegel, &parameter_siloschaft, &parameter_ja,
