@@ -141,6 +141,20 @@ enum class Freigabe : std::uint8_t {
 };
 bool freigegeben(Freigabe f, const Formulareintraege& e);
 
+// The part of the form (and of the report's list of inputs) a field stands in.
+enum class Gruppe : std::uint8_t {
+  keine,
+  dichte,       // the bulk density
+  reibung,      // internal friction
+  k,            // the stress ratio
+  querschnitt,  // the silo's cross-section
+  oberflaeche,  // the top surface
+  fuellhoehe,
+  schaft,    // the vertical section above the hopper
+  trichter,  // the hopper
+  unten,     // the vertical section below the hopper
+};
+
 // The range the checks allow a value in [unten, oben], each end included
 // unless marked open. The checks test them in their own order and with their
 // own codes; the bounds live here.
@@ -206,6 +220,7 @@ struct Eingabe {
   std::string Formulareintraege::*eintrag = nullptr;
   std::string_view objekt{};  // the edit field's objectName
   Freigabe freigabe = Freigabe::immer;
+  Gruppe gruppe = Gruppe::keine;
   // Read by the checks whether enabled or not: the angle check tests the
   // wall friction of every section, and the take-over stores it.
   bool immer_geprueft = false;

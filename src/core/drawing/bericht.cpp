@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ausdruck.h"
+#include "checks/eingaben.h"
 #include "checks/parameterpruefung.h"
 #include "diagramm.h"
 #include "dichtediagramm.h"
@@ -280,61 +281,55 @@ void titelblock(Schreiber& s, const Berichtangaben& a) {
   s.wert(s.tx(t::bericht_sprache), sprachen.at(static_cast<std::size_t>(a.sprache)).name);
 }
 
+// The edit fields of a group that are in use, in the table's order: each
+// with its label (in words, or its symbol) and its unit.
+void gruppenfelder(Schreiber& s, const Formulareintraege& e, char tr, Gruppe g) {
+  const bool kreis = e.querschnitt == querschnitt_kreis;
+  for (const Eingabe& f : eingabefelder()) {
+    if (f.gruppe != g || !freigegeben(f.freigabe, e)) continue;
+    const Text* name = kreis || f.bericht_rechteck == nullptr ? f.bericht : f.bericht_rechteck;
+    s.wert(name != nullptr ? s.tx(*name) : f.symbol, eingabe(e.*f.eintrag, tr), einheit_anzeige(f.art));
+  }
+}
+
 void eingaben(Schreiber& s, const Formulareintraege& e, char tr) {
   s.ueberschrift(s.tx(t::bericht_eingaben));
   const Text& art = e.dichte == Dichtemodell::konstant   ? t::parameter_rho_konstant
                     : e.dichte == Dichtemodell::funktion ? t::parameter_rho_funktion
                                                          : t::parameter_rho_anpassung;
   s.gruppe(s.tx(t::dichte_titel), s.tx(art));
-  if (e.dichte != Dichtemodell::angepasst) s.wert("RHOMIN", eingabe(e.rhomin, tr), "kg/m3");
-  if (e.dichte == Dichtemodell::funktion) {
-    s.wert("RHOMAX", eingabe(e.rhomax, tr), "kg/m3");
-    s.wert("SIGMA0", eingabe(e.sigma0, tr), "Pa");
-  }
+  gruppenfelder(s, e, tr, Gruppe::dichte);
   s.gruppe(s.tx(t::parameter_innere_reibung), "");
-  s.wert("PHIE", eingabe(e.phie, tr), "°");
+  gruppenfelder(s, e, tr, Gruppe::reibung);
   s.untertitel(s.tx(t::parameter_k_lambda));
   const std::string k_wahl = e.k_wahl == k_formel ? eingabe("1.2(1-sin PHIE)", tr)
                              : e.k_wahl == k_04   ? eingabe("0.4", tr)
                                                   : std::string(s.tx(t::bericht_k_eingegeben));
   s.wert(s.tx(t::bericht_k_wahl), k_wahl);
-  if (e.k_wahl == k_wert) s.wert("K", eingabe(e.lambda, tr));
+  gruppenfelder(s, e, tr, Gruppe::k);
   s.gruppe(s.tx(t::parameter_spannungszustand),
            s.tx(e.spannungszustand == zustand_fuellen ? t::status_fuellzustand : t::status_entleerungszustand));
   const bool kreis = e.querschnitt == querschnitt_kreis;
   s.gruppe(s.tx(t::parameter_siloquerschnitt), s.tx(kreis ? t::parameter_kreis : t::parameter_rechteck));
-  s.wert(s.tx(kreis ? t::bericht_durchmesser : t::bericht_breite), eingabe(e.durchmesser, tr), "m");
-  if (!kreis) s.wert(s.tx(t::bericht_laenge), eingabe(e.laenge, tr), "m");
+  gruppenfelder(s, e, tr, Gruppe::querschnitt);
   if (e.oberflaeche == oberflaeche_kegel) {
     s.gruppe(s.tx(t::parameter_auflast_oberflaeche), s.tx(t::parameter_schuettkegel));
-    s.wert(s.tx(t::bericht_boeschungswinkel), eingabe(e.boeschwinkel, tr), "°");
   } else if (e.oberflaeche == oberflaeche_auflast) {
     s.gruppe(s.tx(t::parameter_auflast_oberflaeche), "");
-    s.wert(s.tx(t::bericht_auflast), eingabe(e.auflast, tr), "Pa");
   } else {
     s.gruppe(s.tx(t::parameter_auflast_oberflaeche), s.tx(t::bericht_waagerecht));
   }
+  gruppenfelder(s, e, tr, Gruppe::oberflaeche);
   s.untertitel(s.tx(t::parameter_fuellhoehe));
-  s.wert(s.tx(t::bericht_fuellhoehe), eingabe(e.fuellhoehe, tr), "m");
+  gruppenfelder(s, e, tr, Gruppe::fuellhoehe);
   const std::string_view ja = s.tx(t::bericht_ja);
   const std::string_view nein = s.tx(t::bericht_nein);
   s.gruppe(s.tx(t::parameter_siloschaft), e.schaftja ? ja : nein);
-  if (e.schaftja) {
-    s.wert(s.tx(t::bericht_hoehe), eingabe(e.h_schaft, tr), "m");
-    s.wert("PHIX", eingabe(e.phix_schaft, tr), "°");
-  }
+  gruppenfelder(s, e, tr, Gruppe::schaft);
   s.gruppe(s.tx(t::parameter_trichter), e.trichterja ? ja : nein);
-  if (e.trichterja) {
-    s.wert(s.tx(t::bericht_wandneigung), eingabe(e.theta, tr), "°");
-    s.wert(s.tx(t::bericht_auslauf), eingabe(e.auslauf, tr), "m");
-    s.wert("PHIX", eingabe(e.phix_trichter, tr), "°");
-    if (!kreis) s.wert(s.tx(t::bericht_phix_stirnwaende), eingabe(e.phix_stirnwand, tr), "°");
-  }
+  if (e.trichterja) gruppenfelder(s, e, tr, Gruppe::trichter);
   s.gruppe(s.tx(t::parameter_unter_trichter), e.vertunten ? ja : nein);
-  if (e.vertunten) {
-    s.wert(s.tx(t::bericht_hoehe), eingabe(e.h_unten, tr), "m");
-    s.wert("PHIX", eingabe(e.phix_unten, tr), "°");
-  }
+  gruppenfelder(s, e, tr, Gruppe::unten);
 }
 
 void abgeleitet(Schreiber& s, const Berechnungszustand& z, const Kennwerte& k, const Berichtangaben& a) {
