@@ -452,6 +452,20 @@ Dateifehler schluesselteil_lesen(std::string_view rest, int zeile, const std::st
         }
         gesehen[k] = zeile;
         const Eingabe& f = **it;
+        if (f.kodierung == K::real || f.kodierung == K::grad) {
+          // A number, in any ordinary syntax, with the point whatever the locale.
+          double v = 0.0;
+          Zahl z = Zahl::ok;
+          const char* e = wert.data() + wert.size();
+          if (wert.empty() || real_praefix(wert.data(), e, v, z) != e || z == Zahl::ungueltig) {
+            return fehler(Dateifehlerart::zahl_ungueltig, zeile, name);
+          }
+          if (f.kodierung == K::grad) v = grad_zu_rad(v);
+          if (z == Zahl::nicht_endlich || !std::isfinite(v)) return fehler(Dateifehlerart::nicht_endlich, zeile, name);
+          r.schluessel[k] = v;
+          if (mit_zeilenende) ++zeile;
+          continue;
+        }
         const auto wort = std::ranges::find(f.woerter, wert);
         if (wert.empty() || wort == f.woerter.end()) {
           Dateifehler e = fehler(Dateifehlerart::wort_unbekannt, zeile, name);
@@ -599,8 +613,18 @@ Schreiber schreiben(const Z& z, const Parameterzusatz* zusatz) {
   s.text += schluessel_kopf;
   s.zeile_beenden();
   for (const Eingabe* f : schluesselfelder()) {
-    const auto code = static_cast<std::size_t>(wert_holen(*f, z));
-    s.text.append(f->schluessel).append(" = ").append(f->woerter.at(code));
+    const double w = wert_holen(*f, z);
+    s.text.append(f->schluessel).append(" = ");
+    if (f->kodierung == K::real || f->kodierung == K::grad) {
+      // The shortest text that reads back as the same number.
+      const double v = f->kodierung == K::grad ? static_cast<double>(in_grad(w)) : w;
+      char puffer[32];
+      const auto [ende, ec] = std::to_chars(std::begin(puffer), std::end(puffer), v);
+      s.text.append(puffer, ende);
+      if (!std::isfinite(v)) s.nicht_endlich_merken(s.zeile, f->schluessel);
+    } else {
+      s.text.append(f->woerter.at(static_cast<std::size_t>(w)));
+    }
     s.zeile_beenden();
   }
   if (zusatz != nullptr) {
