@@ -597,8 +597,8 @@ TEST_F(Dateibefehle, DateiOhneStirnwandwinkelWarnt) {
   Berechnungszustand keil;
   vorgabewerte_setzen(keil);  // a rectangular silo with a wedge hopper
   std::string text = parameter_als_text(keil);
-  // The end-wall angle, the 21 filler lines and the keyed part's 3 lines.
-  for (int zeile = 0; zeile < 25; ++zeile) {
+  text.erase(text.find("[Quarvel "));         // as files were before the keyed part
+  for (int zeile = 0; zeile < 22; ++zeile) {  // the end-wall angle and the 21 filler lines
     text.erase(text.rfind("\r\n", text.size() - 3) + 2);
   }
   const fs::path datei = ordner / "Par" / "alt.par";

@@ -92,8 +92,10 @@ TEST(ParameterSchreiben, VorgabesatzBytegenau) {
   ASSERT_EQ(erwartet.size(), 13u + 18 * 23 + 21 + 49 * 2);
   const std::string text = parameter_als_text(*vorgabezustand());
   EXPECT_EQ(positionsteil(text), erwartet);
-  // Then the keyed part, with every key the program knows.
-  EXPECT_EQ(text.substr(erwartet.size()), "[Quarvel 1]\r\nhopper_method = approximation\r\n[end]\r\n");
+  // Then the keyed part, with every key the program knows (the method first).
+  const std::string schluessel = text.substr(erwartet.size());
+  EXPECT_TRUE(schluessel.starts_with("[Quarvel 1]\r\nhopper_method = approximation\r\n")) << schluessel;
+  EXPECT_TRUE(schluessel.ends_with("\r\n[end]\r\n")) << schluessel;
 }
 
 TEST(ParameterLesen, VorgabedateiGibtVorgabesatz) {
@@ -677,15 +679,18 @@ TEST(Schluesselteil, MethodeUndUnbekannteSchluesselUeberstehenSpeichern) {
             "not used.");
 
   // Saved and read again: the method and the unknown key come back, written
-  // in the writer's own spacing.
+  // in the writer's own spacing, the kept key after the known ones.
   const std::string gespeichert = parameter_als_text(*z, &zusatz);
-  EXPECT_EQ(gespeichert.substr(positionsteil(gespeichert).size()),
-            "[Quarvel 1]\r\nhopper_method = radial\r\nwall_roughness = 12 µm\r\n[end]\r\n");
+  EXPECT_NE(gespeichert.find("\r\nhopper_method = radial\r\n"), std::string::npos);
+  EXPECT_TRUE(gespeichert.ends_with("\r\nwall_roughness = 12 µm\r\n[end]\r\n"));
   auto wieder = std::make_unique<Z>();
   Parameterzusatz wieder_zusatz;
   ASSERT_TRUE(parameter_aus_text(*wieder, gespeichert, "t.par", &wieder_zusatz).ok());
   EXPECT_EQ(wieder->parameter.trichtermethode, Trichtermethode::radialfeld);
-  EXPECT_EQ(wieder_zusatz.unbekannt, (std::vector<Fremdschluessel>{{"wall_roughness", "12 µm", 52}}));
+  const auto zeile_des_schluessels =
+      static_cast<int>(std::ranges::count(gespeichert.substr(0, gespeichert.find("wall_roughness")), '\n')) + 1;
+  EXPECT_EQ(wieder_zusatz.unbekannt,
+            (std::vector<Fremdschluessel>{{"wall_roughness", "12 µm", zeile_des_schluessels}}));
 
   // A file of the positional lines alone, as every file written before the
   // keyed part: the approximation, whatever the state held.
