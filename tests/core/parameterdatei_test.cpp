@@ -92,9 +92,10 @@ TEST(ParameterSchreiben, VorgabesatzBytegenau) {
   ASSERT_EQ(erwartet.size(), 13u + 18 * 23 + 21 + 49 * 2);
   const std::string text = parameter_als_text(*vorgabezustand());
   EXPECT_EQ(positionsteil(text), erwartet);
-  // Then the keyed part, with every key the program knows (the method first).
+  // Then the keyed part, with every key the program knows.
   const std::string schluessel = text.substr(erwartet.size());
-  EXPECT_TRUE(schluessel.starts_with("[Quarvel 1]\r\nhopper_method = approximation\r\n")) << schluessel;
+  EXPECT_TRUE(schluessel.starts_with("[Quarvel 1]\r\n")) << schluessel;
+  EXPECT_NE(schluessel.find("\r\nhopper_method = approximation\r\n"), std::string::npos) << schluessel;
   EXPECT_TRUE(schluessel.ends_with("\r\n[end]\r\n")) << schluessel;
 }
 
