@@ -431,6 +431,8 @@ void arbeitskopie_fuellen(Berechnungszustand& z) {
 
 Formulareintraege eintraege_aus_zustand(const Berechnungszustand& z) {
   Formulareintraege e;
+  // Every field shows its value in the form's format; the section below,
+  // the surface and K follow their choices below.
   for (const Eingabe& f : eingabefelder()) {
     const double w = wert_holen(f, z.parameter);
     e.*f.eintrag = formularzahl(f.art == Eingabeart::winkel ? rad_zu_grad(w) : w);
@@ -439,18 +441,7 @@ Formulareintraege eintraege_aus_zustand(const Berechnungszustand& z) {
   if (z.parameter.fuellen && !z.parameter.entleeren) e.spannungszustand = zustand_fuellen;
   if (z.parameter.entleeren && !z.parameter.fuellen) e.spannungszustand = zustand_entleeren;
   e.dichte = z.parameter.dichtemodell;
-  e.rhomin = formularzahl(z.parameter.rhomin);
-  e.rhomax = formularzahl(z.parameter.rhomax);
-  e.sigma0 = formularzahl(z.parameter.sigma0);
-  e.phie = formularzahl(rad_zu_grad(z.parameter.phie));
-  e.phix_schaft = formularzahl(rad_zu_grad(z.parameter.phix_schaft));
-  e.phix_trichter = formularzahl(rad_zu_grad(z.parameter.phix_trichter));
-  e.phix_unten = formularzahl(rad_zu_grad(z.parameter.phix_unten));
-  e.phix_stirnwand = formularzahl(rad_zu_grad(z.parameter.phix_stirnwand));
   e.querschnitt = ist_kreis(z.parameter.querschnitt) ? querschnitt_kreis : querschnitt_rechteck;
-  e.durchmesser = formularzahl(z.parameter.durchmesser);
-  e.laenge = formularzahl(z.parameter.laenge);
-  e.auslauf = formularzahl(z.parameter.auslauf);
   e.trichterja = z.parameter.trichterja;
   e.schaftja = z.parameter.schaftja;
   e.vertunten = z.parameter.vertunten;
@@ -467,9 +458,6 @@ Formulareintraege eintraege_aus_zustand(const Berechnungszustand& z) {
     e.boeschwinkel = formularzahl(0.0);
     e.auflast = formularzahl(auflast ? z.parameter.auflast : 0.0);
   }
-  e.theta = formularzahl(rad_zu_grad(z.parameter.theta));
-  e.fuellhoehe = formularzahl(z.parameter.fuellhoehe);
-  e.h_schaft = formularzahl(z.parameter.h_schaft);
   e.lambda.clear();  // only an entered K is shown
   if (z.parameter.lambda_wahl == Kwahl::formel) {
     e.k_wahl = k_formel;
