@@ -5,8 +5,10 @@
 // checks allow, the name the study and the keyed file part give it, and its
 // label in the catalogue. The file's reader and writer, the form's entries,
 // enabling and refusals, the study's inputs and the report's list of inputs
-// all read this table; a new input is one row here, its use in the engine,
-// its widget in the form and its texts.
+// all read this table. A new edit field is its row (eingaben.cpp), its name
+// in Formularfeld and its entry in Formulareintraege here, its use in the
+// engine, its widget in the form's .ui and its texts; a new choice also
+// needs its buttons mapped in the form.
 //
 // Units of the form and the file: lengths m, angles degrees, stresses Pa,
 // densities kg/m3; the state holds angles in radians.
