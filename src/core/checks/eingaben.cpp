@@ -1,6 +1,5 @@
 #include "checks/eingaben.h"
 
-#include <algorithm>
 #include <type_traits>
 
 namespace quarvel {
@@ -566,11 +565,6 @@ std::span<const Eingabe> eingabefelder() { return std::span(eingabetabelle).firs
 const Eingabe* eingabe_von(Formularfeld f) {
   const auto i = static_cast<std::size_t>(f);
   return i >= 1 && i <= anzahl_formularfelder ? &eingabetabelle[i - 1] : nullptr;
-}
-
-const Eingabe* eingabe_namens(std::string_view name) {
-  const auto* it = std::ranges::find(eingabetabelle, name, &Eingabe::name);
-  return it == eingabetabelle.end() ? nullptr : &*it;
 }
 
 }  // namespace quarvel

@@ -253,8 +253,6 @@ std::span<const Eingabe> eingaben();
 std::span<const Eingabe> eingabefelder();
 // The row of an edit field; nullptr for keines.
 const Eingabe* eingabe_von(Formularfeld f);
-// The row of a name (--sweep, keyed part); nullptr for none.
-const Eingabe* eingabe_namens(std::string_view name);
 
 inline constexpr std::size_t anzahl_formularfelder = static_cast<std::size_t>(Formularfeld::phix_unten);
 
